@@ -1,0 +1,50 @@
+# Build helpers shared by every module of the project.
+#
+# qf_module(NAME DIRS <dirs...> [DEPS <targets...>] [PRIVATE <targets...>] [ENGINE|GAME])
+#   A static library built from every .cpp under <dirs> (recursively), with the
+#   repository root on the include path. Modules list the modules they use.
+#   ENGINE and GAME modules are gathered into the `engine` and `game` libraries.
+#
+# qf_tests(NAME DIR <dir> LIBS <targets...>)
+#   One GoogleTest executable from the .cpp files directly under <dir>; each
+#   test is registered with CTest.
+#
+# qf_bench(NAME SOURCES <files...> LIBS <targets...>)
+#   One Google Benchmark executable.
+
+function(qf_module name)
+  cmake_parse_arguments(M "ENGINE;GAME" "" "DIRS;DEPS;PRIVATE" ${ARGN})
+  set(sources)
+  foreach(dir ${M_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE})
+  target_compile_options(${name} PRIVATE ${QF_WARNINGS})
+  if(M_ENGINE)
+    set_property(GLOBAL APPEND PROPERTY QF_ENGINE_MODULES ${name})
+  elseif(M_GAME)
+    set_property(GLOBAL APPEND PROPERTY QF_GAME_MODULES ${name})
+  endif()
+endfunction()
+
+function(qf_tests name)
+  cmake_parse_arguments(T "" "DIR" "LIBS;SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${T_DIR}/*.cpp")
+  add_executable(${name} ${sources} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${QF_WARNINGS})
+  target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+function(qf_bench name)
+  cmake_parse_arguments(B "" "" "LIBS;SOURCES" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_compile_options(${name} PRIVATE ${QF_WARNINGS})
+  target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()

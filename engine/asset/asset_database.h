@@ -1,0 +1,71 @@
+#pragma once
+// Loads and owns every asset of a content folder. Each path is loaded at most
+// once per run; every reference to it shares that instance.
+//
+// Asset files are JSON, "<content>/<dir>/<Name>.asset":
+//   { "type": "Quillfen.Data.FloatVariable", "fields": { "InitialValue": 1 } }
+// Other file kinds (".png", ".navmesh", ".ttf", ...) are turned into assets by
+// loaders that engine modules register by extension.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/asset/asset.h"
+#include "engine/core/ref.h"
+#include "engine/reflect/content_error.h"
+
+namespace Engine {
+
+class TypeRegistry;
+
+class AssetDatabase {
+public:
+    /// Makes an asset from a non-JSON file; throws ContentError when it cannot.
+    using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, AssetDatabase&)>;
+
+    AssetDatabase(const TypeRegistry& types, std::filesystem::path contentRoot);
+    ~AssetDatabase();  ///< Calls OnBeforeUnload on every asset, newest first.
+
+    const std::filesystem::path& contentRoot() const { return root; }
+    const TypeRegistry& types() const { return registry; }
+
+    /// The asset at `path` (relative to the content root), loading it on first use.
+    /// Throws ContentError when missing or broken.
+    std::shared_ptr<Asset> Load(std::string_view path);
+    template <class T>
+    Ref<T> Load(std::string_view path);
+
+    /// Resource assets are listed in the manifest and found by name.
+    void AddResource(std::string name, std::string path);
+    /// Loads a resource by name; empty when no resource of that name exists.
+    std::shared_ptr<Asset> LoadResource(std::string_view name);
+
+    /// Registers an asset made in code (tests, generated data) under `path`.
+    void Add(std::string path, std::shared_ptr<Asset> asset);
+    void RegisterLoader(std::string extension, Loader loader);
+
+    /// Full path of a content file.
+    std::filesystem::path Resolve(std::string_view path) const { return root / path; }
+
+private:
+    const TypeRegistry& registry;
+    std::filesystem::path root;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded;
+    std::vector<std::shared_ptr<Asset>> loadOrder;
+    std::map<std::string, std::string, std::less<>> resources;
+    std::map<std::string, Loader, std::less<>> loaders;
+};
+
+template <class T>
+Ref<T> AssetDatabase::Load(std::string_view path) {
+    auto asset = Load(path);
+    auto typed = std::dynamic_pointer_cast<T>(asset);
+    if (!typed) throw ContentError(std::string(path) + ": asset is not of the expected type");
+    return Ref<T>(typed);
+}
+
+}  // namespace Engine

@@ -1,0 +1,94 @@
+#pragma once
+// Component: a piece of behaviour or data attached to a scene object. The
+// engine calls the lifecycle moments below; a component overrides those it
+// needs. Only components whose class overrides Update, LateUpdate or
+// FixedUpdate are put on the per-frame lists (detected when the component is
+// added), so empty moments cost nothing.
+//
+// Moments, in the order the engine keeps:
+//   Awake        once, when its object is first active in the hierarchy (even if disabled)
+//   OnEnable     each time it becomes enabled and active in the hierarchy
+//   Start        once, before its first per-frame call, only while enabled
+//   FixedUpdate  each physics step (0.02 s) while enabled
+//   Update       every frame while enabled
+//   LateUpdate   every frame after every Update
+//   OnDisable    each time it stops being enabled-and-active; also before OnDestroy
+//   OnDestroy    once, when it or its object is destroyed (end of the frame)
+// Trigger and pointer notifications reach every enabled component of the
+// objects involved.
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct PointerEventData;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    /// The owning scene object, empty once it is destroyed.
+    Ref<GameObject> gameObject() const { return ownerRef; }
+    /// The owner's transform. Only valid while the object exists.
+    Transform& transform() const;
+    /// The world the object lives in. Only valid while the object exists.
+    World& world() const;
+
+    bool enabled() const { return enabledSelf; }
+    void SetEnabled(bool value);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component; it stops when the object is
+    /// deactivated or destroyed, or by StopRoutine / StopAllRoutines.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Lifecycle moments.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Trigger volumes: `other` is the collider of the other object.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // Pointer notifications for the object under the pointer.
+    virtual void OnPointerDown(PointerEventData& /*data*/) {}
+    virtual void OnPointerUp(PointerEventData& /*data*/) {}
+    virtual void OnPointerClick(PointerEventData& /*data*/) {}
+    virtual void OnBeginDrag(PointerEventData& /*data*/) {}
+    virtual void OnDrag(PointerEventData& /*data*/) {}
+    virtual void OnEndDrag(PointerEventData& /*data*/) {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner = nullptr;
+    Ref<GameObject> ownerRef;
+    bool enabledSelf = true;
+    bool awoken = false;
+    bool started = false;
+    bool active = false;         ///< OnEnable ran without a matching OnDisable.
+    unsigned moments = 0;        ///< Which per-frame moments the class overrides (World::Moment bits).
+    int listSlot[3] = {-1, -1, -1};  ///< Position on each per-frame list, -1 when absent.
+};
+
+}  // namespace Engine

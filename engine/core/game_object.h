@@ -1,0 +1,126 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, transform and an ordered list
+// of components. Created by the World (or a scene load) and owned by its scene;
+// destroyed at the end of the frame by World::Destroy.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace Engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    Transform& transform() { return transformData; }
+    const Transform& transform() const { return transformData; }
+    World& world() const { return *worldPtr; }
+    /// The scene holding this object (the persistent scene for objects that survive loads).
+    Scene* scene() const { return scenePtr; }
+
+    std::string tag = "Untagged";  ///< Tag matched by FindWithTag and collider tests.
+    int layer = 0;                 ///< 0..31, used by culling masks and ray-cast masks.
+
+    bool activeSelf() const { return activeFlag; }
+    bool activeInHierarchy() const;
+    /// Activates or deactivates this object and, through the hierarchy, its subtree.
+    void SetActive(bool value);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    /// Adds a component of type T (created by the engine, lifecycle handled).
+    template <class T>
+    T& AddComponent();
+    /// Adds a component made elsewhere (content loading); the object takes ownership.
+    Component& AddComponent(std::shared_ptr<Component> component, unsigned moments);
+
+    const std::vector<std::shared_ptr<Component>>& components() const { return componentList; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> void GetComponents(std::vector<T*>& out) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+
+private:
+    friend class World;
+    friend class Component;
+    friend class Transform;
+    World* worldPtr;
+    Scene* scenePtr = nullptr;
+    Transform transformData;
+    bool activeFlag = true;
+    bool awakeDone = false;
+    std::vector<std::shared_ptr<Component>> componentList;
+};
+
+/// Which per-frame moments a component class overrides.
+namespace Moments {
+inline constexpr unsigned Update = 1, LateUpdate = 2, FixedUpdate = 4;
+
+template <class T>
+constexpr unsigned Of() {
+    unsigned m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= Update;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= LateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= FixedUpdate;
+    return m;
+}
+}  // namespace Moments
+
+template <class T>
+T& GameObject::AddComponent() {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_shared<T>();
+    T& ref = *c;
+    AddComponent(std::move(c), Moments::Of<T>());
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (auto& c : componentList)
+        if (!c->IsDestroyed())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    for (auto& c : componentList)
+        if (!c->IsDestroyed())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : transformData.children())
+        if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    GetComponents<T>(out);
+    for (Transform* child : transformData.children())
+        child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transformData; t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,164 @@
+#pragma once
+// The World runs the game: it owns the loaded scenes and their objects, the
+// asset database, time, input, randomness and the routine scheduler, and
+// advances everything one frame per Step in this order:
+//
+//   1. Start for components that have not started
+//   2. physics steps (fixed 0.02 s): FixedUpdate, then systems' FixedStep
+//      (trigger enter / stay / exit are sent from there)
+//   3. systems' PreUpdate (input, pointer events)
+//   4. Start for components activated since; Update
+//   5. routines waiting for the next frame, for seconds, for a load or a routine
+//   6. LateUpdate
+//   7. systems' Render
+//   8. routines waiting for the end of the frame
+//   9. destruction of objects whose destroy time has come; a pending scene load switches here
+//
+// Iteration is safe against components being added, disabled or destroyed
+// while it runs: components added during a moment first take part in the next.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/asset/asset_database.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input_state.h"
+#include "engine/scene/async_operation.h"
+#include "engine/scene/scene.h"
+#include "engine/time/random.h"
+#include "engine/time/time.h"
+
+namespace Engine {
+
+class System;
+class TypeRegistry;
+class RoutineScheduler;
+class Template;
+
+/// The build list and resources of a content folder (content/manifest.json).
+struct Manifest {
+    std::vector<std::string> scenes;  ///< Scene names in build order (index = build index).
+    std::vector<std::string> scenePaths;  ///< Content path of each scene file.
+    std::string firstScene;           ///< Scene played first.
+    std::vector<std::pair<std::string, std::string>> resources;  ///< Resource name, content path.
+
+    /// Reads "<content>/manifest.json"; throws ContentError when broken.
+    static Manifest Load(const std::filesystem::path& contentRoot);
+};
+
+class World {
+public:
+    World(const TypeRegistry& types, std::filesystem::path contentRoot);
+    ~World();  ///< Deactivates and destroys every object, then unloads the assets.
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Services.
+    Time& time() { return clock; }
+    InputState& input() { return inputState; }
+    Random& random() { return rng; }
+    AssetDatabase& assets() { return assetDb; }
+    const TypeRegistry& types() const { return registry; }
+    RoutineScheduler& routines() { return *scheduler; }
+    const Manifest& manifest() const { return buildList; }
+
+    // Systems (not owned), called in registration order.
+    void AddSystem(System& system);
+    void RemoveSystem(System& system);
+    template <class T> T* GetSystem() const;
+
+    // The frame.
+    /// Runs one frame of `dt` seconds (capped by Time::maximumDeltaTime, scaled by Time::timeScale).
+    void Step(float dt);
+    void Quit() { quitRequested = true; }
+    bool quitRequested = false;  ///< Set by Quit; the program ends after the frame.
+
+    // Objects.
+    /// A new active object at the scene root of the active scene.
+    GameObject& CreateGameObject(std::string name);
+    /// Destroys an object (its subtree) or a component at the end of the frame,
+    /// or at the first frame end at least `delaySeconds` of game time later.
+    void Destroy(GameObject& object, float delaySeconds = 0);
+    void Destroy(Component& component, float delaySeconds = 0);
+    /// Moves a root object to the persistent scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    /// Copies of an authored template (content path of a ".template" file).
+    GameObject& Instantiate(std::string_view templatePath, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
+    /// Same, keeping the template's own rotation.
+    GameObject& Instantiate(std::string_view templatePath, Vector3 position, Transform* parent = nullptr);
+
+    // Queries over the loaded scenes (the persistent one included).
+    GameObject* Find(std::string_view name) const;  ///< First active object of that name.
+    GameObject* FindWithTag(std::string_view tag) const;  ///< First active object with that tag.
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+
+    // Scenes.
+    /// Replaces the loaded scenes (not the persistent one) at the end of this frame,
+    /// or at once when called outside a frame. Throws ContentError for an unknown name.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    /// Loads in the background; the switch happens at the end of the frame in which it is done.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    /// The scene new objects go to and whose name the game reads.
+    const Scene& activeScene() const;
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes; }
+
+    /// Visits every live object of the loaded scenes, roots first in hierarchy order.
+    template <class F> void ForEachObject(F&& visit) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    struct Impl;
+    const TypeRegistry& registry;
+    Manifest buildList;
+    AssetDatabase assetDb;
+    Time clock;
+    InputState inputState;
+    Random rng;
+    std::unique_ptr<RoutineScheduler> scheduler;
+    std::vector<System*> systems;
+    std::vector<std::unique_ptr<Scene>> scenes;  ///< [0] is the persistent scene.
+    std::unique_ptr<Impl> impl;
+};
+
+template <class T>
+T* World::GetSystem() const {
+    for (System* s : systems)
+        if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+}
+
+template <class F>
+void World::ForEachObject(F&& visit) const {
+    for (const auto& scene : scenes)
+        for (const auto& object : scene->objects())
+            if (!object->IsDestroyed()) visit(*object);
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (found || (!includeInactive && !o.activeInHierarchy())) return;
+        found = o.GetComponent<T>();
+    });
+    return found;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    ForEachObject([&](GameObject& o) {
+        if (includeInactive || o.activeInHierarchy()) o.GetComponents<T>(out);
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,355 @@
+#pragma once
+// Describing a type for content loading, saving and wired responses. Include
+// this only in .cpp files (it pulls in nlohmann-json).
+//
+//   // float_variable.h
+//   class FloatVariable : public Engine::Asset {
+//   public:
+//       static void Describe(Engine::TypeBuilder<FloatVariable>& t);
+//       float InitialValue = 0;
+//       float Value = 0;
+//   };
+//   // float_variable.cpp
+//   void FloatVariable::Describe(Engine::TypeBuilder<FloatVariable>& t) {
+//       t.Base<Engine::Asset>();
+//       t.Field("InitialValue", &FloatVariable::InitialValue);
+//       t.Field("Value", &FloatVariable::Value);
+//   }
+//   // the module's registration function
+//   Engine::Register<FloatVariable>(registry, "Quillfen.Data.FloatVariable");
+//
+// Every described class describes itself (Describe takes a builder of its own
+// type), lists its base first and its fields in declaration order. A field's
+// type must be one the codecs below know: numbers, bool, std::string, Vector2/3/4,
+// Quaternion, Color, registered enums, std::vector and std::array of those,
+// registered records, Ref<T> to assets, scene objects and components, Response.
+// A type must be registered after the types its fields use.
+#include <array>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/asset/asset.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/math/math.h"
+#include "engine/reflect/content_error.h"
+#include "engine/reflect/response.h"
+#include "engine/reflect/type_info.h"
+
+namespace Engine {
+
+// ---------------------------------------------------------------------------
+// Codecs
+// ---------------------------------------------------------------------------
+
+/// Throws a ContentError "<where>: expected <what>, found <json>".
+[[noreturn]] void ThrowExpected(ReadContext& ctx, const std::string& what, const Json& found);
+
+struct BoolCodec final : ValueCodec {
+    void Read(void* v, const Json& j, ReadContext& ctx) const override;
+    void Write(const void* v, Json& j) const override;
+    std::string Expected() const override { return "true or false"; }
+};
+
+struct TextCodec final : ValueCodec {
+    void Read(void* v, const Json& j, ReadContext& ctx) const override;
+    void Write(const void* v, Json& j) const override;
+    std::string Expected() const override { return "a text"; }
+};
+
+template <class N>
+struct NumberCodec final : ValueCodec {
+    void Read(void* v, const Json& j, ReadContext& ctx) const override {
+        if constexpr (std::is_floating_point_v<N>) {
+            if (!j.is_number()) ThrowExpected(ctx, Expected(), j);
+            *static_cast<N*>(v) = j.get<N>();
+        } else {
+            if (!j.is_number_integer()) ThrowExpected(ctx, Expected(), j);
+            *static_cast<N*>(v) = j.get<N>();
+        }
+    }
+    void Write(const void* v, Json& j) const override { j = *static_cast<const N*>(v); }
+    std::string Expected() const override { return std::is_floating_point_v<N> ? "a number" : "a whole number"; }
+};
+
+/// Vector2/3/4, Quaternion and Color: read from [..] lists or {"x":..} objects
+/// (a quaternion also from {"euler": [x, y, z]}, a colour also from "#RRGGBB" or
+/// "#RRGGBBAA"); written as {"x":..,"y":..} objects.
+template <class V>
+struct VectorCodec final : ValueCodec {
+    void Read(void* v, const Json& j, ReadContext& ctx) const override;
+    void Write(const void* v, Json& j) const override;
+    std::string Expected() const override;
+};
+extern template struct VectorCodec<Vector2>;
+extern template struct VectorCodec<Vector3>;
+extern template struct VectorCodec<Vector4>;
+extern template struct VectorCodec<Quaternion>;
+extern template struct VectorCodec<Color>;
+
+/// Enums by name.
+struct EnumCodec final : ValueCodec {
+    const TypeInfo* type;       ///< The enum's description.
+    std::size_t size;           ///< sizeof the enum.
+    EnumCodec(const TypeInfo* t, std::size_t s) : type(t), size(s) {}
+    void Read(void* v, const Json& j, ReadContext& ctx) const override;
+    void Write(const void* v, Json& j) const override;
+    std::string Expected() const override;
+};
+
+/// Described records, as JSON objects of their fields; unknown fields are errors,
+/// absent ones keep their defaults.
+struct RecordCodec final : ValueCodec {
+    const TypeInfo* type;  ///< The record's description.
+    explicit RecordCodec(const TypeInfo* t) : type(t) {}
+    void Read(void* v, const Json& j, ReadContext& ctx) const override;
+    void Write(const void* v, Json& j) const override;
+    std::string Expected() const override;
+};
+
+/// Ref<T>: assets by content path ("assets/x.asset"), scene objects by {"object": id},
+/// components by {"component": id}; null for an intentionally empty reference.
+/// Written as the asset path, or null for scene references.
+struct RefCodec final : ValueCodec {
+    const TypeInfo* target;  ///< Referenced type (null for any Object).
+    enum class Kind { Asset, GameObject, Component, Any } kind;
+    std::function<void(void*, Ref<Object>)> assign;  ///< Stores a resolved reference (type-checked) into the Ref<T>.
+    std::function<Ref<Object>(const void*)> read;    ///< Reads the Ref<T> as Ref<Object>.
+    void Read(void* v, const Json& j, ReadContext& ctx) const override;
+    void Write(const void* v, Json& j) const override;
+    std::string Expected() const override;
+};
+
+struct ResponseCodec final : ValueCodec {
+    void Read(void* v, const Json& j, ReadContext& ctx) const override;
+    void Write(const void* v, Json& j) const override;
+    std::string Expected() const override { return "a list of {target, method, argument} calls"; }
+};
+
+/// std::vector<E> and std::array<E, N> (exact length), element codec shared.
+template <class L>
+struct ListCodec final : ValueCodec {
+    std::shared_ptr<const ValueCodec> element;  ///< Codec of one element.
+    void Read(void* v, const Json& j, ReadContext& ctx) const override {
+        if (!j.is_array()) ThrowExpected(ctx, Expected(), j);
+        auto& list = *static_cast<L*>(v);
+        if constexpr (requires { list.resize(0); }) {
+            list.clear();
+            list.resize(j.size());
+        } else if (j.size() != list.size()) {
+            ThrowExpected(ctx, Expected(), j);
+        }
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            ctx.fieldPath.push_back("[" + std::to_string(i) + "]");
+            element->Read(&list[i], j[i], ctx);
+            ctx.fieldPath.pop_back();
+        }
+    }
+    void Write(const void* v, Json& j) const override {
+        const auto& list = *static_cast<const L*>(v);
+        j = Json::array();
+        for (const auto& e : list) {
+            Json item;
+            element->Write(&e, item);
+            j.push_back(std::move(item));
+        }
+    }
+    std::string Expected() const override {
+        if constexpr (requires(L l) { l.resize(0); }) return "a list of " + element->Expected();
+        else return "a list of exactly " + std::to_string(std::tuple_size_v<L>) + " of " + element->Expected();
+    }
+};
+
+template <class T> struct IsRef : std::false_type {};
+template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+template <class T> struct IsVector : std::false_type {};
+template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type { using Element = E; };
+template <class T> struct IsArray : std::false_type {};
+template <class E, std::size_t N> struct IsArray<std::array<E, N>> : std::true_type { using Element = E; };
+
+/// The codec for a field of type M; throws std::logic_error for a type that is not
+/// described (a programming error, found when the registry is built).
+template <class M>
+std::shared_ptr<const ValueCodec> MakeCodec(const TypeRegistry& registry) {
+    if constexpr (std::is_same_v<M, bool>) return std::make_shared<BoolCodec>();
+    else if constexpr (std::is_arithmetic_v<M>) return std::make_shared<NumberCodec<M>>();
+    else if constexpr (std::is_same_v<M, std::string>) return std::make_shared<TextCodec>();
+    else if constexpr (std::is_same_v<M, Vector2> || std::is_same_v<M, Vector3> || std::is_same_v<M, Vector4> ||
+                       std::is_same_v<M, Quaternion> || std::is_same_v<M, Color>)
+        return std::make_shared<VectorCodec<M>>();
+    else if constexpr (std::is_same_v<M, Response>) return std::make_shared<ResponseCodec>();
+    else if constexpr (std::is_enum_v<M>) {
+        const TypeInfo* t = registry.Find<M>();
+        if (!t) throw std::logic_error(std::string("enum not registered: ") + typeid(M).name());
+        return std::make_shared<EnumCodec>(t, sizeof(M));
+    } else if constexpr (IsRef<M>::value) {
+        using T = typename IsRef<M>::Target;
+        auto c = std::make_shared<RefCodec>();
+        c->target = registry.Find<T>();
+        if constexpr (std::is_base_of_v<Asset, T>) c->kind = RefCodec::Kind::Asset;
+        else if constexpr (std::is_same_v<GameObject, T>) c->kind = RefCodec::Kind::GameObject;
+        else if constexpr (std::is_base_of_v<Component, T>) c->kind = RefCodec::Kind::Component;
+        else c->kind = RefCodec::Kind::Any;
+        c->assign = [](void* field, Ref<Object> r) {
+            *static_cast<Ref<T>*>(field) = Ref<T>(dynamic_cast<T*>(r.Get()));
+        };
+        c->read = [](const void* field) { return Ref<Object>(static_cast<const Ref<T>*>(field)->Get()); };
+        return c;
+    } else if constexpr (IsVector<M>::value || IsArray<M>::value) {
+        using E = std::conditional_t<IsVector<M>::value, typename IsVector<M>::Element, typename IsArray<M>::Element>;
+        auto c = std::make_shared<ListCodec<M>>();
+        c->element = MakeCodec<E>(registry);
+        return c;
+    } else {
+        const TypeInfo* t = registry.Find<M>();
+        if (!t || t->kind != TypeKind::Record)
+            throw std::logic_error(std::string("field type not described as a record: ") + typeid(M).name());
+        return std::make_shared<RecordCodec>(t);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Builder
+// ---------------------------------------------------------------------------
+
+template <class T> struct ArgKindOf;
+template <> struct ArgKindOf<void> { static constexpr ArgKind kind = ArgKind::None; };
+
+template <class T>
+class TypeBuilder {
+public:
+    TypeBuilder(TypeRegistry& r, TypeInfo& i) : registry(r), info(i) {}
+
+    /// Inherits the fields and operations of a described base class.
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        const TypeInfo* b = registry.Find<B>();
+        if (!b) throw std::logic_error(info.name + ": base class not registered");
+        info.base = b;
+        for (const FieldInfo& f : b->fields) {
+            auto baseAccess = f.access;
+            info.fields.push_back({f.name, [baseAccess](void* self) {
+                                       return baseAccess(static_cast<B*>(static_cast<T*>(self)));
+                                   },
+                                   f.codec});
+        }
+        for (const MethodInfo& m : b->methods) info.methods.push_back(m);
+        return *this;
+    }
+
+    template <class M, class C>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        info.fields.push_back({std::move(name),
+                               [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); },
+                               MakeCodec<M>(registry)});
+        return *this;
+    }
+
+    /// An operation for wired responses: no argument, or one bool, int, float,
+    /// text or reference argument. A return value is ignored.
+    template <class R, class C, class... A>
+    TypeBuilder& Method(std::string name, R (C::*fn)(A...)) {
+        static_assert(sizeof...(A) <= 1, "wired operations take at most one argument");
+        static_assert(std::is_base_of_v<C, T>);
+        MethodInfo m;
+        m.name = std::move(name);
+        if constexpr (sizeof...(A) == 0) {
+            m.invoke = [fn](Object& target, const Argument&) { (dynamic_cast<T&>(target).*fn)(); };
+        } else {
+            using Arg = std::remove_cvref_t<A...>;
+            if constexpr (std::is_same_v<Arg, bool>) {
+                m.argument = ArgKind::Bool;
+                m.invoke = [fn](Object& t, const Argument& a) { (dynamic_cast<T&>(t).*fn)(std::get<bool>(a)); };
+            } else if constexpr (std::is_integral_v<Arg>) {
+                m.argument = ArgKind::Int;
+                m.invoke = [fn](Object& t, const Argument& a) {
+                    (dynamic_cast<T&>(t).*fn)(static_cast<Arg>(std::get<int>(a)));
+                };
+            } else if constexpr (std::is_floating_point_v<Arg>) {
+                m.argument = ArgKind::Float;
+                m.invoke = [fn](Object& t, const Argument& a) {
+                    (dynamic_cast<T&>(t).*fn)(static_cast<Arg>(std::get<float>(a)));
+                };
+            } else if constexpr (std::is_same_v<Arg, std::string> || std::is_same_v<Arg, std::string_view>) {
+                m.argument = ArgKind::Text;
+                m.invoke = [fn](Object& t, const Argument& a) { (dynamic_cast<T&>(t).*fn)(std::get<std::string>(a)); };
+            } else if constexpr (IsRef<Arg>::value) {
+                using U = typename IsRef<Arg>::Target;
+                m.argument = ArgKind::Object;
+                m.argumentType = registry.Find<U>();
+                m.invoke = [fn](Object& t, const Argument& a) {
+                    (dynamic_cast<T&>(t).*fn)(Ref<U>(dynamic_cast<U*>(std::get<Ref<Object>>(a).Get())));
+                };
+            } else if constexpr (std::is_pointer_v<Arg> && std::is_base_of_v<Object, std::remove_pointer_t<Arg>>) {
+                using U = std::remove_cv_t<std::remove_pointer_t<Arg>>;
+                m.argument = ArgKind::Object;
+                m.argumentType = registry.Find<U>();
+                m.invoke = [fn](Object& t, const Argument& a) {
+                    (dynamic_cast<T&>(t).*fn)(dynamic_cast<U*>(std::get<Ref<Object>>(a).Get()));
+                };
+            } else {
+                static_assert(sizeof(Arg) == 0, "unsupported argument type for a wired operation");
+            }
+        }
+        info.methods.push_back(std::move(m));
+        return *this;
+    }
+    template <class R, class C, class... A>
+    TypeBuilder& Method(std::string name, R (C::*fn)(A...) const) {
+        return Method(std::move(name), reinterpret_cast<R (C::*)(A...)>(fn));
+    }
+
+    TypeInfo& Info() { return info; }
+
+private:
+    TypeRegistry& registry;
+    TypeInfo& info;
+};
+
+/// Registers a component, asset or record type under its dotted full name.
+/// T::Describe(TypeBuilder<T>&) lists its base, fields and operations.
+template <class T>
+TypeInfo& Register(TypeRegistry& registry, std::string name) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->cppType = typeid(T);
+    if constexpr (std::is_base_of_v<Component, T>) {
+        info->kind = TypeKind::Component;
+        info->moments = Moments::Of<T>();
+    } else if constexpr (std::is_base_of_v<Asset, T>) {
+        info->kind = TypeKind::Asset;
+    } else {
+        info->kind = TypeKind::Record;
+    }
+    if constexpr (std::is_base_of_v<Object, T>) {
+        if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
+    } else {
+        info->createRecord = [] { return static_cast<void*>(new T()); };
+        info->destroyRecord = [](void* p) { delete static_cast<T*>(p); };
+    }
+    TypeInfo& stored = registry.Insert(std::move(info));
+    TypeBuilder<T> builder(registry, stored);
+    T::Describe(builder);
+    return stored;
+}
+
+/// Registers an enum with its names.
+template <class E>
+TypeInfo& RegisterEnum(TypeRegistry& registry, std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+    static_assert(std::is_enum_v<E>);
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->kind = TypeKind::Enum;
+    info->cppType = typeid(E);
+    for (auto& [n, v] : values) info->enumValues.emplace_back(n, static_cast<long long>(v));
+    return registry.Insert(std::move(info));
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds everything and runs every test.
+# The engine core's tests run a second time under AddressSanitizer, since
+# routines (coroutines) are where dangling frames hide.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ninja -C build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQF_SANITIZE=ON -DQF_BENCH=OFF
+ninja -C build-asan -j"$jobs" test_engine_core
+(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600 -R '^EngineCore')
