@@ -44,6 +44,11 @@ public:
     /// Loads a resource by name; empty when no resource of that name exists.
     std::shared_ptr<Asset> LoadResource(std::string_view name);
 
+    /// Loaded already, made in code, or a file of the content folder.
+    bool Exists(std::string_view path) const;
+    /// Loaded assets, oldest first.
+    const std::vector<std::shared_ptr<Asset>>& Loaded() const { return loadOrder; }
+
     /// Registers an asset made in code (tests, generated data) under `path`.
     void Add(std::string path, std::shared_ptr<Asset> asset);
     void RegisterLoader(std::string extension, Loader loader);
@@ -52,6 +57,8 @@ public:
     std::filesystem::path Resolve(std::string_view path) const { return root / path; }
 
 private:
+    std::shared_ptr<Asset> LoadAssetFile(const std::string& path);
+
     const TypeRegistry& registry;
     std::filesystem::path root;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded;

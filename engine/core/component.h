@@ -81,6 +81,8 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class SceneBuilder;
+    friend class RoutineScheduler;
     GameObject* owner = nullptr;
     Ref<GameObject> ownerRef;
     bool enabledSelf = true;
@@ -89,6 +91,7 @@ private:
     bool active = false;         ///< OnEnable ran without a matching OnDisable.
     unsigned moments = 0;        ///< Which per-frame moments the class overrides (World::Moment bits).
     int listSlot[3] = {-1, -1, -1};  ///< Position on each per-frame list, -1 when absent.
+    int routineCount = 0;        ///< Routines running on this component.
 };
 
 }  // namespace Engine

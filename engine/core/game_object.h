@@ -53,11 +53,13 @@ private:
     friend class World;
     friend class Component;
     friend class Transform;
+    friend class SceneBuilder;
     World* worldPtr;
     Scene* scenePtr = nullptr;
+    std::size_t ownedSlot = 0;     ///< Position in its scene's owned list.
     Transform transformData;
     bool activeFlag = true;
-    bool awakeDone = false;
+    bool beingDestroyed = false;   ///< Set while its destruction runs; reads as inactive.
     std::vector<std::shared_ptr<Component>> componentList;
 };
 

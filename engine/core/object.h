@@ -10,6 +10,8 @@
 namespace Engine {
 
 class TypeInfo;
+/// Filled by each described type's `static void Describe(TypeBuilder<T>&)` (engine/reflect/describe.h).
+template <class T> class TypeBuilder;
 using ObjectId = std::uint64_t;
 
 class Object : public std::enable_shared_from_this<Object> {
@@ -37,6 +39,7 @@ private:
     friend class AssetDatabase;
     friend class TypeRegistry;
     friend class GameObject;
+    friend class SceneBuilder;
     ObjectId id;
     std::string name;
     bool destroyed = false;

@@ -69,6 +69,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class SceneBuilder;
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childList;

@@ -50,6 +50,7 @@ struct Manifest {
 
 class World {
 public:
+    struct Impl;  ///< Private state (world_impl.h).
     World(const TypeRegistry& types, std::filesystem::path contentRoot);
     ~World();  ///< Deactivates and destroys every object, then unloads the assets.
     World(const World&) = delete;
@@ -117,7 +118,31 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
-    struct Impl;
+    friend class SceneBuilder;
+
+    // Lifecycle (world_lifecycle.cpp).
+    void Refresh(Component& component);     ///< Runs whatever moments the component's state now calls for.
+    void RefreshTree(GameObject& object);   ///< Refresh over a subtree, parents first.
+    void AddToLists(Component& component);
+    void RemoveFromLists(Component& component);
+    void RunStarts();
+    template <class Call> void RunList(int list, Call call);
+    void CompactList(int list);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void ProcessDestroys();
+    void DestroyAll(Scene& scene);
+    // Scene membership (world_scenes.cpp).
+    void MoveToScene(GameObject& object, Scene& to);
+    void AddOwned(Scene& scene, std::shared_ptr<GameObject> object);
+    void Detach(GameObject& object);        ///< Off its parent's children or its scene's roots.
+    std::unique_ptr<Scene> BuildScene(int buildIndex);
+    GameObject& Spawn(std::string_view templatePath, Vector3 position, const Quaternion* rotation, Transform* parent);
+    void SwitchTo(std::unique_ptr<Scene> scene);
+    void ProcessSceneLoads();
+    int SceneIndex(std::string_view name) const;
+    template <class F> static void VisitTree(GameObject& object, F& visit);
+
     const TypeRegistry& registry;
     Manifest buildList;
     AssetDatabase assetDb;
@@ -138,10 +163,16 @@ T* World::GetSystem() const {
 }
 
 template <class F>
+void World::VisitTree(GameObject& object, F& visit) {
+    if (object.IsDestroyed()) return;
+    visit(object);
+    for (Transform* child : object.transform().children()) VisitTree(child->gameObject(), visit);
+}
+
+template <class F>
 void World::ForEachObject(F&& visit) const {
     for (const auto& scene : scenes)
-        for (const auto& object : scene->objects())
-            if (!object->IsDestroyed()) visit(*object);
+        for (GameObject* root : scene->rootObjects()) VisitTree(*root, visit);
 }
 
 template <class T>

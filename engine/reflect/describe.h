@@ -50,6 +50,13 @@ namespace Engine {
 /// Throws a ContentError "<where>: expected <what>, found <json>".
 [[noreturn]] void ThrowExpected(ReadContext& ctx, const std::string& what, const Json& found);
 
+/// Reads a JSON object of authored fields into `self` (a pointer to the described
+/// type, see TypeInfo::objectToSelf). Unknown fields are errors; absent ones keep
+/// their values.
+void ReadFields(const TypeInfo& type, void* self, const Json& fields, ReadContext& ctx);
+/// Writes every described field of `self` as a JSON object.
+void WriteFields(const TypeInfo& type, const void* self, Json& out);
+
 struct BoolCodec final : ValueCodec {
     void Read(void* v, const Json& j, ReadContext& ctx) const override;
     void Write(const void* v, Json& j) const override;
@@ -201,7 +208,7 @@ std::shared_ptr<const ValueCodec> MakeCodec(const TypeRegistry& registry) {
         c->read = [](const void* field) { return Ref<Object>(static_cast<const Ref<T>*>(field)->Get()); };
         return c;
     } else if constexpr (IsVector<M>::value || IsArray<M>::value) {
-        using E = std::conditional_t<IsVector<M>::value, typename IsVector<M>::Element, typename IsArray<M>::Element>;
+        using E = typename M::value_type;
         auto c = std::make_shared<ListCodec<M>>();
         c->element = MakeCodec<E>(registry);
         return c;
@@ -216,6 +223,9 @@ std::shared_ptr<const ValueCodec> MakeCodec(const TypeRegistry& registry) {
 // ---------------------------------------------------------------------------
 // Builder
 // ---------------------------------------------------------------------------
+
+template <class... A> struct FirstArg { using type = void; };
+template <class A0> struct FirstArg<A0> { using type = A0; };
 
 template <class T> struct ArgKindOf;
 template <> struct ArgKindOf<void> { static constexpr ArgKind kind = ArgKind::None; };
@@ -256,43 +266,57 @@ public:
     /// text or reference argument. A return value is ignored.
     template <class R, class C, class... A>
     TypeBuilder& Method(std::string name, R (C::*fn)(A...)) {
-        static_assert(sizeof...(A) <= 1, "wired operations take at most one argument");
         static_assert(std::is_base_of_v<C, T>);
+        return AddMethod<A...>(std::move(name), [fn](T& self, A... a) { (self.*fn)(std::forward<A>(a)...); });
+    }
+    template <class R, class C, class... A>
+    TypeBuilder& Method(std::string name, R (C::*fn)(A...) const) {
+        static_assert(std::is_base_of_v<C, T>);
+        return AddMethod<A...>(std::move(name), [fn](T& self, A... a) { (self.*fn)(std::forward<A>(a)...); });
+    }
+
+    TypeInfo& Info() { return info; }
+
+private:
+    /// `call(T&, A...)` performs the operation; A is zero or one argument type.
+    template <class... A, class Call>
+    TypeBuilder& AddMethod(std::string name, Call call) {
+        static_assert(sizeof...(A) <= 1, "wired operations take at most one argument");
         MethodInfo m;
         m.name = std::move(name);
         if constexpr (sizeof...(A) == 0) {
-            m.invoke = [fn](Object& target, const Argument&) { (dynamic_cast<T&>(target).*fn)(); };
+            m.invoke = [call](Object& t, const Argument&) { call(dynamic_cast<T&>(t)); };
         } else {
-            using Arg = std::remove_cvref_t<A...>;
+            using Arg = std::remove_cvref_t<typename FirstArg<A...>::type>;
             if constexpr (std::is_same_v<Arg, bool>) {
                 m.argument = ArgKind::Bool;
-                m.invoke = [fn](Object& t, const Argument& a) { (dynamic_cast<T&>(t).*fn)(std::get<bool>(a)); };
+                m.invoke = [call](Object& t, const Argument& a) { call(dynamic_cast<T&>(t), std::get<bool>(a)); };
             } else if constexpr (std::is_integral_v<Arg>) {
                 m.argument = ArgKind::Int;
-                m.invoke = [fn](Object& t, const Argument& a) {
-                    (dynamic_cast<T&>(t).*fn)(static_cast<Arg>(std::get<int>(a)));
+                m.invoke = [call](Object& t, const Argument& a) {
+                    call(dynamic_cast<T&>(t), static_cast<Arg>(std::get<int>(a)));
                 };
             } else if constexpr (std::is_floating_point_v<Arg>) {
                 m.argument = ArgKind::Float;
-                m.invoke = [fn](Object& t, const Argument& a) {
-                    (dynamic_cast<T&>(t).*fn)(static_cast<Arg>(std::get<float>(a)));
+                m.invoke = [call](Object& t, const Argument& a) {
+                    call(dynamic_cast<T&>(t), static_cast<Arg>(std::get<float>(a)));
                 };
             } else if constexpr (std::is_same_v<Arg, std::string> || std::is_same_v<Arg, std::string_view>) {
                 m.argument = ArgKind::Text;
-                m.invoke = [fn](Object& t, const Argument& a) { (dynamic_cast<T&>(t).*fn)(std::get<std::string>(a)); };
+                m.invoke = [call](Object& t, const Argument& a) { call(dynamic_cast<T&>(t), std::get<std::string>(a)); };
             } else if constexpr (IsRef<Arg>::value) {
                 using U = typename IsRef<Arg>::Target;
                 m.argument = ArgKind::Object;
                 m.argumentType = registry.Find<U>();
-                m.invoke = [fn](Object& t, const Argument& a) {
-                    (dynamic_cast<T&>(t).*fn)(Ref<U>(dynamic_cast<U*>(std::get<Ref<Object>>(a).Get())));
+                m.invoke = [call](Object& t, const Argument& a) {
+                    call(dynamic_cast<T&>(t), Ref<U>(dynamic_cast<U*>(std::get<Ref<Object>>(a).Get())));
                 };
-            } else if constexpr (std::is_pointer_v<Arg> && std::is_base_of_v<Object, std::remove_pointer_t<Arg>>) {
+            } else if constexpr (std::is_pointer_v<Arg> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<Arg>>>) {
                 using U = std::remove_cv_t<std::remove_pointer_t<Arg>>;
                 m.argument = ArgKind::Object;
                 m.argumentType = registry.Find<U>();
-                m.invoke = [fn](Object& t, const Argument& a) {
-                    (dynamic_cast<T&>(t).*fn)(dynamic_cast<U*>(std::get<Ref<Object>>(a).Get()));
+                m.invoke = [call](Object& t, const Argument& a) {
+                    call(dynamic_cast<T&>(t), dynamic_cast<U*>(std::get<Ref<Object>>(a).Get()));
                 };
             } else {
                 static_assert(sizeof(Arg) == 0, "unsupported argument type for a wired operation");
@@ -301,12 +325,7 @@ public:
         info.methods.push_back(std::move(m));
         return *this;
     }
-    template <class R, class C, class... A>
-    TypeBuilder& Method(std::string name, R (C::*fn)(A...) const) {
-        return Method(std::move(name), reinterpret_cast<R (C::*)(A...)>(fn));
-    }
 
-    TypeInfo& Info() { return info; }
 
 private:
     TypeRegistry& registry;
@@ -329,7 +348,15 @@ TypeInfo& Register(TypeRegistry& registry, std::string name) {
         info->kind = TypeKind::Record;
     }
     if constexpr (std::is_base_of_v<Object, T>) {
-        if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
+        info->objectToSelf = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            const TypeRegistry* r = &registry;
+            info->create = [r] {
+                auto made = std::make_shared<T>();
+                r->Stamp(*made);
+                return std::static_pointer_cast<Object>(made);
+            };
+        }
     } else {
         info->createRecord = [] { return static_cast<void*>(new T()); };
         info->destroyRecord = [](void* p) { delete static_cast<T*>(p); };

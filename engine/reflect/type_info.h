@@ -22,11 +22,14 @@ class TypeRegistry;
 class AssetDatabase;
 using Json = nlohmann::ordered_json;
 
-enum class TypeKind { Component, Asset, Record, Enum };
+enum class TypeKind { Component, Asset, Record, Enum, GameObject };
 
 /// Resolves references while fields are read, and says where an error is.
 class ReadContext {
 public:
+    ReadContext() = default;
+    ReadContext(const ReadContext&) = delete;
+    ReadContext& operator=(const ReadContext&) = delete;
     virtual ~ReadContext() = default;
     /// Where we are, for messages: "file: object 'Name' (id 3), component Type, field 'Speed'".
     virtual std::string Where() const = 0;
@@ -73,7 +76,8 @@ public:
     std::vector<FieldInfo> fields;    ///< Base fields first, then own, in declaration order.
     std::vector<MethodInfo> methods;  ///< Base operations included.
     unsigned moments = 0;             ///< Components: which per-frame moments the class overrides.
-    std::function<std::shared_ptr<Object>()> create;  ///< Components and assets.
+    std::function<std::shared_ptr<Object>()> create;  ///< Components and assets (type stamped).
+    void* (*objectToSelf)(Object*) = nullptr;         ///< Objects: the pointer FieldInfo::access takes.
     std::function<void*()> createRecord;              ///< Records: new, caller deletes via destroyRecord.
     std::function<void(void*)> destroyRecord;
     std::vector<std::pair<std::string, long long>> enumValues;  ///< Enums: names and values.
@@ -81,6 +85,8 @@ public:
     const FieldInfo* FindField(std::string_view n) const;
     const MethodInfo* FindMethod(std::string_view n) const;
     bool IsA(const TypeInfo& other) const;  ///< Same type or derived from it.
+    /// The names of its fields, "A, B, C", for messages.
+    std::string FieldNames() const;
 };
 
 /// Every described type, by name and by C++ type.
@@ -97,7 +103,7 @@ public:
     /// The type of a live object (its most derived described class).
     const TypeInfo* TypeOf(const Object& object) const;
 
-    // Registration (see describe.h for Add<T>, AddRecord<T>, AddEnum<E>).
+    // Registration (see describe.h for Register<T> and RegisterEnum<E>).
     TypeInfo& Insert(std::unique_ptr<TypeInfo> info);
 
     /// Sets Object::Type on objects made outside the registry's factories.

@@ -31,11 +31,12 @@ public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;  ///< Set when started.
         std::uint64_t id = 0;                   ///< Scheduler's id for this routine.
+        std::exception_ptr error;               ///< Thrown out of the body; rethrown by the scheduler.
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() noexcept { error = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -22,6 +22,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class SceneBuilder;
     std::vector<GameObject*> roots;
     std::vector<std::shared_ptr<GameObject>> owned;
 };

@@ -8,8 +8,8 @@ class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;  ///< Physics step length in seconds.
 
-    /// Scaled seconds of the current frame (the fixed step inside FixedUpdate).
-    float deltaTime() const { return inFixedStep ? kFixedDeltaTime * timeScale : frameDelta; }
+    /// Scaled seconds of the current frame; inside FixedUpdate the fixed step (already game time).
+    float deltaTime() const { return inFixedStep ? kFixedDeltaTime : frameDelta; }
     float unscaledDeltaTime() const { return unscaledFrameDelta; }
     float fixedDeltaTime() const { return kFixedDeltaTime; }
     /// Scaled game seconds since the first frame (start of the current frame).

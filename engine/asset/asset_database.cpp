@@ -1,0 +1,122 @@
+#include "engine/asset/asset_database.h"
+
+#include <fstream>
+
+#include "engine/content/json_file.h"
+#include "engine/reflect/describe.h"
+
+namespace Engine {
+
+namespace {
+/// Fields of an asset file: assets may refer to other assets, never to scene objects.
+class AssetReadContext final : public ReadContext {
+public:
+    AssetReadContext(AssetDatabase& db, std::string file) : db(db), file(std::move(file)) {}
+    std::string Where() const override {
+        std::string where = file;
+        if (!fieldPath.empty()) where += ", field '" + JoinFieldPath(fieldPath) + "'";
+        return where;
+    }
+    Ref<Object> ResolveAsset(const Json& ref, const TypeInfo*) override {
+        const std::string path = ref.get<std::string>();
+        if (!db.Exists(path)) throw ContentError(Where() + ": asset '" + path + "' not found");
+        return Ref<Object>(db.Load(path));
+    }
+    Ref<Object> ResolveObject(const Json&) override {
+        throw ContentError(Where() + ": an asset cannot refer to a scene object");
+    }
+    Ref<Object> ResolveComponent(const Json&) override {
+        throw ContentError(Where() + ": an asset cannot refer to a scene component");
+    }
+
+private:
+    AssetDatabase& db;
+    std::string file;
+};
+}  // namespace
+
+AssetDatabase::AssetDatabase(const TypeRegistry& types, std::filesystem::path contentRoot)
+    : registry(types), root(std::move(contentRoot)) {}
+
+AssetDatabase::~AssetDatabase() {
+    for (auto it = loadOrder.rbegin(); it != loadOrder.rend(); ++it) (*it)->OnBeforeUnload();
+}
+
+bool AssetDatabase::Exists(std::string_view path) const {
+    if (loaded.find(path) != loaded.end()) return true;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Resolve(path), ec);
+}
+
+std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path) {
+    if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+    const std::string p(path);
+    const std::string extension = std::filesystem::path(p).extension().string();
+    std::shared_ptr<Asset> asset;
+    if (extension == ".asset") {
+        asset = LoadAssetFile(p);
+    } else {
+        auto loader = loaders.find(extension);
+        if (loader == loaders.end()) throw ContentError(p + ": no loader for '" + extension + "' files");
+        if (!Exists(p)) throw ContentError(p + ": asset not found");
+        asset = loader->second(Resolve(p), *this);
+        if (!asset) throw ContentError(p + ": could not be loaded");
+        registry.Stamp(*asset);
+        asset->assetPath = p;
+        if (asset->Name().empty()) asset->SetName(std::filesystem::path(p).stem().string());
+        loaded.emplace(p, asset);
+        loadOrder.push_back(asset);
+    }
+    return asset;
+}
+
+std::shared_ptr<Asset> AssetDatabase::LoadAssetFile(const std::string& path) {
+    const Json doc = ReadJsonFile(Resolve(path), path);
+    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
+        throw ContentError(path + ": expected {\"type\": \"Type.Name\", \"fields\": {..}}");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "type" && it.key() != "fields")
+            throw ContentError(path + ": unknown key '" + it.key() + "' (expected type, fields)");
+    const std::string typeName = doc["type"].get<std::string>();
+    const TypeInfo* type = registry.Find(typeName);
+    if (!type) throw ContentError(path + ": unknown type '" + typeName + "'");
+    if (type->kind != TypeKind::Asset || !type->create)
+        throw ContentError(path + ": type '" + typeName + "' is not an asset type");
+    auto asset = std::dynamic_pointer_cast<Asset>(type->create());
+    asset->assetPath = path;
+    asset->SetName(std::filesystem::path(path).stem().string());
+    // Registered before its fields are read, so assets that refer to each other share one instance.
+    loaded.emplace(path, asset);
+    try {
+        if (doc.contains("fields")) {
+            AssetReadContext ctx(*this, path);
+            ReadFields(*type, type->objectToSelf(asset.get()), doc["fields"], ctx);
+        }
+    } catch (...) {
+        loaded.erase(path);
+        throw;
+    }
+    loadOrder.push_back(asset);
+    asset->OnAfterLoad();
+    return asset;
+}
+
+void AssetDatabase::AddResource(std::string name, std::string path) { resources[std::move(name)] = std::move(path); }
+
+std::shared_ptr<Asset> AssetDatabase::LoadResource(std::string_view name) {
+    auto it = resources.find(name);
+    if (it == resources.end()) return nullptr;
+    return Load(it->second);
+}
+
+void AssetDatabase::Add(std::string path, std::shared_ptr<Asset> asset) {
+    registry.Stamp(*asset);
+    asset->assetPath = path;
+    if (asset->Name().empty()) asset->SetName(std::filesystem::path(path).stem().string());
+    loaded[std::move(path)] = asset;
+    loadOrder.push_back(std::move(asset));
+}
+
+void AssetDatabase::RegisterLoader(std::string extension, Loader loader) { loaders[std::move(extension)] = std::move(loader); }
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+// Builds object trees from scene and template JSON (see docs/architecture.md,
+// "Content formats"). Everything is made and every field read before anything
+// is handed over: a broken file throws ContentError and leaves no trace.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/json_file.h"
+#include "engine/core/world.h"
+
+namespace Engine {
+
+class SceneBuilder {
+public:
+    SceneBuilder(World& world, std::string file) : world(world), file(std::move(file)) {}
+
+    /// The objects of `doc`, not yet in any scene, inactive-in-waiting; roots in file order.
+    struct Result {
+        std::vector<std::shared_ptr<GameObject>> objects;  ///< Every object made, parents before children.
+        std::vector<GameObject*> roots;                    ///< Those without a parent, in file order.
+    };
+    Result Build(const Json& doc);
+
+    /// Hands the built objects to `scene` (no lifecycle moments run).
+    static void Place(Result& built, Scene& scene);
+
+private:
+    World& world;
+    std::string file;
+};
+
+}  // namespace Engine

@@ -1,0 +1,148 @@
+// The World's services and its frame loop.
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/system.h"
+#include "engine/core/world_impl.h"
+#include "engine/reflect/type_info.h"
+#include "engine/routine/routine_scheduler.h"
+
+namespace Engine {
+
+namespace {
+/// Clears the in-frame state even when a content error leaves Step early.
+struct FrameScope {
+    bool& inFrame;
+    RoutineScheduler& routines;
+    FrameScope(bool& f, RoutineScheduler& r) : inFrame(f), routines(r) {
+        inFrame = true;
+        routines.BeginFrame();
+    }
+    ~FrameScope() {
+        inFrame = false;
+        routines.EndFrame();
+    }
+};
+}  // namespace
+
+World::World(const TypeRegistry& types, std::filesystem::path contentRoot)
+    : registry(types),
+      buildList(std::filesystem::exists(contentRoot / "manifest.json") ? Manifest::Load(contentRoot) : Manifest{}),
+      assetDb(types, contentRoot),
+      scheduler(std::make_unique<RoutineScheduler>(clock)),
+      impl(std::make_unique<Impl>()) {
+    for (const auto& [name, path] : buildList.resources) assetDb.AddResource(name, path);
+    auto persistent = std::make_unique<Scene>();
+    persistent->name = "DontDestroyOnLoad";
+    persistent->isLoaded = true;
+    scenes.push_back(std::move(persistent));
+    auto untitled = std::make_unique<Scene>();
+    untitled->isLoaded = true;
+    scenes.push_back(std::move(untitled));
+}
+
+World::~World() {
+    systems.clear();  // systems may be gone already; teardown needs none of them
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) DestroyAll(**it);
+    scheduler.reset();
+}
+
+void World::AddSystem(System& system) {
+    if (std::find(systems.begin(), systems.end(), &system) == systems.end()) systems.push_back(&system);
+}
+
+void World::RemoveSystem(System& system) { systems.erase(std::remove(systems.begin(), systems.end(), &system), systems.end()); }
+
+template <class Call>
+void World::RunList(int list, Call call) {
+    auto& components = impl->lists[list];
+    const std::size_t n = components.size();  // components added now take part from the next moment
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components[i];
+        if (c && c->started) call(*c);
+    }
+    CompactList(list);
+}
+
+void World::CompactList(int list) {
+    if (impl->holes[list] == 0) return;
+    auto& components = impl->lists[list];
+    std::size_t kept = 0;
+    for (Component* c : components) {
+        if (!c) continue;
+        c->listSlot[list] = static_cast<int>(kept);
+        components[kept++] = c;
+    }
+    components.resize(kept);
+    impl->holes[list] = 0;
+}
+
+void World::Step(float dt) {
+    FrameScope frame(impl->inFrame, *scheduler);
+    const float capped = std::min(std::max(dt, 0.0f), clock.maximumDeltaTime);
+    clock.unscaledFrameDelta = std::max(dt, 0.0f);
+    clock.frameDelta = capped * clock.timeScale;
+    clock.frames += 1;
+    clock.gameTime += clock.frameDelta;
+    clock.unscaledGameTime += clock.unscaledFrameDelta;
+
+    RunStarts();
+
+    // Physics steps catch the fixed clock up with game time.
+    constexpr double kSlack = 1e-7;
+    while (clock.fixedTime + Time::kFixedDeltaTime <= clock.gameTime + kSlack) {
+        clock.fixedTime += Time::kFixedDeltaTime;
+        clock.inFixedStep = true;
+        RunStarts();
+        RunList(2, [](Component& c) { c.FixedUpdate(); });
+        for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(*this);
+        clock.inFixedStep = false;
+    }
+
+    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->PreUpdate(*this);
+    RunStarts();
+    RunList(0, [](Component& c) { c.Update(); });
+    scheduler->RunFramePhase();
+    RunList(1, [](Component& c) { c.LateUpdate(); });
+    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->Render(*this);
+    scheduler->RunEndOfFramePhase();
+    ProcessDestroys();
+    ProcessSceneLoads();
+}
+
+GameObject& World::CreateGameObject(std::string name) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    registry.Stamp(*object);
+    GameObject& made = *object;
+    Scene& scene = *scenes.back();
+    AddOwned(scene, std::move(object));
+    scene.roots.push_back(&made);
+    return made;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && o.Name() == name && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && o.tag == tag && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    ForEachObject([&](GameObject& o) {
+        if (o.tag == tag && o.activeInHierarchy()) out.push_back(&o);
+    });
+}
+
+const Scene& World::activeScene() const { return *scenes.back(); }
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+// The World's private state, shared by its .cpp files.
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/world.h"
+
+namespace Engine {
+
+struct World::Impl {
+    static constexpr int kLists = 3;  ///< Update, LateUpdate, FixedUpdate.
+    std::vector<Component*> lists[kLists];  ///< Enabled components per per-frame moment; null marks a removed one.
+    int holes[kLists] = {0, 0, 0};          ///< Removed entries waiting to be compacted.
+    std::vector<Ref<Component>> pendingStart;  ///< Activated, not yet started.
+
+    struct PendingDestroy {
+        Ref<Object> target;  ///< Object or component to destroy.
+        double due;          ///< Game time from which it may go.
+    };
+    std::vector<PendingDestroy> destroys;
+    std::vector<PendingDestroy> dueNow;  ///< Scratch list, kept to avoid reallocating.
+
+    bool inFrame = false;
+    int pendingLoad = -1;  ///< Build index of a LoadScene requested during the frame.
+
+    struct AsyncLoad {
+        std::shared_ptr<AsyncOperation> operation;
+        int buildIndex;
+        std::int64_t startFrame;                       ///< Completes no earlier than the frame after.
+        std::future<std::shared_ptr<const nlohmann::ordered_json>> parsed;  ///< The file, read on a worker thread.
+        std::unique_ptr<Scene> built;                  ///< Built, waiting for allowSceneActivation.
+    };
+    std::vector<AsyncLoad> asyncLoads;
+
+    std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>> templates;  ///< Parsed once.
+};
+
+}  // namespace Engine
