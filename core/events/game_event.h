@@ -1,0 +1,23 @@
+#pragma once
+// A shared happening. Listeners add and remove themselves in Listeners
+// directly; Raise notifies them synchronously, the most recently added first.
+#include "core/events/event_listener.h"
+#include "core/events/listener_list.h"
+#include "engine/asset/asset.h"
+
+namespace Engine { template <class T> class TypeBuilder; }
+
+namespace Quillfen::Events {
+
+class GameEvent : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<GameEvent>& t);
+
+    ListenerList<IEventListener> Listeners;  ///< Not authored, never saved; duplicates allowed.
+
+    void Raise() {
+        RaiseOver(Listeners, [](IEventListener& l) { l.OnEventRaised(); });
+    }
+};
+
+}  // namespace Quillfen::Events

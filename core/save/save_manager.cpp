@@ -1,0 +1,242 @@
+#include "core/save/save_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "core/save/save_read_context.h"
+#include "core/save/save_types.h"
+#include "engine/log/log.h"
+#include "engine/reflect/describe.h"
+#include "engine/storage/settings_store.h"
+
+namespace Quillfen {
+
+namespace {
+
+std::optional<bool> ParseBoolText(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    auto is = [text](std::string_view word) {
+        return text.size() == word.size() &&
+               std::equal(text.begin(), text.end(), word.begin(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    if (is("true")) return true;
+    if (is("false")) return false;
+    return std::nullopt;
+}
+
+/// Reads the records of a document; a document that is not {"Data":[...]} throws
+/// ContentError, a record that is not {"Key":"..","Type":"..","Value":".."} is
+/// reported through `broken` and left out.
+template <class Broken>
+std::vector<SaveData> ReadRecords(const Engine::Json& doc, Broken&& broken) {
+    if (!doc.is_object()) throw Engine::ContentError("the document is not a JSON object");
+    std::vector<SaveData> records;
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "Data") throw Engine::ContentError("unknown field '" + it.key() + "' in the document");
+    auto data = doc.find("Data");
+    if (data == doc.end()) return records;
+    if (!data->is_array()) throw Engine::ContentError("'Data' is not a list of records");
+    records.reserve(data->size());
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        const Engine::Json& r = (*data)[i];
+        auto text = [&r](const char* field) -> const std::string* {
+            if (!r.is_object()) return nullptr;
+            auto f = r.find(field);
+            return f != r.end() && f->is_string() ? f->get_ptr<const std::string*>() : nullptr;
+        };
+        const std::string* key = text("Key");
+        const std::string* type = text("Type");
+        const std::string* value = text("Value");
+        if (!key || !type || !value || r.size() != 3) {
+            broken(key ? *key : "#" + std::to_string(i), "is not a {\"Key\", \"Type\", \"Value\"} record of texts");
+            continue;
+        }
+        records.push_back({*key, *type, *value});
+    }
+    return records;
+}
+
+}  // namespace
+
+void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& t) {
+    t.Base<Engine::Asset>();
+    t.Field("PlayerHealth", &SaveManager::PlayerHealth);
+    t.Field("KidHealth", &SaveManager::KidHealth);
+    t.Field("FloatVariables", &SaveManager::FloatVariables);
+    t.Method("Init", &SaveManager::Init);
+    t.Method("Load", &SaveManager::Load);
+    t.Method("SaveCurrentState", &SaveManager::SaveCurrentState);
+    t.Method("ClearSave", &SaveManager::ClearSave);
+}
+
+Engine::SettingsStore& SaveManager::Store() const {
+    return storeOverride ? *storeOverride : Engine::SettingsStore::Shared();
+}
+
+void SaveManager::Register(ISavable& savable) {
+    std::shared_ptr<ISavable> held;
+    if (auto* object = dynamic_cast<Engine::Object*>(&savable))
+        if (auto owner = object->weak_from_this().lock()) held = std::shared_ptr<ISavable>(owner, &savable);
+    // Not an engine object: its owner keeps it alive.
+    if (!held) held = std::shared_ptr<ISavable>(std::shared_ptr<void>(), &savable);
+    savables.push_back(std::move(held));
+}
+
+void SaveManager::Unregister(ISavable& savable) {
+    auto it = std::find_if(savables.begin(), savables.end(), [&](const auto& s) { return s.get() == &savable; });
+    if (it != savables.end()) savables.erase(it);
+}
+
+void SaveManager::ReportWrongType(std::string_view key, std::type_index wanted) const {
+    const SaveType* want = SaveTypes::Shared().Find(wanted);
+    Engine::Log::Error("Save key '" + std::string(key) + "' holds a value of another type than " +
+                           (want ? want->tag : std::string(wanted.name())) + "; reading it as empty",
+                       this);
+}
+
+void SaveManager::SaveText(std::string_view type, std::string value, std::string_view key) {
+    StoredData.Data.push_back({std::string(key), std::string(type), std::move(value)});
+}
+
+void SaveManager::SaveValue(std::type_index type, const void* value, std::string_view key) {
+    const SaveType* saveType = SaveTypes::Shared().Find(type);
+    if (!saveType)
+        throw std::logic_error("SaveObject: no save type registered for " + std::string(type.name()) + " (key '" +
+                               std::string(key) + "')");
+    Engine::Json json;
+    saveType->write(value, json);
+    SaveText(saveType->tag, json.dump(), key);
+}
+
+bool SaveManager::HasSave(const std::string& save) const {
+    try {
+        std::optional<std::string> text = Store().GetString(save);
+        return text && !text->empty();
+    } catch (const Engine::StorageError& e) {
+        Engine::Log::Error(std::string("Save '") + save + "' cannot be read: " + e.what(), this);
+        return false;
+    }
+}
+
+void SaveManager::ClearSave(const std::string& SaveID) {
+    try {
+        Store().SetString(SaveID, "");
+    } catch (const Engine::StorageError& e) {
+        Engine::Log::Error("Save '" + SaveID + "' could not be cleared: " + e.what(), this);
+    }
+}
+
+void SaveManager::SaveCurrentState(const std::string& saveName) {
+    if (PlayerHealth.Value() <= 0 || KidHealth.Value() <= 0) return;
+    StoredData.Data.clear();
+    for (const Engine::Ref<Data::FloatVariable>& v : FloatVariables)
+        if (const Data::FloatVariable* asset = v.Get()) SaveObject(*asset, asset->Name());
+    // By index: a savable may register another while saving.
+    for (std::size_t i = 0; i < savables.size(); ++i)
+        if (savables[i]) savables[i]->Save();
+
+    Engine::Json records = Engine::Json::array();
+    records.get_ref<Engine::Json::array_t&>().reserve(StoredData.Data.size());
+    for (const SaveData& r : StoredData.Data) {
+        Engine::Json record = Engine::Json::object();
+        record["Key"] = r.Key;
+        record["Type"] = r.Type;
+        record["Value"] = r.Value;
+        records.push_back(std::move(record));
+    }
+    Engine::Json doc = Engine::Json::object();
+    doc["Data"] = std::move(records);
+    try {
+        Store().SetString(saveName, doc.dump());
+    } catch (const Engine::StorageError& e) {
+        Engine::Log::Error("Save '" + saveName + "' could not be written, the previous one stays: " + e.what(), this);
+    }
+}
+
+void SaveManager::Load(const std::string& saveID) {
+    runTimeDict = {};
+    StoredData = SaveCollection();
+    std::optional<std::string> text;
+    try {
+        text = Store().GetString(saveID);
+    } catch (const Engine::StorageError& e) {
+        Engine::Log::Error("Save '" + saveID + "' cannot be read, loading an empty one: " + e.what(), this);
+    }
+
+    bool damaged = false;
+    if (text && !text->empty()) {
+        auto broken = [&](const std::string& key, const std::string& problem) {
+            Engine::Log::Error("Save '" + saveID + "', record '" + key + "' " + problem + "; the record is skipped", this);
+            damaged = true;
+        };
+        Engine::Json doc;
+        try {
+            doc = Engine::Json::parse(*text);
+            StoredData.Data = ReadRecords(doc, broken);
+        } catch (const Engine::Json::parse_error& e) {
+            Engine::Log::Error("Save '" + saveID + "' is not valid JSON (" + e.what() + "); it loads as empty", this);
+            damaged = true;
+        } catch (const Engine::ContentError& e) {
+            Engine::Log::Error("Save '" + saveID + "' is not a save document: " + e.what() + "; it loads as empty", this);
+            damaged = true;
+        }
+        for (const SaveData& r : StoredData.Data) {
+            if (r.Type == "float") {
+                if (std::optional<float> f = ParseFloatText(r.Value))
+                    runTimeDict.insert_or_assign(r.Key, StoredValue{typeid(float), std::make_shared<float>(*f)});
+                else
+                    broken(r.Key, "has the float text '" + r.Value + "' that is not a number");
+            } else if (r.Type == "bool") {
+                if (std::optional<bool> b = ParseBoolText(r.Value))
+                    runTimeDict.insert_or_assign(r.Key, StoredValue{typeid(bool), std::make_shared<bool>(*b)});
+                else
+                    broken(r.Key, "has the bool text '" + r.Value + "' that is neither True nor False");
+            } else if (const SaveType* type = SaveTypes::Shared().FindTag(r.Type)) {
+                Engine::Json value = Engine::Json::parse(r.Value, nullptr, false);
+                if (value.is_discarded()) {
+                    broken(r.Key, "of type '" + r.Type + "' is not valid JSON");
+                    continue;
+                }
+                SaveReadContext ctx(saveID, r.Key);
+                try {
+                    runTimeDict.insert_or_assign(r.Key, StoredValue{type->cppType, type->read(value, ctx)});
+                } catch (const Engine::ContentError& e) {
+                    broken(r.Key, std::string("does not fit its type: ") + e.what());
+                }
+            } else {
+                broken(r.Key, "names the unknown type '" + r.Type + "'");
+            }
+        }
+    }
+    if (damaged) KeepDamaged(saveID, *text);
+
+    for (std::size_t i = 0; i < savables.size(); ++i)
+        if (savables[i]) savables[i]->Load();
+}
+
+void SaveManager::KeepDamaged(const std::string& saveID, const std::string& text) {
+    try {
+        Engine::SettingsStore& store = Store();
+        std::string key = saveID + ".damaged";
+        for (int n = 2;; ++n) {
+            std::optional<std::string> kept = store.GetString(key);
+            if (!kept || kept->empty() || *kept == text) break;
+            key = saveID + ".damaged." + std::to_string(n);
+        }
+        store.SetString(key, text);
+        Engine::Log::Warning("Save '" + saveID + "' is damaged; its text is kept under '" + key + "'", this);
+    } catch (const Engine::StorageError& e) {
+        Engine::Log::Error("Save '" + saveID + "' is damaged and its text could not be kept: " + e.what(), this);
+    }
+}
+
+void SaveManager::OnBeforeUnload() {
+    savables.clear();
+    runTimeDict.clear();
+    StoredData.Data.clear();
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,120 @@
+#pragma once
+// The save store: one JSON document per save name in the settings store.
+// Savables register here; SaveCurrentState asks each to write its values with
+// SaveObject, Load rebuilds the in-memory dictionary that HasKey and Get answer
+// from and asks each savable to read its values back.
+//
+// A stored text that is not JSON, or a record whose tag names no known type or
+// whose JSON does not fit it, is logged as an error naming the save and the
+// key; a broken record is skipped, a broken document loads as empty, and the
+// damaged text is first copied under "<save>.damaged" (the log says where).
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "core/data/float_reference.h"
+#include "core/data/float_variable.h"
+#include "core/save/float_text.h"
+#include "core/save/savable.h"
+#include "core/save/save_data.h"
+#include "engine/asset/asset.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+class SettingsStore;
+}
+
+namespace Quillfen {
+
+class SaveManager : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<SaveManager>& t);
+
+    Data::FloatReference PlayerHealth;  ///< The mother's health; no save while it is 0 or less.
+    Data::FloatReference KidHealth;     ///< The child's health; no save while it is 0 or less.
+    SaveCollection StoredData;          ///< Records of the current document.
+    std::vector<Engine::Ref<Data::FloatVariable>> FloatVariables;  ///< Written first at every save, keyed by asset name.
+
+    /// Appends to the savables (no duplicate check). A savable that is an engine
+    /// object (component or asset) is kept alive by the store until unregistered.
+    void Register(ISavable& savable);
+    /// Removes the first registration of `savable`, if any.
+    void Unregister(ISavable& savable);
+
+    bool HasKey(std::string_view key) const { return runTimeDict.find(key) != runTimeDict.end(); }
+    /// The value loaded under `key` as T; the zero value of T when the key is absent
+    /// (false, 0, the zero vector, the all-zero rotation, an empty record). A value
+    /// of another type is logged as an error and also gives the zero value.
+    template <class T> T Get(std::string_view key) const;
+
+    /// Appends one record for `objectToSave` under `key` to StoredData; the
+    /// dictionary is not touched. T must be float, bool or a registered save type.
+    template <class T> void SaveObject(const T& objectToSave, std::string_view key);
+
+    /// True when the settings store holds a non-empty text under `save`.
+    bool HasSave(const std::string& save) const;
+    /// Rebuilds the dictionary from the stored document, then calls every savable's Load.
+    void Load(const std::string& saveID);
+    /// The same as Load (for wired responses).
+    void Init(const std::string& SaveID) { Load(SaveID); }
+    /// Collects every record and stores the document, unless either health is 0 or less.
+    void SaveCurrentState(const std::string& saveName);
+    /// Stores the empty text under `SaveID`: the key stays, HasSave becomes false.
+    void ClearSave(const std::string& SaveID);
+
+    /// Where documents are stored; the program's shared settings store unless set.
+    void UseStore(Engine::SettingsStore& store) { storeOverride = &store; }
+
+    void OnBeforeUnload() override;
+
+    /// A loaded value and its C++ type.
+    struct StoredValue {
+        std::type_index type = typeid(void);  ///< What the record was built as.
+        std::shared_ptr<const void> value;    ///< The value itself.
+    };
+
+private:
+    void SaveText(std::string_view type, std::string value, std::string_view key);
+    void SaveValue(std::type_index type, const void* value, std::string_view key);
+    void ReportWrongType(std::string_view key, std::type_index wanted) const;
+    void KeepDamaged(const std::string& saveID, const std::string& text);
+    Engine::SettingsStore& Store() const;
+
+    std::map<std::string, StoredValue, std::less<>> runTimeDict;
+    std::vector<std::shared_ptr<ISavable>> savables;
+    Engine::SettingsStore* storeOverride = nullptr;
+};
+
+/// The value a saved value of type T reads as when nothing is stored.
+template <class T>
+T ZeroValue() {
+    if constexpr (std::is_same_v<T, Engine::Quaternion>) return Engine::Quaternion(0, 0, 0, 0);
+    else if constexpr (std::is_same_v<T, Engine::Vector3>) return Engine::Vector3(0, 0, 0);
+    else return T{};
+}
+
+template <class T>
+T SaveManager::Get(std::string_view key) const {
+    auto it = runTimeDict.find(key);
+    if (it == runTimeDict.end()) return ZeroValue<T>();
+    if (it->second.type != std::type_index(typeid(T))) {
+        ReportWrongType(key, typeid(T));
+        return ZeroValue<T>();
+    }
+    return *static_cast<const T*>(it->second.value.get());
+}
+
+template <class T>
+void SaveManager::SaveObject(const T& objectToSave, std::string_view key) {
+    if constexpr (std::is_same_v<T, float>) SaveText("float", FloatText(objectToSave), key);
+    else if constexpr (std::is_same_v<T, bool>) SaveText("bool", objectToSave ? "True" : "False", key);
+    else SaveValue(typeid(T), &objectToSave, key);
+}
+
+}  // namespace Quillfen

@@ -1,0 +1,25 @@
+#pragma once
+// Where a saved record is being read, for the messages of the codecs. Saved
+// values are plain data: references to assets or scene objects are refused.
+#include <string>
+
+#include "engine/reflect/type_info.h"
+
+namespace Quillfen {
+
+class SaveReadContext final : public Engine::ReadContext {
+public:
+    SaveReadContext(const std::string& save, const std::string& key) : save(save), key(key) {}
+
+    std::string Where() const override;
+    Engine::Ref<Engine::Object> ResolveAsset(const Engine::Json& ref, const Engine::TypeInfo* expected) override;
+    Engine::Ref<Engine::Object> ResolveObject(const Engine::Json& ref) override;
+    Engine::Ref<Engine::Object> ResolveComponent(const Engine::Json& ref) override;
+
+private:
+    [[noreturn]] void Refuse() const;
+    const std::string& save;
+    const std::string& key;
+};
+
+}  // namespace Quillfen

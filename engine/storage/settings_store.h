@@ -1,0 +1,66 @@
+#pragma once
+// The persistent key/value settings store: text values by text key, one row
+// per key in an SQLite database. Every write is one transaction, so a crash
+// or a killed process leaves either the old or the new value, never half.
+//
+// The database lives in the user's data directory, "settings.db" inside
+//   $QUILLFEN_DATA_DIR, or a directory set by the program (its --data-dir flag),
+//   else $XDG_DATA_HOME/quillfen, else ~/.local/share/quillfen.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace Engine {
+
+/// The database cannot be opened, read or written; the message names the file.
+struct StorageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class SettingsStore {
+public:
+    /// Opens (creating when missing) the database file and its directory. Throws StorageError.
+    explicit SettingsStore(std::filesystem::path databaseFile);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    const std::filesystem::path& file() const { return path; }
+
+    bool HasKey(std::string_view key) const;
+    /// The text under `key`, or nothing when the key is absent.
+    std::optional<std::string> GetString(std::string_view key) const;
+    /// The text under `key`, or `fallback` when the key is absent.
+    std::string GetString(std::string_view key, std::string_view fallback) const;
+    /// Stores `value` under `key` (adding or replacing the row) in one transaction.
+    void SetString(std::string_view key, std::string_view value);
+    /// Stores several keys in one transaction: all of them land or none.
+    void SetStrings(std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+    /// Removes the key; nothing happens when it is absent.
+    void DeleteKey(std::string_view key);
+
+    // The program's store.
+    /// The data directory the rules above choose (without any override set by the program).
+    static std::filesystem::path DefaultDataDirectory();
+    /// Moves the program's store to `directory` (the --data-dir flag; tests use a temporary one).
+    /// The shared store is reopened there on its next use.
+    static void UseDataDirectory(std::filesystem::path directory);
+    /// The directory the shared store uses now.
+    static std::filesystem::path DataDirectory();
+    /// The program's store, opened on first use. Throws StorageError.
+    static SettingsStore& Shared();
+
+private:
+    void Execute(const char* sql) const;
+    [[noreturn]] void Fail(std::string_view what) const;
+
+    std::filesystem::path path;
+    sqlite3* db = nullptr;
+};
+
+}  // namespace Engine
