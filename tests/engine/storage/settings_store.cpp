@@ -1,0 +1,137 @@
+#include "engine/storage/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device seed;
+        path = fs::temp_directory_path() / ("quillfen-store-" + std::to_string(seed()) + std::to_string(seed()));
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+/// Sets or clears an environment variable for one test and puts it back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (previous) setenv(name, previous->c_str(), 1);
+        else unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+TEST(SettingsStore, KeepsTextsByKeyAcrossReopening) {
+    TempDir dir;
+    const fs::path file = dir.path / "nested" / "settings.db";
+    const std::string big(1 << 20, 'x');
+    const std::string awkward = std::string("quote \" back \\ nul ") + '\0' + " after \xc3\xa9";
+    {
+        Engine::SettingsStore store(file);
+        EXPECT_FALSE(store.HasKey("Auto"));
+        EXPECT_EQ(store.GetString("Auto"), std::nullopt);
+        EXPECT_EQ(store.GetString("Auto", "fallback"), "fallback");
+        store.SetString("Auto", "first");
+        store.SetString("Auto", "second");
+        store.SetString("Empty", "");
+        store.SetString("Big", big);
+        store.SetString(awkward, awkward);
+        store.SetStrings({{"A", "1"}, {"B", "2"}});
+    }
+    Engine::SettingsStore store(file);
+    EXPECT_EQ(store.GetString("Auto"), "second");
+    EXPECT_TRUE(store.HasKey("Empty"));
+    EXPECT_EQ(store.GetString("Empty", "fallback"), "");
+    EXPECT_EQ(store.GetString("Big"), big);
+    EXPECT_EQ(store.GetString(awkward), awkward);
+    EXPECT_EQ(store.GetString("A"), "1");
+    EXPECT_EQ(store.GetString("B"), "2");
+    store.DeleteKey("Auto");
+    store.DeleteKey("never there");
+    EXPECT_FALSE(store.HasKey("Auto"));
+    EXPECT_EQ(store.GetString("auto"), std::nullopt);  // keys are case-sensitive
+}
+
+TEST(SettingsStore, AFileThatIsNoDatabaseIsAnErrorNamingIt) {
+    TempDir dir;
+    const fs::path file = dir.path / "settings.db";
+    std::ofstream(file) << "this is not an SQLite database, just some text that is long enough to be looked at";
+    try {
+        Engine::SettingsStore store(file);
+        FAIL() << "opened a broken database";
+    } catch (const Engine::StorageError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+}
+
+TEST(SettingsStore, ADirectoryThatCannotBeMadeIsAnErrorNamingIt) {
+    TempDir dir;
+    std::ofstream(dir.path / "plain-file") << "x";
+    const fs::path file = dir.path / "plain-file" / "settings.db";
+    try {
+        Engine::SettingsStore store(file);
+        FAIL() << "opened a store below a plain file";
+    } catch (const Engine::StorageError& e) {
+        EXPECT_NE(std::string(e.what()).find((dir.path / "plain-file").string()), std::string::npos) << e.what();
+    }
+}
+
+TEST(SettingsStore, DataDirectoryFollowsTheEnvironmentAndTheProgram) {
+    struct Case {
+        const char* dataDir;
+        const char* xdg;
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/tmp/qf-data", "/tmp/xdg", "/tmp/home", "/tmp/qf-data"},
+        {nullptr, "/tmp/xdg", "/tmp/home", "/tmp/xdg/quillfen"},
+        {"", "/tmp/xdg", "/tmp/home", "/tmp/xdg/quillfen"},
+        {nullptr, nullptr, "/tmp/home", "/tmp/home/.local/share/quillfen"},
+        {nullptr, "", "/tmp/home", "/tmp/home/.local/share/quillfen"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv dataDir("QUILLFEN_DATA_DIR", c.dataDir);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(Engine::SettingsStore::DefaultDataDirectory(), c.expected)
+            << (c.dataDir ? c.dataDir : "-") << " " << (c.xdg ? c.xdg : "-");
+    }
+}
+
+TEST(SettingsStore, SharedStoreMovesWithTheProgramsDirectory) {
+    TempDir first, second;
+    Engine::SettingsStore::UseDataDirectory(first.path);
+    Engine::SettingsStore::Shared().SetString("Auto", "in first");
+    Engine::SettingsStore::UseDataDirectory(second.path);
+    EXPECT_EQ(Engine::SettingsStore::DataDirectory(), second.path);
+    EXPECT_FALSE(Engine::SettingsStore::Shared().HasKey("Auto"));
+    EXPECT_EQ(Engine::SettingsStore::Shared().file(), second.path / "settings.db");
+    Engine::SettingsStore::UseDataDirectory(first.path);
+    EXPECT_EQ(Engine::SettingsStore::Shared().GetString("Auto"), "in first");
+    Engine::SettingsStore::UseDataDirectory({});
+}
+
+}  // namespace
