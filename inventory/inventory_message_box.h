@@ -1,0 +1,33 @@
+#pragma once
+// Shows the bag's latest refusal: on each raise of the bag's TextBoxUpdate it
+// puts ErrorMessage into its text, shows its panel and hides the panel again
+// ShowSeconds later (a new message restarts the wait). Put it on an object that
+// stays active, not on the panel it hides.
+#include "core/events/event_listener.h"
+#include "core/events/listen_while_active.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "inventory/inventory.h"
+
+namespace Quillfen::UI {
+
+class InventoryMessageBox final : public Engine::Component, public Events::IEventListener {
+public:
+    static void Describe(Engine::TypeBuilder<InventoryMessageBox>& t);
+
+    Engine::Ref<Player::Inventory> Inventory;  ///< The bag whose refusals are shown.
+    Engine::Ref<Engine::GameObject> Panel;     ///< Shown with each message, hidden after ShowSeconds.
+    float ShowSeconds = 0;                     ///< Seconds a message stays on screen.
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnEventRaised() override;
+
+private:
+    float hideIn = 0;  ///< Seconds left before the panel is hidden; 0 when nothing is shown.
+    Events::ListenWhileActive listening;
+};
+
+}  // namespace Quillfen::UI

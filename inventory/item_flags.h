@@ -1,0 +1,36 @@
+#pragma once
+// Three shared flags of the item subsystem, each a one-bool asset that the
+// components involved read and write directly.
+#include "engine/asset/asset.h"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
+namespace Quillfen::Player {
+
+/// True while an item is being applied to a character.
+class IsUsingItem final : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<IsUsingItem>& t);
+    bool IsUsingItemBool = false;  ///< An item is being applied.
+};
+
+/// True while the mother walks to an item to pick it up.
+class PickingUpBool final : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<PickingUpBool>& t);
+    bool IsPickingUp = false;  ///< The mother is on her way to an item.
+
+    void setTrue() { IsPickingUp = true; }
+    void setFalse() { IsPickingUp = false; }
+};
+
+/// True while the tutorial runs.
+class InTutorialBool final : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<InTutorialBool>& t);
+    bool InTutorial = false;  ///< The tutorial is running.
+};
+
+}  // namespace Quillfen::Player

@@ -1,0 +1,18 @@
+#include "survival/register_types.h"
+
+#include "engine/reflect/describe.h"
+#include "survival/deplete_over_time.h"
+#include "survival/player_dies.h"
+#include "survival/reset_all_stats.h"
+#include "survival/reset_stats.h"
+
+namespace Quillfen {
+
+void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
+    Engine::Register<UI::DepleteOverTime>(registry, "Quillfen.UI.DepleteOverTime");
+    Engine::Register<::ResetAllStats>(registry, "ResetAllStats");
+    Engine::Register<::ResetStats>(registry, "ResetStats");
+    Engine::Register<::PlayerDies>(registry, "PlayerDies");
+}
+
+}  // namespace Quillfen
