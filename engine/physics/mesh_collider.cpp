@@ -1,0 +1,71 @@
+#include "engine/physics/mesh_collider.h"
+
+#include "engine/log/log.h"
+#include "engine/reflect/describe.h"
+
+namespace Engine::Physics {
+
+void HeightFieldDesc::Describe(TypeBuilder<HeightFieldDesc>& t) {
+    t.Field("heights", &HeightFieldDesc::heights);
+    t.Field("resolution", &HeightFieldDesc::resolution);
+    t.Field("size", &HeightFieldDesc::size);
+}
+
+void MeshCollider::Describe(TypeBuilder<MeshCollider>& t) {
+    t.Base<Collider>();
+    t.Field("vertices", &MeshCollider::vertices);
+    t.Field("triangles", &MeshCollider::triangles);
+    t.Field("heightField", &MeshCollider::heightField);
+}
+
+void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
+    built = std::move(mesh);
+    explicitMesh = built != nullptr;
+}
+
+MeshCollider::Signature MeshCollider::FieldSignature() const {
+    return {vertices.size(), triangles.size(), heightField.heights.size(), heightField.resolution, heightField.size};
+}
+
+const std::shared_ptr<const TriangleMesh>& MeshCollider::mesh() const {
+    const Signature now = FieldSignature();
+    if (built && (explicitMesh || now == builtFrom)) return built;
+    builtFrom = now;
+    auto m = std::make_shared<TriangleMesh>();
+    if (!heightField.heights.empty()) {
+        if (!HeightFieldTriangles(heightField, *m))
+            Log::Error("MeshCollider: heightField has " + std::to_string(heightField.heights.size()) +
+                           " samples, resolution " + std::to_string(heightField.resolution) + " needs (resolution + 1)^2",
+                       this);
+    } else {
+        m->vertices = vertices;
+        const std::size_t whole = triangles.size() - triangles.size() % 3;
+        for (std::size_t i = 0; i < whole; i += 3) {
+            const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+            const int n = static_cast<int>(vertices.size());
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) {
+                Log::Error("MeshCollider: triangles[" + std::to_string(i) + "] indexes past the " +
+                               std::to_string(n) + " vertices; triangle skipped",
+                           this);
+                continue;
+            }
+            m->indices.insert(m->indices.end(), {a, b, c});
+        }
+        if (whole != triangles.size())
+            Log::Error("MeshCollider: triangles holds " + std::to_string(triangles.size()) +
+                           " indices, not a multiple of 3; the rest is ignored",
+                       this);
+    }
+    built = std::move(m);
+    return built;
+}
+
+ShapeDesc MeshCollider::Shape(Vector3 lossyScale) const {
+    ShapeDesc d;
+    d.kind = ShapeKind::Mesh;
+    d.mesh = mesh();
+    d.meshScale = lossyScale;
+    return d;
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,196 @@
+// Ray casts and sphere sweeps against colliders on scene objects.
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/alloc_counter.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/register_types.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/reflect/type_info.h"
+
+using namespace Engine;
+using namespace Engine::Physics;
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+/// A flat 20 x 20 terrain around the origin and boxes along +z at height 1:
+/// "Near" (layer 2, Ignore Raycast) at z 3, "A" (layer 0) at z 5, "B" (layer 8) at z 10.
+class Queries : public ::testing::Test {
+protected:
+    Queries() : world(types, "/nonexistent") {
+        RegisterPhysicsTypes(types);
+        world.AddSystem(physics);
+        auto& ground = world.CreateGameObject("Ground");
+        ground.transform().localPosition = {-10, 0, -10};
+        auto& terrain = ground.AddComponent<MeshCollider>();
+        terrain.heightField.resolution = 4;
+        terrain.heightField.heights.assign(25, 0.0f);
+        terrain.heightField.size = {20, 5, 20};
+        near = &Box("Near", {0, 1, 3}, IgnoreRaycastLayer);
+        a = &Box("A", {0, 1, 5}, 0);
+        b = &Box("B", {0, 1, 10}, 8);
+        world.Step(0.02f);
+    }
+
+    GameObject& Box(const char* name, Vector3 at, int layer) {
+        auto& o = world.CreateGameObject(name);
+        o.transform().localPosition = at;
+        o.layer = layer;
+        o.AddComponent<BoxCollider>();
+        return o;
+    }
+
+    TypeRegistry types;
+    PhysicsWorld physics;
+    World world;
+    GameObject* near = nullptr;
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+};
+
+TEST_F(Queries, RayHonoursMaskAndMaximumLength) {
+    struct Case {
+        const char* what;
+        float maxDistance;
+        unsigned mask;
+        const char* expected;  // null: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {"every layer, unlimited", kInf, AllLayers, "Near", 2.5f},
+        {"reserved layer masked out", kInf, DefaultRaycastLayers, "A", 4.5f},
+        {"only layer 8", kInf, 1u << 8, "B", 9.5f},
+        {"too short to reach A", 4.4f, DefaultRaycastLayers, nullptr, 0},
+        {"just long enough", 4.6f, DefaultRaycastLayers, "A", 4.5f},
+        {"empty mask", kInf, 0, nullptr, 0},
+        {"zero length", 0, AllLayers, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaycastHit hit;
+        const bool found = physics.Raycast({0, 1, 0}, {0, 0, 2}, c.maxDistance, c.mask, hit);
+        ASSERT_EQ(found, c.expected != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.gameObject->Name(), c.expected);
+        EXPECT_EQ(hit.collider, hit.gameObject->GetComponent<Collider>());
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3);
+        EXPECT_NEAR(hit.point.z, c.distance, 1e-3);
+        EXPECT_NEAR(hit.normal.z, -1, 1e-3);
+    }
+}
+
+TEST_F(Queries, CameraRayIsUnlimitedAndSkipsTheReservedLayer) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({0, 1, -500}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject, a);
+    EXPECT_NEAR(hit.distance, 504.5f, 1e-2);
+
+    ASSERT_TRUE(physics.Raycast({3, 40, 2}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject->Name(), "Ground");
+    EXPECT_NEAR(hit.point.y, 0, 1e-4);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-4);
+
+    EXPECT_FALSE(physics.Raycast({0, 1, 0}, {0, 1, 0}, hit));
+}
+
+TEST_F(Queries, CollidersFollowTheirObjectsAtTheNextStep) {
+    a->transform().localPosition = {0, 1, 7};
+    a->transform().localScale = {1, 1, 3};  // 3 deep: front face at z 5.5
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 100, 1u << 0, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3) << "moved only when the physics steps";
+    world.Step(0.02f);
+    ASSERT_TRUE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 100, 1u << 0, hit));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3);
+
+    a->SetActive(false);
+    EXPECT_TRUE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 100, 1u << 8, hit));
+    EXPECT_FALSE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 100, 1u << 0, hit)) << "a deactivated collider is gone at once";
+}
+
+TEST_F(Queries, SphereSweepReportsNearestHitsWithinCapacity) {
+    RaycastHit hits[8];
+    int n = physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(hits[0].gameObject, near);
+    EXPECT_NEAR(hits[0].distance, 2.0f, 1e-2);
+    EXPECT_EQ(hits[1].gameObject, a);
+    EXPECT_NEAR(hits[1].distance, 4.0f, 1e-2);
+    EXPECT_NEAR(hits[1].point.z, 4.5f, 1e-2);
+    EXPECT_EQ(hits[2].gameObject, b);
+    EXPECT_NEAR(hits[2].distance, 9.0f, 1e-2);
+
+    // A full buffer keeps the nearest ones.
+    n = physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 2, AllLayers);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(hits[0].gameObject, near);
+    EXPECT_EQ(hits[1].gameObject, a);
+
+    n = physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, DefaultRaycastLayers & ~(1u << 8));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].gameObject, a);
+
+    n = physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 3.9f, hits, 8, DefaultRaycastLayers);
+    EXPECT_EQ(n, 0) << "A lies beyond the sweep";
+    EXPECT_EQ(physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 0, AllLayers), 0);
+}
+
+TEST_F(Queries, SphereSweepCountsInitialOverlapsAtDistanceZero) {
+    RaycastHit hits[8];
+    // Starts inside A's reach (A spans z 4.5..5.5; the sphere 4.3..5.3).
+    int n = physics.SphereCastNonAlloc({0, 1, 4.8f}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(hits[0].gameObject, a);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[1].gameObject, b);
+    EXPECT_NEAR(hits[1].distance, 4.2f, 1e-2);
+
+    // The pick-up search: a short sweep straight down from inside a box.
+    n = physics.SphereCastNonAlloc({0.2f, 1.2f, 5}, 1.0f, {0, -1, 0}, 0.01f, hits, 8, 1u << 0);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].gameObject, a);
+    EXPECT_EQ(hits[0].distance, 0);
+
+    // A sphere resting on the terrain overlaps it.
+    n = physics.SphereCastNonAlloc({-3, 0.4f, -3}, 0.5f, {0, -1, 0}, 0.01f, hits, 8, AllLayers);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].gameObject->Name(), "Ground");
+}
+
+TEST_F(Queries, QueriesAllocateNothing) {
+    RaycastHit hit;
+    RaycastHit hits[4];
+    auto query = [&] {
+        int found = 0;
+        found += physics.Raycast({0, 1, 0}, {0, 0, 1}, kInf, AllLayers, hit);
+        found += physics.Raycast({3, 40, 2}, {0, -1, 0}, hit);
+        found += physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 4, AllLayers);
+        found += physics.SphereCastNonAlloc({0, 1, 4.8f}, 0.5f, {0, 0, 1}, 20, hits, 4, AllLayers);
+        return found;
+    };
+    query();  // warms Bullet's traversal stacks and algorithm pools
+    AllocationCounter counter;
+    int found = 0;
+    for (int i = 0; i < 100; ++i) found += query();
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(found, 100 * (1 + 1 + 3 + 2));
+}
+
+TEST(LayerMask, NamesLayersAndBuildsMasks) {
+    EXPECT_EQ(LayerMask::LayerToName(IgnoreRaycastLayer), "Ignore Raycast");
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_FALSE(LayerMask::SetLayerName(2, "Mine")) << "the reserved layer keeps its name";
+    EXPECT_TRUE(LayerMask::SetLayerName(9, "Items"));
+    EXPECT_EQ(LayerMask::GetMask({"Items", "Default", "Nothing"}), (1u << 9) | 1u);
+    EXPECT_EQ(LayerMask::NameToLayer("Nothing"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(32), "");
+}
+
+}  // namespace
