@@ -56,7 +56,8 @@ enum class TextureFilter { Nearest, Linear };
 /// A 2D RGBA8 texture (sRGB-encoded colour, as PNG files hold).
 class Texture {
 public:
-    /// `rgba` holds width * height * 4 bytes, the first row at the top of the picture.
+    /// `rgba` holds width * height * 4 bytes, the first row at the top of the
+    /// picture; samplers read that row at v = 0.
     Texture(int width, int height, const std::uint8_t* rgba, TextureFilter filter = TextureFilter::Linear);
     ~Texture();
     Texture(Texture&& other) noexcept;

@@ -1,0 +1,180 @@
+#include "engine/render/gltf_model.h"
+
+#include <cstring>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
+
+#include "engine/reflect/content_error.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+namespace {
+
+// Textures are not used; skip decoding embedded pictures.
+bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+    return true;
+}
+
+struct Reader {
+    const tinygltf::Model& model;
+    const std::string& file;
+
+    [[noreturn]] void Fail(const std::string& what) const { throw ContentError(file + ": " + what); }
+
+    // Reads accessor element i as up to four floats (normalised integers scaled to 0..1).
+    void Read(const tinygltf::Accessor& a, std::size_t i, float* out, int components) const {
+        if (a.bufferView < 0 || a.bufferView >= static_cast<int>(model.bufferViews.size()))
+            Fail("accessor without a buffer view");
+        const tinygltf::BufferView& view = model.bufferViews[static_cast<std::size_t>(a.bufferView)];
+        const tinygltf::Buffer& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
+        int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
+        int count = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
+        std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size * count);
+        std::size_t offset = view.byteOffset + a.byteOffset + i * stride;
+        if (offset + static_cast<std::size_t>(size * count) > buffer.data.size()) Fail("accessor reads past its buffer");
+        const unsigned char* p = buffer.data.data() + offset;
+        for (int c = 0; c < components; ++c) {
+            if (c >= count) {
+                out[c] = 1;
+                continue;
+            }
+            const unsigned char* q = p + c * size;
+            switch (a.componentType) {
+                case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&out[c], q, 4); break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: out[c] = *q / 255.0f; break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+                    std::uint16_t v;
+                    std::memcpy(&v, q, 2);
+                    out[c] = v / 65535.0f;
+                    break;
+                }
+                default: Fail("unsupported component type in a vertex attribute");
+            }
+        }
+    }
+
+    std::uint32_t Index(const tinygltf::Accessor& a, std::size_t i) const {
+        const tinygltf::BufferView& view = model.bufferViews.at(static_cast<std::size_t>(a.bufferView));
+        const tinygltf::Buffer& buffer = model.buffers.at(static_cast<std::size_t>(view.buffer));
+        int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
+        std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size);
+        std::size_t offset = view.byteOffset + a.byteOffset + i * stride;
+        if (offset + static_cast<std::size_t>(size) > buffer.data.size()) Fail("index accessor reads past its buffer");
+        const unsigned char* p = buffer.data.data() + offset;
+        switch (a.componentType) {
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *p;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: { std::uint16_t v; std::memcpy(&v, p, 2); return v; }
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: { std::uint32_t v; std::memcpy(&v, p, 4); return v; }
+            default: Fail("unsupported index type");
+        }
+    }
+
+    const tinygltf::Accessor* Attribute(const tinygltf::Primitive& p, const char* name) const {
+        auto it = p.attributes.find(name);
+        if (it == p.attributes.end()) return nullptr;
+        if (it->second < 0 || it->second >= static_cast<int>(model.accessors.size())) Fail(std::string("bad accessor for ") + name);
+        return &model.accessors[static_cast<std::size_t>(it->second)];
+    }
+
+    void AddPrimitive(const tinygltf::Primitive& prim, const Matrix4& world, MeshData& out) const {
+        if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES) return;
+        const tinygltf::Accessor* position = Attribute(prim, "POSITION");
+        if (!position) Fail("primitive without POSITION");
+        const tinygltf::Accessor* normal = Attribute(prim, "NORMAL");
+        const tinygltf::Accessor* uv = Attribute(prim, "TEXCOORD_0");
+        const tinygltf::Accessor* color = Attribute(prim, "COLOR_0");
+        Vector4 factor(1);
+        if (prim.material >= 0 && prim.material < static_cast<int>(model.materials.size())) {
+            const auto& f = model.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness.baseColorFactor;
+            if (f.size() == 4) factor = Vector4(f[0], f[1], f[2], f[3]);
+        }
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(world));
+        const auto base = static_cast<std::uint32_t>(out.vertices.size());
+        for (std::size_t i = 0; i < position->count; ++i) {
+            Vertex v;
+            float f[4];
+            Read(*position, i, f, 3);
+            v.position = Vector3(world * Vector4(f[0], f[1], f[2], 1));
+            if (normal) {
+                Read(*normal, i, f, 3);
+                v.normal = glm::normalize(normalMatrix * Vector3(f[0], f[1], f[2]));
+            }
+            if (uv) {
+                Read(*uv, i, f, 2);
+                v.uv = {f[0], f[1]};
+            }
+            v.color = factor;
+            if (color) {
+                Read(*color, i, f, 4);
+                v.color *= Vector4(f[0], f[1], f[2], f[3]);
+            }
+            out.vertices.push_back(v);
+        }
+        if (prim.indices >= 0) {
+            const tinygltf::Accessor& idx = model.accessors.at(static_cast<std::size_t>(prim.indices));
+            for (std::size_t i = 0; i < idx.count; ++i) {
+                std::uint32_t index = Index(idx, i);
+                if (index >= position->count) Fail("index past the vertex count");
+                out.indices.push_back(base + index);
+            }
+        } else {
+            for (std::uint32_t i = 0; i < position->count; ++i) out.indices.push_back(base + i);
+        }
+    }
+
+    void AddNode(int index, const Matrix4& parent, MeshData& out, int depth) const {
+        if (index < 0 || index >= static_cast<int>(model.nodes.size()) || depth > 64) Fail("bad node reference");
+        const tinygltf::Node& node = model.nodes[static_cast<std::size_t>(index)];
+        Matrix4 local(1.0f);
+        if (node.matrix.size() == 16) {
+            for (int i = 0; i < 16; ++i) glm::value_ptr(local)[i] = static_cast<float>(node.matrix[static_cast<std::size_t>(i)]);
+        } else {
+            if (node.translation.size() == 3)
+                local = glm::translate(local, Vector3(node.translation[0], node.translation[1], node.translation[2]));
+            if (node.rotation.size() == 4)
+                local *= glm::mat4_cast(Quaternion(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                                                   static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
+            if (node.scale.size() == 3) local = glm::scale(local, Vector3(node.scale[0], node.scale[1], node.scale[2]));
+        }
+        Matrix4 world = parent * local;
+        if (node.mesh >= 0) {
+            if (node.mesh >= static_cast<int>(model.meshes.size())) Fail("bad mesh reference");
+            for (const auto& prim : model.meshes[static_cast<std::size_t>(node.mesh)].primitives) AddPrimitive(prim, world, out);
+        }
+        for (int child : node.children) AddNode(child, world, out, depth + 1);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Mesh> LoadGltfModel(const std::filesystem::path& file) {
+    tinygltf::Model model;
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(SkipImage, nullptr);
+    std::string error, warning;
+    const std::string name = file.string();
+    bool ok = file.extension() == ".glb" ? loader.LoadBinaryFromFile(&model, &error, &warning, name)
+                                         : loader.LoadASCIIFromFile(&model, &error, &warning, name);
+    if (!ok) throw ContentError(name + ": not a readable glTF model (" + (error.empty() ? "unknown error" : error) + ")");
+    Reader reader{model, name};
+    // The mirror in x turns glTF's right-handed axes into ours and keeps
+    // front faces front (the winding flips with the mirror).
+    const Matrix4 mirror = glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1));
+    MeshData data;
+    int scene = model.defaultScene >= 0 ? model.defaultScene : 0;
+    if (scene < static_cast<int>(model.scenes.size())) {
+        for (int node : model.scenes[static_cast<std::size_t>(scene)].nodes) reader.AddNode(node, mirror, data, 0);
+    } else {
+        for (const auto& mesh : model.meshes)
+            for (const auto& prim : mesh.primitives) reader.AddPrimitive(prim, mirror, data);
+    }
+    if (data.indices.empty()) throw ContentError(name + ": glTF model has no triangles");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetData(std::move(data));
+    return mesh;
+}
+
+}  // namespace Engine

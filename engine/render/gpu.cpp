@@ -1,0 +1,267 @@
+#include "engine/render/gpu.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/gl_api.h"
+#include "engine/render/screen.h"
+
+namespace Engine::Gpu {
+namespace {
+
+// Uniform and block names arrive as string_views; GL wants terminated strings.
+struct CName {
+    char text[128];
+    explicit CName(std::string_view name) {
+        std::size_t n = std::min(name.size(), sizeof(text) - 1);
+        std::memcpy(text, name.data(), n);
+        text[n] = 0;
+    }
+};
+
+GLuint Compile(const std::string& label, GLenum stage, std::string_view source) {
+    GLuint shader = glCreateShader(stage);
+    const char* text = source.data();
+    GLint length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error("shader '" + label + "': " + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                                 " program does not compile: " + log);
+    }
+    return shader;
+}
+
+GLuint emptyVertexArray = 0;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+StructuredBuffer::StructuredBuffer(int count, int stride)
+    : elementCount(std::max(1, count)), elementStride(std::max(1, stride)) {
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_SHADER_STORAGE_BUFFER, name);
+    glBufferData(GL_SHADER_STORAGE_BUFFER, static_cast<GLsizeiptr>(elementCount) * elementStride, nullptr,
+                 GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
+}
+
+StructuredBuffer::~StructuredBuffer() {
+    if (name) glDeleteBuffers(1, &name);
+}
+
+StructuredBuffer::StructuredBuffer(StructuredBuffer&& o) noexcept
+    : name(std::exchange(o.name, 0)), elementCount(o.elementCount), elementStride(o.elementStride) {}
+
+StructuredBuffer& StructuredBuffer::operator=(StructuredBuffer&& o) noexcept {
+    std::swap(name, o.name);
+    std::swap(elementCount, o.elementCount);
+    std::swap(elementStride, o.elementStride);
+    return *this;
+}
+
+void StructuredBuffer::SetData(const void* data, int first, int elements) {
+    if (!data || first < 0 || first >= elementCount) return;
+    elements = std::min(elements, elementCount - first);
+    if (elements <= 0) return;
+    glBindBuffer(GL_SHADER_STORAGE_BUFFER, name);
+    glBufferSubData(GL_SHADER_STORAGE_BUFFER, static_cast<GLintptr>(first) * elementStride,
+                    static_cast<GLsizeiptr>(elements) * elementStride, data);
+    glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
+}
+
+// ---------------------------------------------------------------------------
+
+Texture::Texture(int width, int height, const std::uint8_t* rgba, TextureFilter filter)
+    : w(std::max(1, width)), h(std::max(1, height)) {
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    int levels = 1;
+    if (filter == TextureFilter::Linear)
+        for (int size = std::max(w, h); size > 1; size /= 2) ++levels;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_SRGB8_ALPHA8, w, h);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    filter == TextureFilter::Linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (rgba) Update(0, 0, w, h, rgba);
+}
+
+Texture::~Texture() {
+    if (name) glDeleteTextures(1, &name);
+}
+
+Texture::Texture(Texture&& o) noexcept : name(std::exchange(o.name, 0)), w(o.w), h(o.h) {}
+
+Texture& Texture::operator=(Texture&& o) noexcept {
+    std::swap(name, o.name);
+    std::swap(w, o.w);
+    std::swap(h, o.h);
+    return *this;
+}
+
+void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rgba) {
+    if (!rgba || width <= 0 || height <= 0) return;
+    // Rows arrive top first; GL's texture rows go bottom first, so the texture
+    // is stored upside down and samplers read v = 0 at the top of the picture.
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// ---------------------------------------------------------------------------
+
+Shader::Shader(std::string name, std::string_view vertexSource, std::string_view fragmentSource)
+    : label(std::move(name)) {
+    GLuint vs = Compile(label, GL_VERTEX_SHADER, vertexSource);
+    GLuint fs = 0;
+    try {
+        fs = Compile(label, GL_FRAGMENT_SHADER, fragmentSource);
+    } catch (...) {
+        glDeleteShader(vs);
+        throw;
+    }
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+        glDeleteProgram(program);
+        program = 0;
+        throw std::runtime_error("shader '" + label + "' does not link: " + log);
+    }
+}
+
+Shader::~Shader() {
+    if (program) glDeleteProgram(program);
+}
+
+Shader::Shader(Shader&& o) noexcept
+    : label(std::move(o.label)), program(std::exchange(o.program, 0)),
+      bufferBindings(o.bufferBindings), textureUnits(o.textureUnits) {
+    std::copy(std::begin(o.buffers), std::end(o.buffers), buffers);
+    std::copy(std::begin(o.textures), std::end(o.textures), textures);
+}
+
+Shader& Shader::operator=(Shader&& o) noexcept {
+    std::swap(label, o.label);
+    std::swap(program, o.program);
+    std::swap(buffers, o.buffers);
+    std::swap(textures, o.textures);
+    std::swap(bufferBindings, o.bufferBindings);
+    std::swap(textureUnits, o.textureUnits);
+    return *this;
+}
+
+int Shader::UniformLocation(std::string_view uniformName) const {
+    return glGetUniformLocation(program, CName(uniformName).text);
+}
+
+bool Shader::SetBuffer(std::string_view blockName, const StructuredBuffer& buffer) {
+    GLuint block = glGetProgramResourceIndex(program, GL_SHADER_STORAGE_BLOCK, CName(blockName).text);
+    if (block == GL_INVALID_INDEX) return false;
+    // A block keeps its binding point once given one, so rebinding a new buffer
+    // under the same name reuses it.
+    GLint binding = -1;
+    const GLenum prop = GL_BUFFER_BINDING;
+    glGetProgramResourceiv(program, GL_SHADER_STORAGE_BLOCK, block, 1, &prop, 1, nullptr, &binding);
+    if (binding <= 0 || binding > bufferBindings) {
+        if (bufferBindings >= kMaxBindings) return false;
+        binding = ++bufferBindings;  // binding point 0 stays free
+        glShaderStorageBlockBinding(program, block, static_cast<GLuint>(binding));
+    }
+    buffers[binding - 1] = buffer.handle();
+    return true;
+}
+
+bool Shader::SetTexture(std::string_view samplerName, const Texture& texture) {
+    GLint location = UniformLocation(samplerName);
+    if (location < 0) return false;
+    GLint unit = -1;
+    glGetUniformiv(program, location, &unit);
+    if (unit <= 0 || unit > textureUnits) {
+        if (textureUnits >= kMaxBindings) return false;
+        unit = ++textureUnits;  // unit 0 stays free
+        glProgramUniform1i(program, location, unit);
+    }
+    textures[unit - 1] = texture.handle();
+    return true;
+}
+
+bool Shader::SetVector(std::string_view uniformName, Vector4 v) {
+    GLint location = UniformLocation(uniformName);
+    if (location < 0) return false;
+    glProgramUniform4f(program, location, v.x, v.y, v.z, v.w);
+    return true;
+}
+
+bool Shader::SetFloat(std::string_view uniformName, float value) {
+    GLint location = UniformLocation(uniformName);
+    if (location < 0) return false;
+    glProgramUniform1f(program, location, value);
+    return true;
+}
+
+bool Shader::SetInt(std::string_view uniformName, int value) {
+    GLint location = UniformLocation(uniformName);
+    if (location < 0) return false;
+    glProgramUniform1i(program, location, value);
+    return true;
+}
+
+bool Shader::SetMatrix(std::string_view uniformName, const Matrix4& value) {
+    GLint location = UniformLocation(uniformName);
+    if (location < 0) return false;
+    glProgramUniformMatrix4fv(program, location, 1, GL_FALSE, &value[0][0]);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+void DrawProcedural(const Shader& shader, int vertexCount, int instanceCount) {
+    if (!shader.program || vertexCount <= 0 || instanceCount <= 0) return;
+    if (!emptyVertexArray) glGenVertexArrays(1, &emptyVertexArray);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::width(), Screen::height());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(shader.program);
+    for (int i = 0; i < shader.bufferBindings; ++i)
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, static_cast<GLuint>(i + 1), shader.buffers[i]);
+    for (int i = 0; i < shader.textureUnits; ++i) {
+        glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(i));
+        glBindTexture(GL_TEXTURE_2D, shader.textures[i]);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount, instanceCount);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+}  // namespace Engine::Gpu

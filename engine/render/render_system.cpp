@@ -1,0 +1,205 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/gpu.h"
+#include "engine/render/gpu_mesh.h"
+#include "engine/render/light.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+#include "engine/render/skeleton_renderer.h"
+#include "engine/render/sky_material.h"
+
+namespace Engine {
+namespace {
+
+RenderSystem* activeSystem = nullptr;
+
+Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+Vector4 Rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+SkyData SkyFrom(const SkyMaterial& m) {
+    SkyData s;
+    s.zenith = Rgb(m.ZenithColor);
+    s.horizon = Rgb(m.HorizonColor);
+    s.ground = Rgb(m.GroundColor);
+    s.exponent = std::max(0.05f, m.Exponent);
+    s.sunColor = Rgb(m.SunColor);
+    s.sunSize = glm::radians(std::max(0.0f, m.SunSize));
+    s.stars = std::clamp(m.Stars, 0.0f, 1.0f);
+    return s;
+}
+
+PostData PostFrom(PostProcessProfile* profile) {
+    PostData p;
+    if (!profile) return p;
+    p.exposure = profile->Exposure;
+    if (auto* c = profile->TryGetChromaticAberration()) p.chromaticAberration = c->Intensity;
+    if (auto* g = profile->TryGetColorGrading()) p.saturation = g->Saturation;
+    if (auto* v = profile->TryGetVignette()) {
+        p.vignetteIntensity = v->Intensity;
+        p.vignetteColor = Rgb(v->Color);
+        p.vignetteSmoothness = v->Smoothness;
+    }
+    return p;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() : defaultSky(std::make_shared<SkyMaterial>()) { activeSystem = this; }
+
+RenderSystem::~RenderSystem() {
+    if (activeSystem == this) activeSystem = nullptr;
+}
+
+RenderSystem* RenderSystem::active() { return activeSystem; }
+
+const GpuMesh& RenderSystem::PrimitiveMesh(PrimitiveType type) {
+    auto index = static_cast<std::size_t>(type);
+    auto& slot = primitives[index];
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        switch (type) {
+            case PrimitiveType::None: break;
+            case PrimitiveType::Box: slot->Upload(Primitives::Box()); break;
+            case PrimitiveType::Sphere: slot->Upload(Primitives::Sphere()); break;
+            case PrimitiveType::Capsule: slot->Upload(Primitives::Capsule()); break;
+            case PrimitiveType::Cylinder: slot->Upload(Primitives::Cylinder()); break;
+            case PrimitiveType::Cone: slot->Upload(Primitives::Cone()); break;
+            case PrimitiveType::Plane: slot->Upload(Primitives::Plane()); break;
+        }
+    }
+    return *slot;
+}
+
+void RenderSystem::AddLine(Vector3 start, Vector3 end, Color color, float duration) {
+    debugLines.push_back({{start, Rgba(color)}, {end, Rgba(color)}, duration});
+}
+
+void RenderSystem::Gather(World& world) {
+    cameras.clear();
+    meshRenderers.clear();
+    skeletons.clear();
+    lights.clear();
+    world.FindObjectsOfType(cameras);
+    world.FindObjectsOfType(meshRenderers);
+    world.FindObjectsOfType(skeletons);
+    world.FindObjectsOfType(lights);
+    std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
+    std::erase_if(meshRenderers, [](MeshRenderer* r) { return !r->enabled(); });
+    std::erase_if(skeletons, [](SkeletonRenderer* s) { return !s->enabled(); });
+    std::erase_if(lights, [](Light* l) { return !l->enabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
+}
+
+void RenderSystem::FillList(const Camera& camera) {
+    list.Clear();
+    for (MeshRenderer* r : meshRenderers) {
+        GameObject& object = *r->gameObject();
+        if (!camera.DrawsLayer(object.layer)) continue;
+        DrawItem item;
+        if (r->Primitive != PrimitiveType::None) item.mesh = &PrimitiveMesh(r->Primitive);
+        else if (r->Mesh) item.mesh = &r->Mesh->gpu();
+        else continue;
+        item.model = object.transform().localToWorldMatrix();
+        if (const Material* m = r->Material.Get()) {
+            item.color = Rgba(m->Color);
+            item.texture = m->MainTexture ? &m->MainTexture->gpu() : nullptr;
+            item.lit = m->Lit;
+            item.transparent = m->Transparent;
+        }
+        item.castShadows = r->CastShadows && !item.transparent;
+        item.receiveShadows = r->ReceiveShadows;
+        list.items.push_back(item);
+    }
+    for (std::size_t i = 0; i < skeletons.size(); ++i) {
+        if (!skeletonMeshes[i] || !camera.DrawsLayer(skeletons[i]->gameObject()->layer)) continue;
+        DrawItem item;
+        item.mesh = skeletonMeshes[i];
+        item.color = Rgba(skeletons[i]->Tint);
+        item.castShadows = skeletons[i]->CastShadows;
+        list.items.push_back(item);
+    }
+    for (Light* light : lights) {
+        Vector3 color = Rgb(light->Color) * light->Intensity;
+        if (light->Type == LightType::Directional) {
+            if (list.sun.present) continue;  // the first directional light is the sun
+            list.sun.present = true;
+            list.sun.direction = light->transform().forward();
+            list.sun.color = color;
+            list.sun.shadows = light->Shadows;
+            list.sun.shadowStrength = std::clamp(light->ShadowStrength, 0.0f, 1.0f);
+        } else {
+            list.pointLights.push_back({light->transform().position(), color, light->Range});
+        }
+    }
+    for (const TimedLine& line : debugLines) {
+        list.lines.push_back(line.a);
+        list.lines.push_back(line.b);
+    }
+}
+
+void RenderSystem::Render(World& world) {
+    const int width = Screen::width(), height = Screen::height();
+    const double now = world.time().time();
+    // A timed line's clock starts with the first frame that shows it.
+    for (TimedLine& line : debugLines)
+        if (line.duration > 0 && line.until < 0) line.until = now + line.duration;
+
+    Gather(world);
+    RenderSettings* settings = world.FindObjectOfType<RenderSettings>();
+    if (settings && !settings->enabled()) settings = nullptr;
+    const SkyMaterial& sky = settings && settings->Sky ? *settings->Sky : *defaultSky;
+
+    skeletonMeshes.clear();
+    for (SkeletonRenderer* s : skeletons) skeletonMeshes.push_back(s->UpdateMesh());
+
+    gl.BeginFrame(width, height);
+    PostProcessProfile* profile = nullptr;
+    for (Camera* camera : cameras) {
+        FillList(*camera);
+        list.sky = SkyFrom(sky);
+        if (settings) list.fog = {settings->FogEnabled, Rgb(settings->FogColor), settings->FogDensity};
+        const Transform& t = camera->transform();
+        view.view = camera->worldToCameraMatrix();
+        view.projection = camera->projectionMatrix();
+        view.position = t.position();
+        view.forward = t.forward();
+        view.nearPlane = camera->NearClipPlane;
+        view.farPlane = camera->FarClipPlane;
+        view.fieldOfView = camera->FieldOfView;
+        view.aspect = camera->aspect();
+        view.clearToSky = camera->ClearFlags == CameraClearFlags::Skybox;
+        view.clearColor = Rgb(camera->BackgroundColor);
+        view.ambientSky = glm::mix(list.sky.zenith, list.sky.horizon, 0.4f) * sky.AmbientIntensity;
+        view.ambientGround = list.sky.ground * sky.AmbientIntensity;
+        view.shadowDistance = camera->ShadowDistance;
+        gl.DrawView(view, list);
+        profile = camera->PostProcess.Get();
+    }
+    gl.Resolve(PostFrom(profile));
+
+    // Lines for one frame have been shown; timed ones stay until their time is up.
+    std::erase_if(debugLines, [now](const TimedLine& l) { return l.duration <= 0 || l.until <= now; });
+}
+
+namespace Debug {
+
+void DrawLine(Vector3 start, Vector3 end, Color color, float duration) {
+    if (RenderSystem* s = RenderSystem::active()) s->AddLine(start, end, color, duration);
+}
+
+void DrawRay(Vector3 start, Vector3 direction, Color color, float duration) {
+    DrawLine(start, start + direction, color, duration);
+}
+
+}  // namespace Debug
+}  // namespace Engine

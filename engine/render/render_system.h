@@ -1,0 +1,73 @@
+#pragma once
+// The renderer as a frame system. Its Render draws the frame: for each enabled
+// camera in depth order, the mesh renderers and skeletons of the layers it
+// draws, lit by the scene's lights, over the sky and fog of the scene's
+// RenderSettings, with the frame's debug lines; then the post-processing pass
+// of the last camera's profile onto the screen. Systems registered after it
+// (the UI) draw on top of that; end-of-frame routines may draw after them
+// (Gpu::DrawProcedural); the window presents the screen after the frame.
+//
+// Needs the window's GL context to be current when made, while rendering and
+// when destroyed. One per World; Debug::DrawLine goes to the latest made.
+#include <memory>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/math/math.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_frame.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+class Camera;
+class Light;
+class SkeletonRenderer;
+class SkyMaterial;
+class GpuMesh;
+
+class RenderSystem : public System {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    void Render(World& world) override;
+
+    /// Adds a debug line (see debug_draw.h); `duration` in game seconds.
+    void AddLine(Vector3 start, Vector3 end, Color color, float duration);
+    /// The system debug lines go to, or null.
+    static RenderSystem* active();
+
+    /// The shared mesh of a procedural primitive (empty for None).
+    const GpuMesh& PrimitiveMesh(PrimitiveType type);
+
+    Renderer& renderer() { return gl; }
+    const Renderer::Stats& stats() const { return gl.stats(); }
+
+private:
+    void Gather(World& world);
+    void FillList(const Camera& camera);
+
+    struct TimedLine {
+        LineVertex a, b;
+        float duration = 0;  ///< Game seconds it lasts; 0 for one frame.
+        double until = -1;   ///< Game time it is dropped at, set when first drawn.
+    };
+
+    Renderer gl;
+    std::unique_ptr<GpuMesh> primitives[7];
+    std::shared_ptr<SkyMaterial> defaultSky;
+    std::vector<TimedLine> debugLines;
+    // Reused every frame.
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> meshRenderers;
+    std::vector<SkeletonRenderer*> skeletons;
+    std::vector<const GpuMesh*> skeletonMeshes;
+    std::vector<Light*> lights;
+    RenderList list;
+    ViewData view;
+};
+
+}  // namespace Engine

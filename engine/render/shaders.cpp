@@ -1,0 +1,248 @@
+#include "engine/render/shaders.h"
+
+namespace Engine::Shaders {
+
+const char* const kSurfaceVertex = R"(#version 430 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 430 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+
+uniform vec4 uColor;
+uniform sampler2D uMainTexture;
+uniform int uHasTexture;
+uniform int uLit;
+uniform int uReceiveShadows;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+
+uniform int uSunOn;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform int uShadowsOn;
+uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProjection;
+uniform float uShadowTexel;
+uniform float uShadowNormalBias;
+
+const int kMaxPointLights = 8;
+uniform int uPointCount;
+uniform vec3 uPointPosition[kMaxPointLights];
+uniform vec3 uPointColor[kMaxPointLights];
+uniform float uPointRange[kMaxPointLights];
+
+uniform int uFogOn;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+
+// 5 x 5 percentage-closer filter with the hardware's 2 x 2 comparison per tap.
+float SunVisibility(vec3 world, vec3 normal) {
+    vec4 clip = uLightViewProjection * vec4(world + normal * uShadowNormalBias, 1.0);
+    vec3 c = clip.xyz / clip.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int x = -2; x <= 2; ++x)
+        for (int y = -2; y <= 2; ++y)
+            sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z));
+    // Fade out towards the edge of the shadowed region instead of a hard cut.
+    vec2 edge = min(c.xy, 1.0 - c.xy);
+    float fade = smoothstep(0.0, 0.08, min(edge.x, edge.y));
+    return mix(1.0, sum / 25.0, fade);
+}
+
+void main() {
+    vec4 base = uColor * vColor;
+    if (uHasTexture != 0) base *= texture(uMainTexture, vUv);
+    vec3 rgb = base.rgb;
+    if (uLit != 0) {
+        vec3 n = normalize(vNormal);
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vec3 specular = vec3(0.0);
+        if (uSunOn != 0) {
+            vec3 toSun = -uSunDirection;
+            float diffuse = max(dot(n, toSun), 0.0);
+            float visible = 1.0;
+            if (uShadowsOn != 0 && uReceiveShadows != 0 && diffuse > 0.0)
+                visible = mix(1.0, SunVisibility(vWorld, n), uShadowStrength);
+            light += uSunColor * diffuse * visible;
+            vec3 h = normalize(toSun + toEye);
+            specular += uSunColor * pow(max(dot(n, h), 0.0), 48.0) * 0.12 * visible * step(0.0, diffuse);
+        }
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 d = uPointPosition[i] - vWorld;
+            float dist = length(d);
+            float t = clamp(1.0 - (dist * dist) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+            light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * t * t;
+        }
+        rgb = rgb * light + specular;
+    }
+    if (uFogOn != 0) {
+        float d = length(vWorld - uCameraPosition) * uFogDensity;
+        rgb = mix(rgb, uFogColor, 1.0 - exp(-d * d));
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 430 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(#version 430 core
+void main() {}
+)";
+
+const char* const kFullScreenVertex = R"(#version 430 core
+out vec2 vNdc;
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    vNdc = p;
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 430 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform float uExponent;
+uniform vec3 uSunColor;
+uniform vec3 uToSun;
+uniform float uSunSize;
+uniform int uSunOn;
+uniform float uStars;
+uniform int uFogOn;
+uniform vec3 uFogColor;
+
+float Hash(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    float y = dir.y;
+    vec3 rgb;
+    if (y >= 0.0) rgb = mix(uHorizon, uZenith, pow(y, uExponent));
+    else rgb = mix(uHorizon, uGround, sqrt(min(-y * 5.0, 1.0)));
+    if (uSunOn != 0) {
+        float angle = acos(clamp(dot(dir, uToSun), -1.0, 1.0));
+        float disc = 1.0 - smoothstep(uSunSize * 0.85, uSunSize, angle);
+        float glow = exp(-angle * 5.0) * 0.25 + exp(-angle * 40.0) * 0.5;
+        rgb += uSunColor * (disc * 6.0 + glow) * step(-0.02, y);
+    }
+    if (uStars > 0.0 && y > 0.0) {
+        vec3 cell = floor(dir * 260.0);
+        float h = Hash(cell);
+        float star = step(1.0 - 0.012 * uStars, h) * (0.5 + 0.5 * Hash(cell + 7.0));
+        rgb += vec3(star) * smoothstep(0.0, 0.25, y) * 1.5;
+    }
+    if (uFogOn != 0) rgb = mix(rgb, uFogColor, 1.0 - smoothstep(-0.02, 0.18, y));
+    fragColor = vec4(rgb, 1.0);
+}
+)";
+
+const char* const kLineVertex = R"(#version 430 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(#version 430 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* const kPostFragment = R"(#version 430 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+uniform float uExposure;
+uniform float uChromaticAberration;
+uniform float uSaturation;
+uniform float uVignetteIntensity;
+uniform float uVignetteSmoothness;
+uniform vec3 uVignetteColor;
+uniform float uAspect;
+
+vec3 ToneMap(vec3 x) {  // fitted ACES curve
+    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+vec3 EncodeSrgb(vec3 c) {
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+}
+
+void main() {
+    vec2 fromCentre = vUv - 0.5;
+    vec3 rgb;
+    if (uChromaticAberration > 0.0) {
+        // Red and blue drift apart towards the edges.
+        vec2 offset = fromCentre * dot(fromCentre, fromCentre) * uChromaticAberration * 0.08;
+        rgb.r = texture(uScene, vUv - offset).r;
+        rgb.g = texture(uScene, vUv - offset * 0.5).g;
+        rgb.b = texture(uScene, vUv).b;
+    } else {
+        rgb = texture(uScene, vUv).rgb;
+    }
+    rgb = ToneMap(rgb * uExposure);
+    float luma = dot(rgb, vec3(0.2126, 0.7152, 0.0722));
+    rgb = max(mix(vec3(luma), rgb, 1.0 + uSaturation / 100.0), 0.0);
+    if (uVignetteIntensity > 0.0) {
+        vec2 d = fromCentre * vec2(max(uAspect, 1.0), 1.0) * 2.0 / vec2(max(uAspect, 1.0), 1.0);
+        float r = length(d) * 0.7071 * (0.5 + uVignetteIntensity);
+        float amount = smoothstep(1.0 - uVignetteSmoothness - 0.4, 1.0, r) * clamp(uVignetteIntensity * 1.5, 0.0, 1.0);
+        rgb = mix(rgb, uVignetteColor, amount);
+    }
+    rgb = EncodeSrgb(clamp(rgb, 0.0, 1.0));
+    // A little noise against banding in the sky gradient.
+    float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    fragColor = vec4(rgb + (n - 0.5) / 255.0, 1.0);
+}
+)";
+
+}  // namespace Engine::Shaders
