@@ -63,8 +63,9 @@ Quaternion AngleAxis(float degrees, Vector3 axis) {
 }
 
 float Angle(Quaternion a, Quaternion b) {
-    const float d = std::min(std::abs(glm::dot(a, b)), 1.0f);
-    return 2.0f * std::acos(d) * kDegrees;
+    // atan2 of the relative rotation stays exact near zero, where acos of a dot product does not.
+    const Quaternion d = glm::conjugate(a) * b;
+    return 2.0f * std::atan2(glm::length(Vector3(d.x, d.y, d.z)), std::abs(d.w)) * kDegrees;
 }
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {

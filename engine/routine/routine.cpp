@@ -38,6 +38,8 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { h.promise().sch
 
 void WaitUntil::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitUntil(h.promise().id, &condition); }
 
-void AsyncOperation::await_suspend(Routine::Handle h) { h.promise().scheduler->WaitOperation(h.promise().id, this); }
+void AsyncOperation::Awaiter::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitOperation(h.promise().id, operation);
+}
 
 }  // namespace Engine

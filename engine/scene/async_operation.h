@@ -6,20 +6,29 @@ namespace Engine {
 
 class AsyncOperation {
 public:
+    AsyncOperation() = default;
+    // Awaited in place: a copy would never see the load finish.
+    AsyncOperation(const AsyncOperation&) = delete;
+    AsyncOperation& operator=(const AsyncOperation&) = delete;
+
     float progress() const { return progressValue; }  ///< 0..1; 1 once done.
     bool isDone() const { return done; }
     /// When false, the load stops at 0.9 and waits until it is set true.
     bool allowSceneActivation = true;
 
-    bool await_ready() const noexcept { return done; }
-    void await_suspend(Routine::Handle h);
-    void await_resume() const noexcept {}
+    /// What `co_await operation` waits on; refers to the operation, never copies it.
+    struct Awaiter {
+        const AsyncOperation* operation;  ///< The awaited load.
+        bool await_ready() const noexcept { return operation->done; }
+        void await_suspend(Routine::Handle h) const;
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const noexcept { return {this}; }
 
 private:
     friend class World;
     float progressValue = 0;
     bool done = false;
-    RoutineScheduler* scheduler = nullptr;
 };
 
 }  // namespace Engine
