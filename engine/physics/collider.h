@@ -45,6 +45,7 @@ private:
     Physics::ShapeDesc syncedShape;
     int syncedLayer = 0;
     bool syncedTrigger = false;
+    bool syncedStatic = false;
 };
 
 namespace Physics {

@@ -252,11 +252,12 @@ void CollisionWorld::SetLayer(BodyId id, int layer) {
     if (auto* proxy = b.object.getBroadphaseHandle()) proxy->m_collisionFilterGroup = static_cast<int>(1u << (layer & 31));
 }
 
-void CollisionWorld::SetTrigger(BodyId id, bool trigger) {
+void CollisionWorld::SetFlags(BodyId id, bool trigger, bool isStatic) {
     Body& b = impl->Get(id);
-    if (b.trigger == trigger) return;
-    impl->world.removeCollisionObject(&b.object);  // pairs were filtered with the old flag
+    if (b.trigger == trigger && b.isStatic == isStatic) return;
+    impl->world.removeCollisionObject(&b.object);  // pairs were filtered with the old flags
     b.trigger = trigger;
+    b.isStatic = isStatic;
     b.object.setCollisionFlags(trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
     impl->Insert(b);
 }

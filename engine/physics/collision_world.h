@@ -62,7 +62,8 @@ public:
     void SetPose(BodyId body, Vector3 position, Quaternion rotation);
     void SetShape(BodyId body, const ShapeDesc& shape);
     void SetLayer(BodyId body, int layer);
-    void SetTrigger(BodyId body, bool trigger);
+    /// Changes what kind of body it is (pairs already found are dropped and found again).
+    void SetFlags(BodyId body, bool trigger, bool isStatic);
     int BodyCount() const;
 
     /// Whether ray casts and sweeps report trigger volumes.

@@ -48,6 +48,7 @@ void PhysicsWorld::Attach(Collider& c) {
     c.syncedRotation = desc.rotation;
     c.syncedLayer = desc.layer;
     c.syncedTrigger = desc.trigger;
+    c.syncedStatic = desc.isStatic;
     c.attachedTo = this;
     c.slot = static_cast<int>(attached.size());
     attached.push_back(&c);
@@ -92,9 +93,10 @@ void PhysicsWorld::Sync(Collider& c) {
         collisionWorld.SetLayer(c.bodyId, object->layer);
         c.syncedLayer = object->layer;
     }
-    if (c.isTrigger != c.syncedTrigger) {
-        collisionWorld.SetTrigger(c.bodyId, c.isTrigger);
+    if (c.isTrigger != c.syncedTrigger || c.isStatic != c.syncedStatic) {
+        collisionWorld.SetFlags(c.bodyId, c.isTrigger, c.isStatic);
         c.syncedTrigger = c.isTrigger;
+        c.syncedStatic = c.isStatic;
     }
 }
 
