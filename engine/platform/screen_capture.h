@@ -1,0 +1,18 @@
+#pragma once
+// Reading back what the screen (the default framebuffer) holds.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace Engine::Platform {
+
+/// The screen's pixels as RGBA8, bottom row first (so (x, y) is at
+/// (y * width + x) * 4 with y up from the bottom, like screen points).
+void ReadScreen(int& width, int& height, std::vector<std::uint8_t>& rgba);
+
+/// Writes the screen to a PNG file (top row first, as pictures are stored),
+/// making folders as needed. Throws std::runtime_error naming the file when
+/// it cannot be written.
+void WriteScreenPng(const std::filesystem::path& path);
+
+}  // namespace Engine::Platform

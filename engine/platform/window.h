@@ -1,0 +1,83 @@
+#pragma once
+// The game's window: SDL2 with an OpenGL 4.3 core context (current on the
+// thread that made it), resizable, with vsync. Each frame the program calls
+// PollEvents (which fills the InputState for the frame), runs the World's
+// frame, then Present (screenshots of chosen frames, buffer swap, waiting for
+// Time::targetFrameRate, keeping the screen awake for Time::neverSleep).
+//
+// Headless runs set SDL_VIDEODRIVER=offscreen: the same GL driver renders
+// without a display.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class InputState;
+class Time;
+}  // namespace Engine
+
+namespace Engine::Platform {
+
+struct WindowSettings {
+    std::string title = "Quillfen";  ///< Window title.
+    int width = 1280;                ///< Client area in pixels.
+    int height = 720;
+    bool resizable = true;           ///< The user may resize the window.
+    bool vsync = true;               ///< Wait for the display when no target frame rate is set.
+    bool pace = true;                ///< Present waits to honour Time::targetFrameRate (off for runs with a fixed frame time).
+};
+
+/// A screenshot to take after a given frame has been drawn.
+struct ScreenshotRequest {
+    std::int64_t frame = 0;      ///< Time::frameCount() of the frame (the first frame is 1).
+    std::filesystem::path path;  ///< PNG file to write; folders are made as needed.
+};
+
+/// Parses "FRAME:PATH" (the --screenshot flag); throws std::invalid_argument
+/// with a message quoting the text when it is malformed.
+ScreenshotRequest ParseScreenshotFlag(const std::string& text);
+
+class InputBackend;
+
+class Window {
+public:
+    /// Opens the window; throws std::runtime_error when SDL or the GL context fails.
+    explicit Window(const WindowSettings& settings = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Starts the frame's input (InputState::BeginFrame) and feeds it the pending
+    /// events. Returns false once the user has asked to close the window.
+    bool PollEvents(InputState& input);
+    /// Shows the drawn frame; see the top of the file.
+    void Present(const Time& time);
+
+    void RequestScreenshot(ScreenshotRequest request);
+    /// Screenshots written so far.
+    const std::vector<std::filesystem::path>& screenshotsTaken() const { return taken; }
+
+    bool closeRequested() const { return closing; }
+    int width() const { return drawableWidth; }    ///< Drawable size in pixels.
+    int height() const { return drawableHeight; }
+
+private:
+    void UpdateSize();
+    void ApplyFrameSettings(const Time& time);
+
+    WindowSettings options;
+    void* window = nullptr;   ///< SDL_Window
+    void* context = nullptr;  ///< SDL_GLContext
+    std::unique_ptr<InputBackend> inputBackend;
+    std::vector<ScreenshotRequest> requests;
+    std::vector<std::filesystem::path> taken;
+    int drawableWidth = 0, drawableHeight = 0;
+    bool closing = false;
+    int swapInterval = -2;    ///< Last interval set, -2 before the first frame.
+    int screenSaver = -1;     ///< Last screen-saver state set, -1 before the first frame.
+    double nextFrameTime = 0; ///< Seconds (SDL performance counter) the next frame may be shown at.
+};
+
+}  // namespace Engine::Platform
