@@ -1,0 +1,33 @@
+#pragma once
+// The one scene component of the developer tools: survives scene loads, makes
+// the tools host when created and forwards every frame, late frame and end of
+// the rendered frame to it.
+#include <memory>
+
+#include "devtools/host/game.h"
+#include "engine/core/component.h"
+#include "engine/routine/routine.h"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
+class BootSequence : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<BootSequence>& t);
+    BootSequence();
+    ~BootSequence() override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    std::unique_ptr<Game> m_Game;     ///< The host, owned.
+    Engine::WaitForEndOfFrame wfeof;  ///< Awaited again by every turn of the end-of-frame routine.
+
+private:
+    Engine::Routine EndOfFrameLoop();
+    Engine::RoutineHandle m_EndOfFrame;
+};

@@ -1,0 +1,59 @@
+#include "devtools/host/game.h"
+
+#include "devtools/console/console.h"
+#include "devtools/overlay/debug_overlay.h"
+#include "devtools/stats/stats.h"
+#include "engine/core/world.h"
+#include "engine/render/gpu.h"
+
+Game* Game::_instance = nullptr;
+
+Game::Game(Engine::World& world) : m_World(world) {}
+
+Game::~Game() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void Game::Init() {
+    _instance = this;
+    m_DebugOverlay = std::make_unique<DebugOverlay>();
+    m_DebugOverlay->Init(k_OverlayColumns, k_OverlayRows, m_World.assets());
+    m_Console = std::make_unique<Console>();
+    m_Console->Init();
+    m_Console->AddCommand("quit", [this](const std::vector<std::string>& args) { CmdQuit(args); }, "Quit game");
+    m_Stats = std::make_unique<Stats>();
+    m_Stats->Init(*m_Console);
+    m_Console->Write("^FFFGame initialized^F44.^4F4.^44F.\n");
+}
+
+void Game::Tick() {
+    if (!m_Console) return;
+    const Engine::Time& time = m_World.time();
+    m_Stats->TickUpdate({time.frameCount(), time.unscaledDeltaTime(), m_World.input().touchCount(),
+                         Engine::Gpu::ScreenSize()});
+    m_Console->TickUpdate(m_World.input());
+}
+
+void Game::LateTick() {
+    if (!m_Console) return;
+    m_Console->TickLateUpdate(m_World.time().unscaledDeltaTime());
+    m_DebugOverlay->TickLateUpdate();
+}
+
+void Game::EndOfFrame() {
+    if (m_DebugOverlay) m_DebugOverlay->Render();
+}
+
+void Game::Shutdown() {
+    if (m_DebugOverlay) m_DebugOverlay->Shutdown();
+    m_Stats.reset();
+    m_Console.reset();
+    m_DebugOverlay.reset();
+    // An older host going away leaves a newer one in place.
+    if (_instance == this) _instance = nullptr;
+}
+
+void Game::CmdQuit(const std::vector<std::string>&) {
+    m_Console->Write("Goodbye\n");
+    m_World.Quit();
+}

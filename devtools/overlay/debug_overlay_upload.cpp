@@ -1,0 +1,54 @@
+// The overlay's GPU side: upload late in the frame, draw after rendering.
+#include "devtools/overlay/debug_overlay.h"
+#include "engine/render/gpu.h"
+
+namespace {
+
+constexpr const char* k_PositionBuffer = "positionBuffer";
+constexpr const char* k_Scales = "scales";
+constexpr int k_VerticesPerInstance = 6;
+
+/// Makes `buffer` hold `count` elements of `stride` bytes, bound to `shader`;
+/// recreated only when the staging array has grown.
+void FitBuffer(std::unique_ptr<Engine::Gpu::StructuredBuffer>& buffer, int count, int stride,
+               Engine::Gpu::Shader& shader) {
+    if (buffer && buffer->count() == count) return;
+    buffer.reset();
+    buffer = std::make_unique<Engine::Gpu::StructuredBuffer>(count, stride);
+    shader.SetBuffer(k_PositionBuffer, *buffer);
+}
+
+}  // namespace
+
+void DebugOverlay::TickLateUpdate() {
+    if (resources) {
+        resources->CreateMaterials();
+        Engine::Gpu::Shader& glyphs = *resources->glyphMaterial;
+        Engine::Gpu::Shader& lines = *resources->lineMaterial;
+        FitBuffer(m_QuadInstanceBuffer, static_cast<int>(m_QuadInstanceData.size()), sizeof(QuadInstanceData), glyphs);
+        FitBuffer(m_LineInstanceBuffer, static_cast<int>(m_LineInstanceData.size()), sizeof(LineInstanceData), lines);
+
+        m_QuadInstanceBuffer->SetData(m_QuadInstanceData.data(), 0, m_NumQuadsUsed);
+        m_LineInstanceBuffer->SetData(m_LineInstanceData.data(), 0, m_NumLinesUsed);
+        m_NumQuadsToDraw = m_NumQuadsUsed;
+        m_NumLinesToDraw = m_NumLinesUsed;
+
+        const float cellsX = 1.0f / static_cast<float>(width);
+        const float cellsY = 1.0f / static_cast<float>(height);
+        glyphs.SetVector(k_Scales, {cellsX, cellsY, static_cast<float>(resources->cellWidth) / static_cast<float>(resources->atlasWidth),
+                                    static_cast<float>(resources->cellHeight) / static_cast<float>(resources->atlasHeight)});
+        lines.SetVector(k_Scales, {cellsX, cellsY, 1.0f / 1280.0f, 1.0f / 720.0f});
+    }
+    m_NumQuadsUsed = 0;
+    m_NumLinesUsed = 0;
+    m_OriginX = 0;
+    m_OriginY = 0;
+}
+
+void DebugOverlay::Render() {
+    if (!resources || !resources->glyphMaterial) return;
+    if (m_NumLinesToDraw > 0)
+        Engine::Gpu::DrawProcedural(*resources->lineMaterial, k_VerticesPerInstance * m_NumLinesToDraw);
+    if (m_NumQuadsToDraw > 0)
+        Engine::Gpu::DrawProcedural(*resources->glyphMaterial, k_VerticesPerInstance * m_NumQuadsToDraw);
+}
