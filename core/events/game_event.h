@@ -16,7 +16,7 @@ public:
     ListenerList<IEventListener> Listeners;  ///< Not authored, never saved; duplicates allowed.
 
     void Raise() {
-        RaiseOver(Listeners, [](IEventListener& l) { l.OnEventRaised(); });
+        Listeners.Raise([](IEventListener& l) { l.OnEventRaised(); });
     }
 };
 

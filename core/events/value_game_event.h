@@ -12,7 +12,7 @@ public:
     ListenerList<IValueEventListener<T>> Listeners;  ///< Not authored, never saved; duplicates allowed.
 
     void Raise(T value) {
-        RaiseOver(Listeners, [value](IValueEventListener<T>& l) { l.OnEventRaised(value); });
+        Listeners.Raise([value](IValueEventListener<T>& l) { l.OnEventRaised(value); });
     }
 
 protected:

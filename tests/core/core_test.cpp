@@ -1,0 +1,49 @@
+#include "tests/core/core_test.h"
+
+#include <random>
+
+#include "core/register_types.h"
+#include "engine/reflect/describe.h"
+#include "engine/storage/settings_store.h"
+
+namespace CoreTest {
+
+TempDir::TempDir() {
+    std::random_device seed;
+    root = std::filesystem::temp_directory_path() / ("quillfen-core-" + std::to_string(seed()) + std::to_string(seed()));
+    std::filesystem::create_directories(root);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
+namespace {
+Engine::TypeRegistry& Registered(Engine::TypeRegistry& registry) {
+    Quillfen::RegisterCoreTypes(registry);
+    return registry;
+}
+}  // namespace
+
+CoreWorld::CoreWorld() : world(Registered(registry), content.path()) {}
+CoreWorld::~CoreWorld() = default;
+
+Engine::GameObject& CoreWorld::Inactive(const std::string& name) {
+    Engine::GameObject& object = world.CreateGameObject(name);
+    object.SetActive(false);
+    return object;
+}
+
+Engine::Response CoreWorld::Call(Engine::Object& target, const std::string& method, Engine::Argument argument) {
+    const Engine::TypeInfo* type = registry.TypeOf(target);
+    Engine::Response response;
+    response.calls.push_back({Engine::Ref<Engine::Object>(&target), type ? type->FindMethod(method) : nullptr,
+                              std::move(argument)});
+    return response;
+}
+
+TempStore::TempStore() { Engine::SettingsStore::UseDataDirectory(dir.path()); }
+TempStore::~TempStore() { Engine::SettingsStore::UseDataDirectory({}); }
+
+}  // namespace CoreTest
