@@ -1,0 +1,110 @@
+// One shared instance per asset, every kind of authored field, hooks, resources and loaders.
+#include "engine/asset/asset_database.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/reflect/describe.h"
+#include "tests/engine/core/test_types.h"
+
+using namespace Engine;
+using EngineTest::Settings;
+
+namespace {
+
+class EngineCoreAssets : public ::testing::Test {
+protected:
+    EngineCoreAssets() { EngineTest::RegisterTestTypes(types); }
+    TypeRegistry types;
+    EngineTest::ContentFolder content;
+};
+
+TEST_F(EngineCoreAssets, ReadsEveryKindOfFieldIntoOneSharedInstance) {
+    content.Write("assets/data/Tuning.asset", R"({"type": "Test.Settings", "fields": {
+        "InitialValue": 2.5, "Count": 3, "Flag": true, "Title": "Dusk",
+        "Size": [1, 2], "Offset": {"x": 1, "y": 2, "z": 3}, "Turn": {"euler": [0, 90, 0]},
+        "Tint": "#FF800080", "Feeling": "Sleepy", "Steps": [1, 2, 3], "Weights": [0.5, 0.25, 0.25],
+        "Range": {"To": 4}, "Ranges": [{"From": 1, "To": 2}], "Next": "assets/data/Other.asset"}})");
+    content.Write("assets/data/Other.asset", R"({"type": "Test.Settings", "fields": {"Next": "assets/data/Tuning.asset"}})");
+    auto db = std::make_unique<AssetDatabase>(types, content.path());
+    Ref<Settings> tuning = db->Load<Settings>("assets/data/Tuning.asset");
+    ASSERT_TRUE(tuning);
+    EXPECT_EQ(tuning->Name(), "Tuning");
+    EXPECT_EQ(tuning->path(), "assets/data/Tuning.asset");
+    EXPECT_EQ(tuning->Value, 2.5f) << "OnAfterLoad copied InitialValue";
+    EXPECT_EQ(tuning->afterLoads, 1);
+    EXPECT_EQ(tuning->Count, 3);
+    EXPECT_TRUE(tuning->Flag);
+    EXPECT_EQ(tuning->Title, "Dusk");
+    EXPECT_EQ(tuning->Size, Vector2(1, 2));
+    EXPECT_EQ(tuning->Offset, Vector3(1, 2, 3));
+    EXPECT_NEAR(ToEuler(tuning->Turn).y, 90.0f, 0.01f);
+    EXPECT_NEAR(tuning->Tint.g, 128 / 255.0f, 1e-6f);
+    EXPECT_NEAR(tuning->Tint.a, 128 / 255.0f, 1e-6f);
+    EXPECT_EQ(tuning->Feeling, EngineTest::Mood::Sleepy);
+    EXPECT_EQ(tuning->Steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(tuning->Weights[0], 0.5f);
+    EXPECT_EQ(tuning->Range.From, 0.0f);
+    EXPECT_EQ(tuning->Range.To, 4.0f);
+    ASSERT_EQ(tuning->Ranges.size(), 1u);
+    EXPECT_EQ(tuning->Ranges[0].To, 2.0f);
+    // Assets that refer to each other share the one instance of each.
+    ASSERT_TRUE(tuning->Next);
+    EXPECT_EQ(tuning->Next->Next.Get(), tuning.Get());
+    EXPECT_EQ(db->Load("assets/data/Other.asset").get(), tuning->Next.Get());
+    EXPECT_EQ(db->Load<Settings>("assets/data/Tuning.asset").Get(), tuning.Get());
+
+    const std::shared_ptr<Asset> kept = tuning.Lock();
+    db.reset();
+    EXPECT_EQ(static_cast<Settings&>(*kept).beforeUnloads, 1);
+}
+
+TEST_F(EngineCoreAssets, WritingFieldsReadsBackTheSameValues) {
+    content.Write("assets/A.asset", R"({"type": "Test.Settings", "fields": {"Count": 9, "Tint": [0.1, 0.2, 0.3], "Feeling": "Angry", "Ranges": [{"From": 3}]}})");
+    AssetDatabase db(types, content.path());
+    auto a = db.Load<Settings>("assets/A.asset");
+    const TypeInfo& type = *types.Find("Test.Settings");
+    Json saved;
+    WriteFields(type, type.objectToSelf(a.Get()), saved);
+    EXPECT_EQ(saved["Feeling"], "Angry");
+    Settings copy;
+    struct NoRefs final : ReadContext {
+        std::string Where() const override { return "copy"; }
+        Ref<Object> ResolveAsset(const Json&, const TypeInfo*) override { return {}; }
+        Ref<Object> ResolveObject(const Json&) override { return {}; }
+        Ref<Object> ResolveComponent(const Json&) override { return {}; }
+    } ctx;
+    ReadFields(type, &copy, saved, ctx);
+    EXPECT_EQ(copy.Count, 9);
+    EXPECT_EQ(copy.Tint, a->Tint);
+    EXPECT_EQ(copy.Feeling, EngineTest::Mood::Angry);
+    ASSERT_EQ(copy.Ranges.size(), 1u);
+    EXPECT_EQ(copy.Ranges[0].From, 3.0f);
+}
+
+TEST_F(EngineCoreAssets, ResourcesLoadByNameAndLoadersByExtension) {
+    content.Write("assets/Localizations.asset", R"({"type": "Test.Settings", "fields": {"Title": "tables"}})");
+    content.Write("pictures/Logo.png", "not really a png");
+    AssetDatabase db(types, content.path());
+    db.AddResource("Localizations", "assets/Localizations.asset");
+    auto loc = std::dynamic_pointer_cast<Settings>(db.LoadResource("Localizations"));
+    ASSERT_NE(loc, nullptr);
+    EXPECT_EQ(loc->Title, "tables");
+    EXPECT_EQ(db.LoadResource("Nothing"), nullptr);
+
+    EXPECT_THROW(db.Load("pictures/Logo.png"), ContentError);
+    int loads = 0;
+    db.RegisterLoader(".png", [&](const std::filesystem::path& file, AssetDatabase&) {
+        ++loads;
+        auto made = std::make_shared<Settings>();
+        made->Title = file.filename().string();
+        return made;
+    });
+    auto logo = db.Load<Settings>("pictures/Logo.png");
+    EXPECT_EQ(logo->Title, "Logo.png");
+    EXPECT_EQ(logo->Name(), "Logo");
+    EXPECT_EQ(db.Load("pictures/Logo.png").get(), logo.Get());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(logo->Type(), types.Find("Test.Settings"));
+}
+
+}  // namespace
