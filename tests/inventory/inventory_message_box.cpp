@@ -1,0 +1,76 @@
+#include "inventory/inventory_message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/world.h"
+#include "tests/inventory/bag_fixture.h"
+#include "tests/inventory/save_store_fixture.h"
+
+namespace {
+
+using Quillfen::UI::InventoryMessageBox;
+
+constexpr float kFrame = 0.25f;
+
+class MessageBox : public testing::Test {
+protected:
+    MessageBox()
+        : bag(10, 1, QuillfenTest::StandardKinds()),
+          world(QuillfenTest::InventoryTypes(), std::filesystem::temp_directory_path() / "quillfen-no-content"),
+          panel(world.CreateGameObject("MessagePanel")) {
+        panel.SetActive(false);
+        Engine::GameObject& holder = world.CreateGameObject("MessageBox");
+        holder.SetActive(false);
+        box = &holder.AddComponent<InventoryMessageBox>();
+        box->Inventory = bag.inventory;
+        box->Panel = Engine::Ref<Engine::GameObject>(&panel);
+        box->ShowSeconds = 1.0f;
+        holder.SetActive(true);
+        bag.Fill({{4, 1}});  // the one slot is used
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.Step(kFrame);
+    }
+
+    QuillfenTest::Bag bag;
+    Engine::World world;
+    Engine::GameObject& panel;
+    InventoryMessageBox* box = nullptr;
+};
+
+TEST_F(MessageBox, ShowsARefusalAndHidesItAfterTheAuthoredTime) {
+    Frames(2);
+    EXPECT_FALSE(panel.activeSelf());
+
+    EXPECT_FALSE(bag.inventory->AddItem(0));  // "Too many items"
+    EXPECT_TRUE(panel.activeSelf());
+    Frames(3);
+    EXPECT_TRUE(panel.activeSelf());
+    Frames(1);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(MessageBox, ANewMessageRestartsTheWait) {
+    bag.inventory->AddItem(0);
+    Frames(3);
+    bag.inventory->AddItem(5);  // "Too much weight"
+    Frames(3);
+    EXPECT_TRUE(panel.activeSelf());
+    Frames(1);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(MessageBox, SuccessfulAddsShowNothingAndAnInactiveBoxDoesNotListen) {
+    bag.inventory->AddItem(4);  // stacks: no message
+    EXPECT_FALSE(panel.activeSelf());
+
+    box->SetEnabled(false);
+    bag.inventory->AddItem(0);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(bag.textBox->Listeners.size() == 1);  // only the test's own recorder
+}
+
+}  // namespace
