@@ -1,0 +1,46 @@
+#include "engine/ui/button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/reflect/describe.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine::UI {
+
+void ColorBlock::Describe(TypeBuilder<ColorBlock>& t) {
+    t.Field("normalColor", &ColorBlock::normalColor);
+    t.Field("pressedColor", &ColorBlock::pressedColor);
+    t.Field("disabledColor", &ColorBlock::disabledColor);
+}
+
+void Button::Describe(TypeBuilder<Button>& t) {
+    t.Base<Component>();
+    t.Field("interactable", &Button::interactable);
+    t.Field("targetGraphic", &Button::targetGraphic);
+    t.Field("colors", &Button::colors);
+    t.Field("onClick", &Button::onClick);
+}
+
+Graphic* Button::Target() const {
+    if (targetGraphic) return targetGraphic.Get();
+    return gameObject() ? gameObject()->GetComponent<Graphic>() : nullptr;
+}
+
+void Button::LateUpdate() {
+    if (!interactable) pressed = false;
+    if (Graphic* g = Target()) g->tint = !interactable ? colors.disabledColor : pressed ? colors.pressedColor : colors.normalColor;
+}
+
+void Button::OnDisable() {
+    pressed = false;
+    if (Graphic* g = Target()) g->tint = {1, 1, 1, 1};
+}
+
+void Button::OnPointerDown(PointerEventData&) { pressed = interactable; }
+
+void Button::OnPointerUp(PointerEventData&) { pressed = false; }
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (interactable && isActiveAndEnabled()) onClick.Invoke();
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,13 @@
+#include "engine/ui/canvas_group.h"
+
+#include "engine/reflect/describe.h"
+
+namespace Engine::UI {
+
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
+    t.Base<Component>();
+    t.Field("alpha", &CanvasGroup::alpha);
+    t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+}  // namespace Engine::UI

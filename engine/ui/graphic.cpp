@@ -1,0 +1,13 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/reflect/describe.h"
+
+namespace Engine::UI {
+
+void Graphic::Describe(TypeBuilder<Graphic>& t) {
+    t.Base<Component>();
+    t.Field("color", &Graphic::color);
+    t.Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,95 @@
+#include "engine/ui/text.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/reflect/describe.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace Engine::UI {
+namespace {
+
+bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
+    return a.fontSize == b.fontSize && a.pixelsPerUnit == b.pixelsPerUnit && a.size == b.size &&
+           a.horizontal == b.horizontal && a.vertical == b.vertical && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing;
+}
+
+}  // namespace
+
+void Text::Describe(TypeBuilder<Text>& t) {
+    t.Base<Graphic>();
+    t.Field("text", &Text::text);
+    t.Field("font", &Text::font);
+    t.Field("fontSize", &Text::fontSize);
+    t.Field("horizontalAlignment", &Text::horizontalAlignment);
+    t.Field("verticalAlignment", &Text::verticalAlignment);
+    t.Field("wordWrapping", &Text::wordWrapping);
+    t.Field("lineSpacing", &Text::lineSpacing);
+}
+
+Font* Text::UsedFont() {
+    if (font) return font.Get();
+    if (!defaultFont && !fontMissingReported) {
+        try {
+            defaultFont = world().assets().Load<Font>(kDefaultFont);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("text widget has no font and the default font cannot be loaded: ") + e.what(), this);
+            fontMissingReported = true;
+        }
+    }
+    return defaultFont.Get();
+}
+
+const TextLayoutResult& Text::Layout(float pixelsPerUnit) {
+    Font* f = UsedFont();
+    if (!f) {
+        quads.clear();
+        result = {};
+        return result;
+    }
+    auto* rt = gameObject() ? gameObject()->GetComponent<RectTransform>() : nullptr;
+    TextLayoutSettings settings;
+    settings.fontSize = fontSize;
+    settings.pixelsPerUnit = pixelsPerUnit;
+    settings.size = rt ? rt->placedRect().size : Vector2{0, 0};
+    settings.horizontal = horizontalAlignment;
+    settings.vertical = verticalAlignment;
+    settings.wrap = wordWrapping;
+    settings.lineSpacing = lineSpacing;
+    if (laid.font == f && laid.generation == f->generation() && laid.text == text && laid.color == color &&
+        SameSettings(laid.settings, settings))
+        return result;
+    ParseRichText(text, color, rich);
+    result = LayoutText(*f, rich, settings, scratch, quads);
+    laid.text = text;
+    laid.color = color;
+    laid.font = f;
+    laid.generation = result.generation;
+    laid.settings = settings;
+    return result;
+}
+
+void Text::Populate(UIMesh& mesh, RectTransform& rect, float alpha, float pixelsPerUnit) {
+    Layout(pixelsPerUnit);
+    if (quads.empty()) return;
+    const Rect r = rect.placedRect();
+    const Matrix4 toScreen = transform().localToWorldMatrix();
+    mesh.SetTexture({nullptr, laid.font});
+    for (const GlyphQuad& q : quads) {
+        const Vector4 c{q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a * alpha};
+        auto corner = [&](float x, float y, float u, float v) {
+            const Vector4 s = toScreen * Vector4(r.min.x + x, r.min.y + y, 0, 1);
+            mesh.Add({{s.x, s.y}, {u, v}, c});
+        };
+        // uvMin is the picture's top-left: the quad's top edge.
+        corner(q.min.x, q.min.y, q.uvMin.x, q.uvMax.y);
+        corner(q.max.x, q.min.y, q.uvMax.x, q.uvMax.y);
+        corner(q.max.x, q.max.y, q.uvMax.x, q.uvMin.y);
+        corner(q.min.x, q.min.y, q.uvMin.x, q.uvMax.y);
+        corner(q.max.x, q.max.y, q.uvMax.x, q.uvMin.y);
+        corner(q.min.x, q.max.y, q.uvMin.x, q.uvMin.y);
+    }
+}
+
+}  // namespace Engine::UI

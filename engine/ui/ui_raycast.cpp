@@ -1,0 +1,66 @@
+#include "engine/ui/ui_raycast.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine::UI {
+namespace {
+
+bool TakesPointer(GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) return true;
+        if (dynamic_cast<Button*>(c.get())) return true;
+    }
+    return false;
+}
+
+/// Visits the subtree in drawing order; `hit` ends as the last widget under the point.
+void Visit(GameObject& object, Vector2 point, GameObject*& hit) {
+    if (object.IsDestroyed() || !object.activeSelf()) return;
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return;
+    if (auto* rt = object.GetComponent<RectTransform>(); rt && TakesPointer(object) && rt->ContainsScreenPoint(point))
+        hit = &object;
+    for (Transform* child : object.transform().children()) Visit(child->gameObject(), point, hit);
+}
+
+bool IsWidgetPart(const Component& c) {
+    return dynamic_cast<const RectTransform*>(&c) || dynamic_cast<const Graphic*>(&c) ||
+           dynamic_cast<const CanvasGroup*>(&c) || dynamic_cast<const Canvas*>(&c);
+}
+
+}  // namespace
+
+GameObject* RaycastCanvas(Canvas& canvas, Vector2 screenPoint) {
+    GameObject* hit = nullptr;
+    Visit(*canvas.gameObject(), screenPoint, hit);
+    return hit;
+}
+
+GameObject* RaycastCanvases(const std::vector<Canvas*>& canvases, Vector2 screenPoint) {
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (GameObject* hit = RaycastCanvas(**it, screenPoint)) return hit;
+    return nullptr;
+}
+
+GameObject& PointerReceiver(GameObject& hit) {
+    GameObject* handler = nullptr;
+    for (Transform* t = &hit.transform(); t; t = t->parent()) {
+        GameObject& o = t->gameObject();
+        if (o.GetComponent<Button>()) return o;
+        if (!handler)
+            for (const auto& c : o.components())
+                if (!c->IsDestroyed() && !IsWidgetPart(*c)) {
+                    handler = &o;
+                    break;
+                }
+        if (o.GetComponent<Canvas>()) break;
+    }
+    return handler ? *handler : hit;
+}
+
+}  // namespace Engine::UI
