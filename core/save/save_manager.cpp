@@ -91,9 +91,14 @@ void SaveManager::Unregister(ISavable& savable) {
 }
 
 void SaveManager::ReportWrongType(std::string_view key, std::type_index wanted) const {
-    const SaveType* want = SaveTypes::Shared().Find(wanted);
-    Engine::Log::Error("Save key '" + std::string(key) + "' holds a value of another type than " +
-                           (want ? want->tag : std::string(wanted.name())) + "; reading it as empty",
+    auto tagOf = [](std::type_index type) -> std::string {
+        if (type == typeid(float)) return "float";
+        if (type == typeid(bool)) return "bool";
+        const SaveType* saveType = SaveTypes::Shared().Find(type);
+        return saveType ? saveType->tag : type.name();
+    };
+    Engine::Log::Error("Save key '" + std::string(key) + "' holds a value of another type than " + tagOf(wanted) +
+                           " (" + tagOf(runTimeDict.find(key)->second.type) + "); reading it as empty",
                        this);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/save/exact_vector_codec.h"
 #include "core/save/save_types.h"
 #include "core/save/storable_collection.h"
 #include "core/save/type_tag.h"
@@ -70,7 +71,11 @@ void AddSaveType(const Engine::TypeRegistry& registry) {
             return asset;
         };
     } else {
-        std::shared_ptr<const Engine::ValueCodec> codec = Engine::MakeCodec<T>(registry);
+        std::shared_ptr<const Engine::ValueCodec> codec;
+        if constexpr (std::is_same_v<T, Engine::Vector3> || std::is_same_v<T, Engine::Quaternion>)
+            codec = std::make_shared<ExactVectorCodec<T>>();
+        else
+            codec = Engine::MakeCodec<T>(registry);
         type.write = [codec](const void* v, Engine::Json& out) { codec->Write(v, out); };
         type.read = [codec](const Engine::Json& j, Engine::ReadContext& ctx) -> std::shared_ptr<const void> {
             auto value = std::make_shared<T>();
