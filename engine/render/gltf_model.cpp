@@ -113,6 +113,7 @@ struct Reader {
             }
             out.vertices.push_back(v);
         }
+        const std::size_t first = out.indices.size();
         if (prim.indices >= 0) {
             const tinygltf::Accessor& idx = model.accessors.at(static_cast<std::size_t>(prim.indices));
             for (std::size_t i = 0; i < idx.count; ++i) {
@@ -123,6 +124,10 @@ struct Reader {
         } else {
             for (std::uint32_t i = 0; i < position->count; ++i) out.indices.push_back(base + i);
         }
+        // glTF fronts are counter-clockwise, ours clockwise (the model looks the
+        // same after the mirror, so its winding must be turned round).
+        out.indices.resize(first + (out.indices.size() - first) / 3 * 3);
+        for (std::size_t t = first; t < out.indices.size(); t += 3) std::swap(out.indices[t + 1], out.indices[t + 2]);
     }
 
     void AddNode(int index, const Matrix4& parent, MeshData& out, int depth) const {
@@ -160,8 +165,7 @@ std::shared_ptr<Mesh> LoadGltfModel(const std::filesystem::path& file) {
                                          : loader.LoadASCIIFromFile(&model, &error, &warning, name);
     if (!ok) throw ContentError(name + ": not a readable glTF model (" + (error.empty() ? "unknown error" : error) + ")");
     Reader reader{model, name};
-    // The mirror in x turns glTF's right-handed axes into ours and keeps
-    // front faces front (the winding flips with the mirror).
+    // The mirror in x turns glTF's right-handed axes into ours.
     const Matrix4 mirror = glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1));
     MeshData data;
     int scene = model.defaultScene >= 0 ? model.defaultScene : 0;

@@ -2,7 +2,7 @@
 // glTF 2.0 models (.gltf with its buffers, or .glb) as one Mesh: every
 // triangle primitive of the default scene's nodes, with node transforms
 // applied, converted to this world's left-handed axes (glTF's +z forward stays
-// forward, its -x right becomes +x). Vertex colours are COLOR_0 times the
+// forward, its -x right becomes +x, fronts turn clockwise). Vertex colours are COLOR_0 times the
 // material's base colour factor.
 #include <filesystem>
 #include <memory>

@@ -67,8 +67,8 @@ MeshData Lathe(const std::vector<ProfilePoint>& profile, int segments) {
             auto a = lower + static_cast<std::uint32_t>(j), b = a + 1;
             auto c = upper + static_cast<std::uint32_t>(j) + 1, d = upper + static_cast<std::uint32_t>(j);
             // Rings of radius zero (poles, apex) would give empty triangles.
-            if (profile[i - 1].radius == 0) Triangle(m, a, c, d);
-            else if (profile[i].radius == 0) Triangle(m, a, b, c);
+            if (profile[i - 1].radius < 1e-6f) Triangle(m, a, c, d);
+            else if (profile[i].radius < 1e-6f) Triangle(m, a, b, c);
             else Quad(m, a, b, c, d);
         }
     }
@@ -80,7 +80,7 @@ void Hemisphere(std::vector<ProfilePoint>& out, float radius, float centreY, boo
     for (int i = 0; i <= rings; ++i) {
         float t = static_cast<float>(i) / rings;
         float a = top ? t * kPi / 2 : -kPi / 2 + t * kPi / 2;
-        float nr = std::cos(a), ny = std::sin(a);
+        float nr = i == (top ? rings : 0) ? 0.0f : std::cos(a), ny = std::sin(a);
         // A sphere's two halves share the equator; a capsule's do not.
         if (i == 0 && top && !out.empty() && std::abs(out.back().y - (centreY + radius * ny)) < 1e-6f) continue;
         out.push_back({radius * nr, centreY + radius * ny, nr, ny});

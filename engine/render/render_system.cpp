@@ -97,7 +97,11 @@ void RenderSystem::Gather(World& world) {
     std::erase_if(meshRenderers, [](MeshRenderer* r) { return !r->enabled(); });
     std::erase_if(skeletons, [](SkeletonRenderer* s) { return !s->enabled(); });
     std::erase_if(lights, [](Light* l) { return !l->enabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
+    // By depth, keeping scene order among equals (insertion sort: few cameras,
+    // and std::stable_sort would allocate).
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->Depth < cameras[j - 1]->Depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
 }
 
 void RenderSystem::FillList(const Camera& camera) {
