@@ -1,0 +1,23 @@
+#include "services/remote_config/config_response.h"
+
+namespace Quillfen::RemoteConfig {
+
+const char* ToString(ConfigOrigin origin) {
+    switch (origin) {
+        case ConfigOrigin::Default: return "Default";
+        case ConfigOrigin::Cached: return "Cached";
+        case ConfigOrigin::Remote: return "Remote";
+    }
+    return "?";
+}
+
+const char* ToString(ConfigRequestStatus status) {
+    switch (status) {
+        case ConfigRequestStatus::None: return "None";
+        case ConfigRequestStatus::Failed: return "Failed";
+        case ConfigRequestStatus::Success: return "Success";
+    }
+    return "?";
+}
+
+}  // namespace Quillfen::RemoteConfig
