@@ -1,6 +1,7 @@
 #include "inventory/item.h"
 
 #include "engine/reflect/describe.h"
+#include "engine/render/texture2d.h"
 
 namespace Quillfen::Player {
 

@@ -8,6 +8,7 @@
 
 namespace Engine {
 template <class T> class TypeBuilder;
+class Texture2D;
 }
 
 namespace Quillfen::Player {
@@ -22,7 +23,7 @@ public:
 
     int ID = 0;                             ///< Position in the master ItemList; -1 means no item.
     std::string Name;                       ///< Authored name (the interface shows a translated one).
-    Engine::Ref<Engine::Asset> UIImage;     ///< Icon shown in the inventory slots.
+    Engine::Ref<Engine::Texture2D> UIImage; ///< Icon (a sprite) shown in the inventory slots.
     int MaxStack = 0;                       ///< Largest count one slot may hold.
     float Weight = 0;                       ///< Weight of one unit.
     bool IsSplitable = false;               ///< A one-time-use item given to a chosen character.

@@ -24,7 +24,7 @@ public:
 
     void Write(const std::string& path, const std::string& text) const {
         std::filesystem::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
+        std::ofstream(root / path, std::ios::binary) << text;
     }
     const std::filesystem::path& path() const { return root; }
 

@@ -4,6 +4,8 @@
 
 #include "engine/asset/asset_database.h"
 #include "engine/log/log.h"
+#include "engine/render/register_types.h"
+#include "engine/render/texture2d.h"
 #include "inventory/campfire.h"
 #include "inventory/inventory.h"
 #include "tests/inventory/content_folder.h"
@@ -13,11 +15,19 @@ namespace {
 
 using namespace Quillfen::Player;
 
+/// A one-pixel RGBA picture.
+const std::string kPng(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+    "\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xc0\xf0"
+    "\x1f\x00\x06\x80\x02\x7f\x10\x4c\x1b\xe1\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    70);
+
 void WriteKinds(const QuillfenTest::ContentFolder& content, int campfireID) {
+    content.Write("pictures/Bread.png", kPng);
     content.Write("assets/items/Bread.asset", R"({"type": "Quillfen.Player.Item", "fields": {
         "ID": 0, "Name": "Bread", "MaxStack": 3, "Weight": 0.5, "IsSplitable": true, "IsOneTimeUse": true,
         "HaveCondition": false, "AddHealthAmount": 10, "AddStaminaAmount": 5, "AddMoralAmount": -1,
-        "WorldModel": "templates/Bread.template"}})");
+        "UIImage": "pictures/Bread.png", "WorldModel": "templates/Bread.template"}})");
     content.Write("assets/items/Campfire.asset", R"({"type": "Quillfen.Player.Campfire", "fields": {
         "ID": )" + std::to_string(campfireID) + R"(, "Name": "Campfire", "MaxStack": 1, "Weight": 4, "HaveCondition": true}})");
     content.Write("assets/items/AllItems.asset", R"({"type": "Quillfen.Player.ItemList", "fields": {
@@ -33,6 +43,7 @@ TEST(ItemList, AnAuthoredBagFindsItsKindsByNumber) {
         "SaveManager": "assets/save/SaveManager.asset"}})");
     Engine::CapturingLogSink log;
     Engine::AssetDatabase assets(QuillfenTest::InventoryTypes(), content.path());
+    Engine::RegisterRenderLoaders(assets);
     auto bag = assets.Load<Inventory>("assets/inventory/Inventory.asset");
 
     EXPECT_TRUE(log.Entries().empty());
@@ -49,6 +60,8 @@ TEST(ItemList, AnAuthoredBagFindsItsKindsByNumber) {
     EXPECT_EQ(bread.AddStaminaAmount, 5);
     EXPECT_EQ(bread.AddMoralAmount, -1);
     EXPECT_EQ(bread.WorldModel, "templates/Bread.template");
+    ASSERT_TRUE(bread.UIImage);
+    EXPECT_EQ(bread.UIImage->width(), 1);
     EXPECT_NE(dynamic_cast<const Campfire*>(bag->Item[1].Get()), nullptr);
     EXPECT_FLOAT_EQ(bag->CurrentWeight, 4.5f);
 
@@ -67,6 +80,7 @@ TEST(ItemList, WarnsAboutAKindWhoseNumberIsNotItsPosition) {
     WriteKinds(content, 5);
     Engine::CapturingLogSink log;
     Engine::AssetDatabase assets(QuillfenTest::InventoryTypes(), content.path());
+    Engine::RegisterRenderLoaders(assets);
     assets.Load<ItemList>("assets/items/AllItems.asset");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
                              "assets/items/AllItems.asset: field 'AllItems' entry 1 is 'assets/items/Campfire.asset' "

@@ -1,7 +1,7 @@
 #pragma once
 // A real save store for tests: a settings database in a fresh temporary
 // folder, and save managers that write to it. The type registry with the core
-// and inventory types (and their save types) is made once per test program.
+// and inventory types (and their save types, and the sprites items use) is made once per test program.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "core/save/save_manager.h"
 #include "core/save/storable_collection.h"
 #include "engine/reflect/type_info.h"
+#include "engine/render/register_types.h"
 #include "engine/storage/settings_store.h"
 #include "inventory/register_types.h"
 
@@ -23,6 +24,7 @@ namespace QuillfenTest {
 inline Engine::TypeRegistry& InventoryTypes() {
     static Engine::TypeRegistry* registry = [] {
         auto* r = new Engine::TypeRegistry();
+        Engine::RegisterRenderTypes(*r);
         Quillfen::RegisterCoreTypes(*r);
         Quillfen::RegisterInventoryTypes(*r);
         return r;

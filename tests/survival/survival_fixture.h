@@ -13,6 +13,7 @@
 #include "core/register_types.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_info.h"
+#include "engine/render/register_types.h"
 #include "inventory/register_types.h"
 #include "survival/register_types.h"
 #include "tests/inventory/bag_fixture.h"
@@ -25,6 +26,7 @@ constexpr int kCoolDownFrames = 12;
 inline Engine::TypeRegistry& SurvivalTypes() {
     static Engine::TypeRegistry* registry = [] {
         auto* r = new Engine::TypeRegistry();
+        Engine::RegisterRenderTypes(*r);
         Quillfen::RegisterCoreTypes(*r);
         Quillfen::RegisterInventoryTypes(*r);
         Quillfen::RegisterSurvivalTypes(*r);
