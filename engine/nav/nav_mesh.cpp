@@ -1,0 +1,160 @@
+#include "engine/nav/nav_mesh.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/nav/detour_memory.h"
+#include "engine/reflect/content_error.h"
+
+namespace Engine {
+
+static_assert(std::is_same_v<dtPolyRef, unsigned int>, "the corridor scratch is declared as unsigned int");
+
+namespace {
+
+constexpr int kQueryNodes = 4096;
+
+dtQueryFilter Filter(int areaMask) {
+    dtQueryFilter f;
+    f.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xFFFFu));
+    f.setExcludeFlags(0);
+    return f;
+}
+
+}  // namespace
+
+NavMesh::NavMesh()
+    : polys(std::make_unique<unsigned int[]>(kMaxPolys)),
+      straight(std::make_unique<float[]>(3 * NavMeshPath::kMaxCorners)) {
+    RouteDetourMemory();
+}
+
+NavMesh::~NavMesh() { Clear(); }
+
+void NavMesh::Clear() {
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+    query = nullptr;
+    mesh = nullptr;
+    areas.clear();
+}
+
+bool NavMesh::Load(const NavMeshData& data, std::string& error) {
+    Clear();
+    if (data.tile.empty()) {
+        error = "the mesh has no tile";
+        return false;
+    }
+    // Detour owns (and frees) the tile's copy.
+    auto* tile = static_cast<unsigned char*>(dtAlloc(data.tile.size(), DT_ALLOC_PERM));
+    std::memcpy(tile, data.tile.data(), data.tile.size());
+    mesh = dtAllocNavMesh();
+    if (dtStatusFailed(mesh->init(tile, static_cast<int>(data.tile.size()), DT_TILE_FREE_DATA))) {
+        dtFree(tile);
+        Clear();
+        error = "Detour refused the tile (wrong version or corrupt)";
+        return false;
+    }
+    query = dtAllocNavMeshQuery();
+    if (dtStatusFailed(query->init(mesh, kQueryNodes))) {
+        Clear();
+        error = "cannot make the query";
+        return false;
+    }
+    areas = data.areas;
+    return true;
+}
+
+void NavMesh::LoadFile(const std::filesystem::path& file) {
+    std::string error;
+    if (!Load(NavMeshData::Read(file), error)) throw ContentError(file.string() + ": " + error);
+}
+
+bool NavMesh::CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPath& path) const {
+    if (!query) return false;
+    const dtQueryFilter filter = Filter(areaMask);
+    const float ext[3] = {endpointTolerance, 2 * endpointTolerance, endpointTolerance};
+    dtPolyRef startRef = 0, endRef = 0;
+    float startPt[3], endPt[3];
+    if (dtStatusFailed(query->findNearestPoly(&start.x, ext, &filter, &startRef, startPt)) || !startRef) return false;
+    if (dtStatusFailed(query->findNearestPoly(&end.x, ext, &filter, &endRef, endPt)) || !endRef) return false;
+    int count = 0;
+    const dtStatus found = query->findPath(startRef, endRef, startPt, endPt, &filter, polys.get(), &count, kMaxPolys);
+    if (dtStatusFailed(found) || count == 0) return false;
+    const bool partial = polys[static_cast<std::size_t>(count - 1)] != endRef;
+    float target[3] = {endPt[0], endPt[1], endPt[2]};
+    if (partial) query->closestPointOnPoly(polys[static_cast<std::size_t>(count - 1)], endPt, target, nullptr);
+    int corners = 0;
+    if (dtStatusFailed(query->findStraightPath(startPt, target, polys.get(), count, straight.get(), nullptr, nullptr,
+                                               &corners, NavMeshPath::kMaxCorners)) ||
+        corners == 0)
+        return false;
+    path.cornerList.resize(static_cast<std::size_t>(corners));
+    std::memcpy(path.cornerList.data(), straight.get(), sizeof(float) * 3 * static_cast<std::size_t>(corners));
+    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    return true;
+}
+
+bool NavMesh::SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) const {
+    if (!query || !(maxDistance >= 0)) return false;
+    const dtQueryFilter filter = Filter(areaMask);
+    const float ext[3] = {maxDistance, maxDistance, maxDistance};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(query->findNearestPoly(&point.x, ext, &filter, &ref, nearest)) || !ref) return false;
+    const Vector3 p{nearest[0], nearest[1], nearest[2]};
+    const float d = glm::length(p - point);
+    if (d > maxDistance) return false;  // the search box reaches further than the sphere
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+    hit.position = p;
+    hit.distance = d;
+    hit.mask = 1 << poly->getArea();
+    hit.hit = true;
+    return true;
+}
+
+bool NavMesh::IsStraightWalkable(Vector3 from, Vector3 to, int areaMask) const {
+    if (!query) return false;
+    const dtQueryFilter filter = Filter(areaMask);
+    const float ext[3] = {0.05f, 0.5f, 0.05f};
+    dtPolyRef ref = 0;
+    float onMesh[3];
+    if (dtStatusFailed(query->findNearestPoly(&from.x, ext, &filter, &ref, onMesh)) || !ref) return false;
+    float t = 0, normal[3];
+    int visited = 0;
+    if (dtStatusFailed(query->raycast(ref, onMesh, &to.x, &filter, &t, normal, polys.get(), &visited, kMaxPolys)))
+        return false;
+    return t == FLT_MAX;
+}
+
+int NavMesh::GetAreaFromName(std::string_view name) const {
+    auto it = std::find(areas.begin(), areas.end(), name);
+    return it == areas.end() ? -1 : static_cast<int>(it - areas.begin());
+}
+
+void NavMesh::Follow(World& world) {
+    const Scene& scene = world.activeScene();
+    if (&scene == followedScene && scene.name == followedName) return;
+    followedScene = &scene;
+    followedName = scene.name;
+    Clear();
+    const auto& m = world.manifest();
+    if (scene.buildIndex < 0 || static_cast<std::size_t>(scene.buildIndex) >= m.scenePaths.size()) return;
+    std::filesystem::path file = world.assets().Resolve(m.scenePaths[static_cast<std::size_t>(scene.buildIndex)]);
+    file.replace_extension(".navmesh");
+    if (std::filesystem::exists(file)) LoadFile(file);
+}
+
+void NavMesh::Render(World&) {}
+
+}  // namespace Engine

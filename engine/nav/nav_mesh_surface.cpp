@@ -1,0 +1,12 @@
+#include "engine/nav/nav_mesh_surface.h"
+
+#include "engine/reflect/describe.h"
+
+namespace Engine {
+
+void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& t) {
+    t.Base<Component>();
+    t.Field("area", &NavMeshSurface::area);
+}
+
+}  // namespace Engine

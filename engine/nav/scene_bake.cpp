@@ -1,0 +1,90 @@
+#include "engine/nav/scene_bake.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/nav/nav_mesh_surface.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace Engine {
+namespace {
+
+using Physics::TriangleMesh;
+
+/// The collider's triangles in its object's space.
+void ColliderTriangles(const Collider& c, TriangleMesh& out) {
+    if (auto* box = dynamic_cast<const Physics::BoxCollider*>(&c)) {
+        Physics::AppendBox(c.center, box->size, out);
+    } else if (auto* sphere = dynamic_cast<const Physics::SphereCollider*>(&c)) {
+        Physics::AppendBox(c.center, Vector3(2 * sphere->radius), out);
+    } else if (auto* capsule = dynamic_cast<const Physics::CapsuleCollider*>(&c)) {
+        Vector3 size(2 * capsule->radius);
+        size[std::clamp(capsule->direction, 0, 2)] = std::max(capsule->height, 2 * capsule->radius);
+        Physics::AppendBox(c.center, size, out);
+    } else if (auto* mesh = dynamic_cast<const Physics::MeshCollider*>(&c)) {
+        const auto& m = *mesh->mesh();
+        const int base = static_cast<int>(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), m.vertices.begin(), m.vertices.end());
+        for (int i : m.indices) out.indices.push_back(base + i);
+    }
+}
+
+}  // namespace
+
+void CollectNavGeometry(const World& world, NavBakeInput& input) {
+    std::vector<NavMeshSurface*> surfaces;
+    world.FindObjectsOfType<NavMeshSurface>(surfaces);
+    std::vector<Collider*> colliders;
+    TriangleMesh local;
+    for (NavMeshSurface* s : surfaces) {
+        if (!s->enabled()) continue;
+        GameObject& object = *s->gameObject();
+        const int area = input.Area(s->area);
+        if (area < 0) {
+            Log::Error("NavMeshSurface: area '" + s->area + "' is one more than the 16 a mesh can name; left out", s);
+            continue;
+        }
+        colliders.clear();
+        object.GetComponents<Collider>(colliders);
+        local.vertices.clear();
+        local.indices.clear();
+        for (Collider* c : colliders)
+            if (c->enabled()) ColliderTriangles(*c, local);
+        if (local.indices.empty()) {
+            Log::Warning("NavMeshSurface: object '" + object.Name() + "' has no collider to bake", s);
+            continue;
+        }
+        const Matrix4 toWorld = object.transform().localToWorldMatrix();
+        const int base = static_cast<int>(input.vertices.size());
+        for (const Vector3& v : local.vertices) input.vertices.push_back(Vector3(toWorld * Vector4(v, 1)));
+        for (int i : local.indices) input.indices.push_back(base + i);
+        input.triangleAreas.insert(input.triangleAreas.end(), local.indices.size() / 3, area);
+    }
+}
+
+std::filesystem::path BakeSceneFile(const TypeRegistry& types, const std::filesystem::path& contentRoot,
+                                    std::string_view sceneName, const NavBakeSettings& settings) {
+    World world(types, contentRoot);
+    world.LoadScene(sceneName);
+    const Scene& scene = world.activeScene();
+    const auto& paths = world.manifest().scenePaths;
+    if (scene.buildIndex < 0 || static_cast<std::size_t>(scene.buildIndex) >= paths.size())
+        throw std::runtime_error(std::string(sceneName) + ": scene has no file in the manifest");
+    NavBakeInput input;
+    CollectNavGeometry(world, input);
+    NavMeshData data;
+    std::string error;
+    if (!BakeNavMesh(input, settings, data, error))
+        throw std::runtime_error(std::string(sceneName) + ": navigation bake failed: " + error);
+    std::filesystem::path file = contentRoot / paths[static_cast<std::size_t>(scene.buildIndex)];
+    file.replace_extension(".navmesh");
+    data.Write(file);
+    return file;
+}
+
+}  // namespace Engine
