@@ -99,15 +99,21 @@ T ZeroValue() {
     else return T{};
 }
 
+template <class T> struct SharedConst : std::false_type { using Element = T; };
+template <class E> struct SharedConst<std::shared_ptr<const E>> : std::true_type { using Element = E; };
+
 template <class T>
 T SaveManager::Get(std::string_view key) const {
+    // Values that cannot be copied (detached asset records) are read as std::shared_ptr<const E>.
+    using E = typename SharedConst<T>::Element;
     auto it = runTimeDict.find(key);
     if (it == runTimeDict.end()) return ZeroValue<T>();
-    if (it->second.type != std::type_index(typeid(T))) {
-        ReportWrongType(key, typeid(T));
+    if (it->second.type != std::type_index(typeid(E))) {
+        ReportWrongType(key, typeid(E));
         return ZeroValue<T>();
     }
-    return *static_cast<const T*>(it->second.value.get());
+    if constexpr (SharedConst<T>::value) return std::static_pointer_cast<const E>(it->second.value);
+    else return *static_cast<const T*>(it->second.value.get());
 }
 
 template <class T>

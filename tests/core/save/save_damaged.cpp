@@ -1,0 +1,124 @@
+// Damaged saved documents: what is logged, what loads, and that the damaged
+// text is kept.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/save/save_manager.h"
+#include "core/save/storable_collection.h"
+#include "core/save/type_tag.h"
+#include "engine/log/log.h"
+#include "engine/storage/settings_store.h"
+#include "tests/core/core_test.h"
+#include "tests/core/save/savables.h"
+
+namespace {
+
+using namespace Quillfen;
+
+const std::string kVector = "Engine.Vector3, Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string kInts = "Quillfen.StorableCollection[[int]], Quillfen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+std::string Record(const std::string& key, const std::string& type, const std::string& value) {
+    Engine::Json r = {{"Key", key}, {"Type", type}, {"Value", value}};
+    return r.dump();
+}
+std::string Document(std::initializer_list<std::string> records) {
+    std::string doc = R"({"Data":[)";
+    for (const std::string& r : records) doc += (doc.back() == '[' ? "" : ",") + r;
+    return doc + "]}";
+}
+
+TEST(CoreSaveDamaged, BrokenPartsAreLoggedSkippedAndKept) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;            ///< Part of the logged error; empty when nothing is logged.
+        std::vector<std::string> keys;  ///< What loads.
+    };
+    const std::string good = Record("good", "float", "2.5");
+    const Case cases[] = {
+        {"empty text", "", "", {}},
+        {"not JSON", R"({"Data":[{"Key":"a")", "Save 'Auto' is not valid JSON", {}},
+        {"not a document", "[1,2,3]", "Save 'Auto' is not a save document", {}},
+        {"Data not a list", R"({"Data":{}})", "Save 'Auto' is not a save document: 'Data' is not a list", {}},
+        {"unknown field", R"({"Data":[],"More":1})", "Save 'Auto' is not a save document: unknown field 'More'", {}},
+        {"unknown tag", Document({good, Record("b", "Quillfen.Nothing, Quillfen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "{}")}),
+         "Save 'Auto', record 'b' names the unknown type 'Quillfen.Nothing", {"good"}},
+        {"wrong shape", Document({Record("spot", kVector, R"({"x":1,"y":"two","z":3})"), good}),
+         "Save 'Auto', record 'spot' does not fit its type", {"good"}},
+        {"unknown field in a record", Document({good, Record("ids", kInts, R"({"Collection":[1],"Extra":2})")}),
+         "record 'ids' does not fit its type", {"good"}},
+        {"wrong element", Document({good, Record("ids", kInts, R"({"Collection":[1,"x"]})")}),
+         "save 'Auto', record 'ids', field 'Collection[1]'", {"good"}},
+        {"value not JSON", Document({good, Record("ids", kInts, "[1,2")}), "record 'ids' of type", {"good"}},
+        {"record without a value", Document({good, R"({"Key":"half","Type":"float"})"}),
+         "record 'half' is not a {\"Key\", \"Type\", \"Value\"} record", {"good"}},
+        {"record not an object", Document({"7", good}), "record '#0' is not a", {"good"}},
+        {"float text", Document({Record("f", "float", "1,5"), good}), "record 'f' has the float text '1,5'", {"good"}},
+        {"bool text", Document({good, Record("b", "bool", "yes")}), "record 'b' has the bool text 'yes'", {"good"}},
+    };
+    for (const Case& c : cases) {
+        CoreTest::CoreWorld w;
+        CoreTest::TempStore temp;
+        Engine::SettingsStore& settings = Engine::SettingsStore::Shared();
+        auto store = CoreTest::MakeSaveManager();
+        CoreTest::ScriptedSavable savable;
+        store->Register(savable);
+        settings.SetString("Auto", c.text);
+        Engine::CapturingLogSink log;
+        store->Load("Auto");
+        EXPECT_EQ(savable.loads, 1) << c.what;
+        std::vector<std::string> keys;
+        for (const char* key : {"good", "a", "b", "spot", "ids", "half", "f"})
+            if (store->HasKey(key)) keys.push_back(key);
+        EXPECT_EQ(keys, c.keys) << c.what;
+        if (c.message.empty()) {
+            EXPECT_TRUE(log.Entries().empty()) << c.what;
+            EXPECT_FALSE(settings.HasKey("Auto.damaged")) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.message)) << c.what << ": " << log.Entries().front().message;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Save 'Auto' is damaged; its text is kept under 'Auto.damaged'"))
+            << c.what;
+        // A later save replaces the document; the damaged text is still there.
+        store->SaveCurrentState("Auto");
+        EXPECT_EQ(settings.GetString("Auto"), R"({"Data":[]})") << c.what;
+        EXPECT_EQ(settings.GetString("Auto.damaged"), c.text) << c.what;
+    }
+}
+
+TEST(CoreSaveDamaged, EachDifferentDamagedTextGetsAKeyOfItsOwn) {
+    CoreTest::CoreWorld w;
+    CoreTest::TempStore temp;
+    Engine::SettingsStore& settings = Engine::SettingsStore::Shared();
+    auto store = CoreTest::MakeSaveManager();
+    Engine::CapturingLogSink log;
+    settings.SetString("Auto", "first broken");
+    store->Load("Auto");
+    store->Load("Auto");  // the same text again: kept once
+    settings.SetString("Auto", "second broken");
+    store->Load("Auto");
+    EXPECT_EQ(settings.GetString("Auto.damaged"), "first broken");
+    EXPECT_EQ(settings.GetString("Auto.damaged.2"), "second broken");
+    EXPECT_FALSE(settings.HasKey("Auto.damaged.3"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "kept under 'Auto.damaged.2'"));
+}
+
+TEST(CoreSaveDamaged, TagsWithoutModuleAreFoundAmongTheProgramsTypesFirst) {
+    CoreTest::CoreWorld w;
+    CoreTest::TempStore temp;
+    auto store = CoreTest::MakeSaveManager();
+    Engine::SettingsStore::Shared().SetString(
+        "Auto", Document({Record("ids", "Quillfen.StorableCollection[[int]]", R"({"Collection":[5]})"),
+                          Record("spot", "Engine.Vector3", R"({"x":1,"y":2,"z":3})"),
+                          Record("wrong", "Quillfen.StorableCollection[[int]], Elsewhere", R"({"Collection":[]})")}));
+    Engine::CapturingLogSink log;
+    store->Load("Auto");
+    EXPECT_EQ(store->Get<StorableCollection<int>>("ids").Collection, std::vector<int>{5});
+    EXPECT_EQ(store->Get<Engine::Vector3>("spot"), Engine::Vector3(1, 2, 3));
+    EXPECT_FALSE(store->HasKey("wrong")) << "a tag naming another module is not ours";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "record 'wrong' names the unknown type"));
+}
+
+}  // namespace
