@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/reflect/describe.h"
+#include "engine/ui/text.h"
 
 namespace Quillfen::UI {
 
@@ -12,6 +13,8 @@ void InventoryMessageBox::OnEnable() {
 void InventoryMessageBox::OnDisable() { listening.StopAll(); }
 
 void InventoryMessageBox::OnEventRaised() {
+    if (Engine::UI::Text* text = Text.Get())
+        if (const Player::Inventory* bag = Inventory.Get()) text->text = bag->ErrorMessage;
     if (Engine::GameObject* panel = Panel.Get()) panel->SetActive(true);
     hideIn = ShowSeconds;
 }
@@ -28,6 +31,7 @@ void InventoryMessageBox::Describe(Engine::TypeBuilder<InventoryMessageBox>& t) 
     t.Base<Engine::Component>();
     t.Field("Inventory", &InventoryMessageBox::Inventory);
     t.Field("Panel", &InventoryMessageBox::Panel);
+    t.Field("Text", &InventoryMessageBox::Text);
     t.Field("ShowSeconds", &InventoryMessageBox::ShowSeconds);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the bag's latest refusal: on each raise of the bag's TextBoxUpdate it
-// puts ErrorMessage into its text, shows its panel and hides the panel again
+// puts ErrorMessage into Text, shows its panel and hides the panel again
 // ShowSeconds later (a new message restarts the wait). Put it on an object that
 // stays active, not on the panel it hides.
 #include "core/events/event_listener.h"
@@ -10,6 +10,10 @@
 #include "engine/core/ref.h"
 #include "inventory/inventory.h"
 
+namespace Engine::UI {
+class Text;
+}
+
 namespace Quillfen::UI {
 
 class InventoryMessageBox final : public Engine::Component, public Events::IEventListener {
@@ -18,6 +22,7 @@ public:
 
     Engine::Ref<Player::Inventory> Inventory;  ///< The bag whose refusals are shown.
     Engine::Ref<Engine::GameObject> Panel;     ///< Shown with each message, hidden after ShowSeconds.
+    Engine::Ref<Engine::UI::Text> Text;        ///< Where the message is written.
     float ShowSeconds = 0;                     ///< Seconds a message stays on screen.
 
     void OnEnable() override;

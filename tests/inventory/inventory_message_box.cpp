@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 #include "tests/inventory/bag_fixture.h"
 #include "tests/inventory/save_store_fixture.h"
 
@@ -20,12 +21,14 @@ protected:
         : bag(10, 1, QuillfenTest::StandardKinds()),
           world(QuillfenTest::InventoryTypes(), std::filesystem::temp_directory_path() / "quillfen-no-content"),
           panel(world.CreateGameObject("MessagePanel")) {
+        text = &panel.AddComponent<Engine::UI::Text>();
         panel.SetActive(false);
         Engine::GameObject& holder = world.CreateGameObject("MessageBox");
         holder.SetActive(false);
         box = &holder.AddComponent<InventoryMessageBox>();
         box->Inventory = bag.inventory;
         box->Panel = Engine::Ref<Engine::GameObject>(&panel);
+        box->Text = Engine::Ref<Engine::UI::Text>(text);
         box->ShowSeconds = 1.0f;
         holder.SetActive(true);
         bag.Fill({{4, 1}});  // the one slot is used
@@ -38,6 +41,7 @@ protected:
     QuillfenTest::Bag bag;
     Engine::World world;
     Engine::GameObject& panel;
+    Engine::UI::Text* text = nullptr;
     InventoryMessageBox* box = nullptr;
 };
 
@@ -45,8 +49,9 @@ TEST_F(MessageBox, ShowsARefusalAndHidesItAfterTheAuthoredTime) {
     Frames(2);
     EXPECT_FALSE(panel.activeSelf());
 
-    EXPECT_FALSE(bag.inventory->AddItem(0));  // "Too many items"
+    EXPECT_FALSE(bag.inventory->AddItem(0));
     EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(text->text, "Too many items");
     Frames(3);
     EXPECT_TRUE(panel.activeSelf());
     Frames(1);
@@ -56,7 +61,8 @@ TEST_F(MessageBox, ShowsARefusalAndHidesItAfterTheAuthoredTime) {
 TEST_F(MessageBox, ANewMessageRestartsTheWait) {
     bag.inventory->AddItem(0);
     Frames(3);
-    bag.inventory->AddItem(5);  // "Too much weight"
+    bag.inventory->AddItem(5);
+    EXPECT_EQ(text->text, "Too much weight");
     Frames(3);
     EXPECT_TRUE(panel.activeSelf());
     Frames(1);
@@ -66,6 +72,7 @@ TEST_F(MessageBox, ANewMessageRestartsTheWait) {
 TEST_F(MessageBox, SuccessfulAddsShowNothingAndAnInactiveBoxDoesNotListen) {
     bag.inventory->AddItem(4);  // stacks: no message
     EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(text->text, "");
 
     box->SetEnabled(false);
     bag.inventory->AddItem(0);

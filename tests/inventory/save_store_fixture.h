@@ -16,6 +16,7 @@
 #include "core/save/storable_collection.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/register_types.h"
+#include "engine/ui/register_types.h"
 #include "engine/storage/settings_store.h"
 #include "inventory/register_types.h"
 
@@ -25,6 +26,7 @@ inline Engine::TypeRegistry& InventoryTypes() {
     static Engine::TypeRegistry* registry = [] {
         auto* r = new Engine::TypeRegistry();
         Engine::RegisterRenderTypes(*r);
+        Engine::RegisterUITypes(*r);
         Quillfen::RegisterCoreTypes(*r);
         Quillfen::RegisterInventoryTypes(*r);
         return r;

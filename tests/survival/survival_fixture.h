@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/register_types.h"
+#include "engine/ui/register_types.h"
 #include "inventory/register_types.h"
 #include "survival/register_types.h"
 #include "tests/inventory/bag_fixture.h"
@@ -27,6 +28,7 @@ inline Engine::TypeRegistry& SurvivalTypes() {
     static Engine::TypeRegistry* registry = [] {
         auto* r = new Engine::TypeRegistry();
         Engine::RegisterRenderTypes(*r);
+        Engine::RegisterUITypes(*r);
         Quillfen::RegisterCoreTypes(*r);
         Quillfen::RegisterInventoryTypes(*r);
         Quillfen::RegisterSurvivalTypes(*r);
