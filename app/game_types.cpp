@@ -1,0 +1,29 @@
+// Every module's described types, engine modules first: a type must be
+// registered after the types its fields use. Each module adds its one line.
+#include "app/game_types.h"
+
+#include "core/register_types.h"
+#include "devtools/register_types.h"
+#include "engine/nav/register_types.h"
+#include "engine/physics/register_types.h"
+#include "engine/render/register_types.h"
+#include "engine/ui/register_types.h"
+#include "inventory/register_types.h"
+#include "services/register_types.h"
+#include "survival/register_types.h"
+
+namespace Engine {
+
+void RegisterGameTypes(TypeRegistry& registry) {
+    RegisterRenderTypes(registry);
+    RegisterUITypes(registry);
+    RegisterPhysicsTypes(registry);
+    RegisterNavTypes(registry);
+    Quillfen::RegisterCoreTypes(registry);
+    Quillfen::RegisterInventoryTypes(registry);
+    Quillfen::RegisterSurvivalTypes(registry);
+    Quillfen::RegisterServicesTypes(registry);
+    RegisterDevtoolsTypes(registry);
+}
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/input/input_recording.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/key_names.h"
+#include "engine/reflect/content_error.h"
+
+namespace Engine {
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kPhases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+
+bool ReadPair(const Json& j, Vector2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+
+bool ReadKeys(const Json& j, std::vector<Key>& out) {
+    if (!j.is_array()) return false;
+    for (const Json& k : j) {
+        if (!k.is_string()) return false;
+        const Key key = KeyFromName(k.get<std::string>());
+        if (key == Key::None) return false;
+        out.push_back(key);
+    }
+    return true;
+}
+
+bool ReadTouch(const Json& j, Touch& t) {
+    if (!j.is_object() || !j.contains("id") || !j["id"].is_number_integer() || !j.contains("x") || !j.contains("y") ||
+        !j["x"].is_number() || !j["y"].is_number() || !j.contains("phase") || !j["phase"].is_string())
+        return false;
+    t.fingerId = j["id"].get<int>();
+    t.position = {j["x"].get<float>(), j["y"].get<float>()};
+    t.deltaPosition = {j.value("dx", 0.0f), j.value("dy", 0.0f)};
+    const std::string phase = j["phase"].get<std::string>();
+    for (int p = 0; p < 5; ++p)
+        if (phase == kPhases[p]) {
+            t.phase = static_cast<TouchPhase>(p);
+            return true;
+        }
+    return false;
+}
+}  // namespace
+
+InputRecorder::InputRecorder(const std::filesystem::path& file) : out(file, std::ios::binary | std::ios::trunc), shownPath(file.string()) {
+    if (!out) throw ContentError(shownPath + ": cannot be written");
+}
+
+void InputRecorder::Record(std::int64_t frame, const InputState& input) {
+    Json line = {{"frame", frame}};
+    Json touches = Json::array();
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& t = input.GetTouch(i);
+        if (t.phase == TouchPhase::Stationary) continue;
+        touches.push_back({{"id", t.fingerId}, {"x", t.position.x}, {"y", t.position.y}, {"dx", t.deltaPosition.x},
+                           {"dy", t.deltaPosition.y}, {"phase", kPhases[static_cast<int>(t.phase)]}});
+    }
+    if (!touches.empty()) line["touches"] = std::move(touches);
+    Json down = Json::array(), up = Json::array();
+    for (std::size_t k = 1; k < static_cast<std::size_t>(Key::Count); ++k) {
+        const Key key = static_cast<Key>(k);
+        if (input.GetKeyDown(key)) down.push_back(KeyName(key));
+        if (input.GetKeyUp(key)) up.push_back(KeyName(key));
+    }
+    if (!down.empty()) line["down"] = std::move(down);
+    if (!up.empty()) line["up"] = std::move(up);
+    if (!input.inputString().empty()) line["text"] = std::string(input.inputString());
+    if (input.mouseScrollDelta() != Vector2(0, 0)) line["wheel"] = {input.mouseScrollDelta().x, input.mouseScrollDelta().y};
+    if (input.mousePosition() != lastMouse) {
+        lastMouse = input.mousePosition();
+        line["mouse"] = {lastMouse.x, lastMouse.y};
+    }
+    if (input.anyKeyDown()) line["any"] = true;
+    if (line.size() == 1) return;
+    out << line.dump() << '\n';
+    out.flush();
+    if (!out) throw ContentError(shownPath + ": cannot be written");
+}
+
+InputReplay InputReplay::Load(const std::filesystem::path& file) {
+    const std::string shown = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(shown + ": not found");
+    InputReplay replay;
+    std::string text;
+    for (int lineNumber = 1; std::getline(in, text); ++lineNumber) {
+        if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const std::string where = shown + ", line " + std::to_string(lineNumber);
+        Json j;
+        try {
+            j = Json::parse(text);
+        } catch (const nlohmann::json::parse_error&) {
+            throw ContentError(where + ": not valid JSON");
+        }
+        Frame f;
+        if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<std::int64_t>() < 1)
+            throw ContentError(where + ": expected {\"frame\": N, ..} with N from 1");
+        f.frame = j["frame"].get<std::int64_t>();
+        if (!replay.frames.empty() && f.frame <= replay.frames.back().frame)
+            throw ContentError(where + ": frame " + std::to_string(f.frame) + " does not come after frame " +
+                               std::to_string(replay.frames.back().frame));
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            const Json& v = it.value();
+            bool ok = true;
+            if (key == "frame") continue;
+            if (key == "touches") {
+                ok = v.is_array();
+                for (std::size_t i = 0; ok && i < v.size(); ++i) {
+                    Touch t;
+                    ok = ReadTouch(v[i], t);
+                    f.touches.push_back(t);
+                }
+            } else if (key == "down") ok = ReadKeys(v, f.down);
+            else if (key == "up") ok = ReadKeys(v, f.up);
+            else if (key == "text") ok = v.is_string() && (f.text = v.get<std::string>(), true);
+            else if (key == "wheel") ok = ReadPair(v, f.wheel);
+            else if (key == "mouse") ok = (f.hasMouse = ReadPair(v, f.mouse));
+            else if (key == "any") ok = v.is_boolean() && (f.anyDown = v.get<bool>(), true);
+            else throw ContentError(where + ": unknown key '" + key + "' (expected frame, touches, down, up, text, wheel, mouse, any)");
+            if (!ok) throw ContentError(where + ": field '" + key + "' is malformed: " + v.dump());
+        }
+        replay.frames.push_back(std::move(f));
+    }
+    return replay;
+}
+
+void InputReplay::Apply(std::int64_t frame, InputState& input) {
+    while (next < frames.size() && frames[next].frame < frame) ++next;
+    if (next == frames.size() || frames[next].frame != frame) return;
+    const Frame& f = frames[next++];
+    for (const Touch& t : f.touches) input.SetTouch(t);
+    for (Key k : f.down) input.SetKey(k, true);
+    for (Key k : f.up) input.SetKey(k, false);
+    if (!f.text.empty()) input.AddText(f.text);
+    if (f.wheel != Vector2(0, 0)) input.AddWheel(f.wheel);
+    if (f.hasMouse) input.SetMousePosition(f.mouse);
+    if (f.anyDown) input.MarkAnyDown();
+}
+
+}  // namespace Engine

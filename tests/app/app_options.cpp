@@ -1,0 +1,57 @@
+// The program's flags, and the messages for bad ones.
+#include "app/app_options.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Engine;
+
+namespace {
+
+AppOptions Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "quillfen");
+    return ParseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(AppOptions, EveryFlagIsRead) {
+    const AppOptions o = Parse({"--content", "c", "--scene", "Menu", "--headless", "--frames", "30", "--dt", "0.02",
+                                "--seed", "7", "--record", "r.jsonl", "--screenshot", "12:shot.png"});
+    EXPECT_EQ(o.content, "c");
+    EXPECT_EQ(o.scene, "Menu");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_FLOAT_EQ(*o.dt, 0.02f);
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(o.record, "r.jsonl");
+    ASSERT_EQ(o.screenshots.size(), 1u);
+    EXPECT_EQ(o.screenshots[0].frame, 12);
+    EXPECT_EQ(o.screenshots[0].path, "shot.png");
+    EXPECT_TRUE(Parse({"--help"}).help);
+    EXPECT_EQ(Parse({}).frames, -1);
+}
+
+TEST(AppOptions, BadFlagsAreNamed) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames: needs a value"},
+        {{"--frames", "ten"}, "--frames: expected a number, got 'ten'"},
+        {{"--dt", "0"}, "--dt: expected seconds above 0"},
+        {{"--screenshot", "12"}, "--screenshot: expected FRAME:PATH, got '12'"},
+        {{"--fast"}, "unknown flag '--fast' (try --help)"},
+        {{"--record", "a", "--replay", "a"}, "--record and --replay name the same file"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Parse(c.args);
+            ADD_FAILURE() << c.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+}  // namespace

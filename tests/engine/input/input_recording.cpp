@@ -1,0 +1,82 @@
+// A recording played back gives every frame the input it had.
+#include "engine/input/input_recording.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/reflect/content_error.h"
+#include "tests/engine/core/test_world.h"
+
+using namespace Engine;
+
+namespace {
+
+TEST(EngineCoreInputRecording, ReplayGivesBackWhatWasRecorded) {
+    EngineTest::ContentFolder folder;
+    const auto file = folder.path() / "input.jsonl";
+    std::vector<InputState> live(5);
+    {
+        InputRecorder recorder(file);
+        InputState in;
+        for (int frame = 1; frame <= 5; ++frame) {
+            in.BeginFrame();
+            if (frame == 1) in.SetTouch({0, {100, 50}, {0, 0}, TouchPhase::Began});
+            if (frame == 3) in.SetTouch({0, {110, 60}, {10, 10}, TouchPhase::Moved});
+            if (frame == 4) {
+                in.SetTouch({0, {110, 60}, {0, 0}, TouchPhase::Ended});
+                in.SetKey(Key::F12, true);
+                in.AddText("h");
+                in.SetMousePosition({7, 8});
+            }
+            if (frame == 5) in.SetKey(Key::F12, false);
+            recorder.Record(frame, in);
+            live[static_cast<std::size_t>(frame - 1)] = in;
+        }
+    }
+    InputReplay replay = InputReplay::Load(file);
+    EXPECT_EQ(replay.lastFrame(), 5);
+    InputState in;
+    for (int frame = 1; frame <= 5; ++frame) {
+        SCOPED_TRACE(frame);
+        in.BeginFrame();
+        replay.Apply(frame, in);
+        const InputState& want = live[static_cast<std::size_t>(frame - 1)];
+        ASSERT_EQ(in.touchCount(), want.touchCount());
+        for (int t = 0; t < in.touchCount(); ++t) {
+            EXPECT_EQ(in.GetTouch(t).position, want.GetTouch(t).position);
+            EXPECT_EQ(in.GetTouch(t).phase, want.GetTouch(t).phase);
+        }
+        EXPECT_EQ(in.GetKey(Key::F12), want.GetKey(Key::F12));
+        EXPECT_EQ(in.GetKeyDown(Key::F12), want.GetKeyDown(Key::F12));
+        EXPECT_EQ(in.GetKeyUp(Key::F12), want.GetKeyUp(Key::F12));
+        EXPECT_EQ(in.inputString(), want.inputString());
+        EXPECT_EQ(in.mousePosition(), want.mousePosition());
+        EXPECT_EQ(in.anyKeyDown(), want.anyKeyDown());
+    }
+}
+
+TEST(EngineCoreInputRecording, ABrokenRecordingNamesItsLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{\"frame\": 1}\n{\"frame\": 1}\n", ", line 2: frame 1 does not come after frame 1"},
+        {"{\"frame\": 2, \"down\": [\"Hyper\"]}\n", ", line 1: field 'down' is malformed: [\"Hyper\"]"},
+        {"{\"frame\": 2, \"tilt\": 1}\n", ", line 1: unknown key 'tilt' (expected frame, touches, down, up, text, wheel, mouse, any)"},
+        {"\n{frame}\n", ", line 2: not valid JSON"},
+        {"{\"touches\": []}\n", ", line 1: expected {\"frame\": N, ..} with N from 1"},
+    };
+    for (const Case& c : cases) {
+        EngineTest::ContentFolder folder;
+        folder.Write("bad.jsonl", c.text);
+        const auto file = folder.path() / "bad.jsonl";
+        try {
+            InputReplay::Load(file);
+            ADD_FAILURE() << c.text;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), file.string() + c.message);
+        }
+    }
+}
+
+}  // namespace
