@@ -31,7 +31,7 @@ std::optional<bool> ParseBoolText(std::string_view text) {
 /// ContentError, a record that is not {"Key":"..","Type":"..","Value":".."} is
 /// reported through `broken` and left out.
 template <class Broken>
-std::vector<SaveData> ReadRecords(const Engine::Json& doc, Broken&& broken) {
+std::vector<SaveData> ReadRecords(Engine::Json& doc, Broken&& broken) {
     if (!doc.is_object()) throw Engine::ContentError("the document is not a JSON object");
     std::vector<SaveData> records;
     for (auto it = doc.begin(); it != doc.end(); ++it)
@@ -41,20 +41,20 @@ std::vector<SaveData> ReadRecords(const Engine::Json& doc, Broken&& broken) {
     if (!data->is_array()) throw Engine::ContentError("'Data' is not a list of records");
     records.reserve(data->size());
     for (std::size_t i = 0; i < data->size(); ++i) {
-        const Engine::Json& r = (*data)[i];
-        auto text = [&r](const char* field) -> const std::string* {
+        Engine::Json& r = (*data)[i];
+        auto text = [&r](const char* field) -> std::string* {
             if (!r.is_object()) return nullptr;
             auto f = r.find(field);
-            return f != r.end() && f->is_string() ? f->get_ptr<const std::string*>() : nullptr;
+            return f != r.end() && f->is_string() ? f->get_ptr<std::string*>() : nullptr;
         };
-        const std::string* key = text("Key");
-        const std::string* type = text("Type");
-        const std::string* value = text("Value");
+        std::string* key = text("Key");
+        std::string* type = text("Type");
+        std::string* value = text("Value");
         if (!key || !type || !value || r.size() != 3) {
             broken(key ? *key : "#" + std::to_string(i), "is not a {\"Key\", \"Type\", \"Value\"} record of texts");
             continue;
         }
-        records.push_back({*key, *type, *value});
+        records.push_back({std::move(*key), std::move(*type), std::move(*value)});
     }
     return records;
 }
