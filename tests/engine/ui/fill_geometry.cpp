@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <glm/geometric.hpp>
 #include <numbers>
 
 using namespace Engine;
@@ -69,8 +71,8 @@ TEST(UIFillGeometry, FilledPartMatchesTheFillRule) {
                         case FillMethod::Vertical: along = c.origin == FillOrigin::Top ? 1 - p.y : p.y; break;
                         case FillMethod::Radial360: along = Sweep(p, c.origin, c.clockwise); break;
                     }
-                    // Points on the cut or on the start line belong to either side.
-                    if (std::abs(along - f) < 0.003f || along < 0.003f || along > 0.997f) continue;
+                    // Points on the cut, on the start line or at the centre belong to either side.
+                    if (glm::length(p - Vector2{0.5f, 0.5f}) < 0.01f || std::abs(along - f) < 0.003f || along < 0.003f || along > 0.997f) continue;
                     const bool expected = f >= 1 || along < f;
                     if (InTriangles(shape, p) != expected) ++wrong;
                 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
 #include "tests/engine/ui/ui_test_world.h"
 
 using namespace Engine;
@@ -61,6 +62,8 @@ TEST(UIRectTransform, CornersFollowAnchorsParentsAndTheCanvasScale) {
 
 TEST(UIRectTransform, MovingTheTransformMovesTheAnchoredPosition) {
     auto world = UITest::MakeWorld(800, 600);
+    EventSystem events;  // lays the canvases out every frame
+    world->AddSystem(events);
     Canvas& canvas = UITest::MakeCanvas(*world);
     RectTransform& icon = UITest::MakeWidget(*world, *canvas.gameObject(), "Icon", {10, 20}, {32, 32});
     world->Step(0.02f);
@@ -71,6 +74,7 @@ TEST(UIRectTransform, MovingTheTransformMovesTheAnchoredPosition) {
     world->Step(0.02f);
     EXPECT_EQ(icon.anchoredPosition, (Vector2{300, 200}));
     ExpectCorners(icon.GetWorldCorners(), {300, 200}, {332, 232}, "dragged icon");
+    world->RemoveSystem(events);
 }
 
 }  // namespace

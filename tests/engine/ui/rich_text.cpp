@@ -13,12 +13,12 @@ using Engine::UI::RichText;
 
 namespace {
 
-struct Run {
+struct StyledRun {
     std::string text;
     Color color;
     float alpha;
-    friend bool operator==(const Run&, const Run&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Run& r) {
+    friend bool operator==(const StyledRun&, const StyledRun&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const StyledRun& r) {
         return os << "{\"" << r.text << "\", (" << r.color.r << ", " << r.color.g << ", " << r.color.b << "), " << r.alpha << "}";
     }
 };
@@ -31,13 +31,13 @@ constexpr float Hex(int v) { return static_cast<float>(v) / 255.0f; }
 struct Case {
     const char* name;
     std::string markup;
-    std::vector<Run> runs;
+    std::vector<StyledRun> runs;
 };
 
-std::vector<Run> Parse(const std::string& markup, Color base = kWhite) {
+std::vector<StyledRun> Parse(const std::string& markup, Color base = kWhite) {
     RichText parsed;
     ParseRichText(markup, base, parsed);
-    std::vector<Run> runs;
+    std::vector<StyledRun> runs;
     std::string joined;
     for (const auto& r : parsed.runs) {
         runs.push_back({std::string(parsed.RunText(r)), r.color, r.alpha});
@@ -84,7 +84,7 @@ TEST(UIRichText, TextStartsInTheBaseColourAndOpacity) {
     const Color base{0.2f, 0.4f, 0.6f, 0.5f};
     const Color rgb{0.2f, 0.4f, 0.6f, 1};
     EXPECT_EQ(Parse("a<alpha=#FF>b</color>c", base),
-              (std::vector<Run>{{"a", rgb, 0.5f}, {"b", rgb, 1}, {"c", rgb, 0.5f}}));
+              (std::vector<StyledRun>{{"a", rgb, 0.5f}, {"b", rgb, 1}, {"c", rgb, 0.5f}}));
 }
 
 }  // namespace
