@@ -1,0 +1,99 @@
+#include "player/camera_follow.h"
+
+#include <cstdio>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/reflect/describe.h"
+
+namespace Quillfen::Player {
+namespace {
+constexpr const char* kPositionKey = "PlayerCamera";
+constexpr const char* kOffsetKey = "CameraOffset";
+}  // namespace
+
+std::string VectorText(Engine::Vector3 v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
+    return text;
+}
+
+void CameraFollow::Describe(Engine::TypeBuilder<CameraFollow>& t) {
+    t.Base<Engine::Component>();
+    t.Field("Target", &CameraFollow::Target);
+    t.Field("Offset", &CameraFollow::Offset);
+    t.Field("FollowSpeed", &CameraFollow::FollowSpeed);
+    t.Field("SaveManager", &CameraFollow::SaveManager);
+}
+
+void CameraFollow::Save() {
+    Quillfen::SaveManager* store = SaveManager.Get();
+    if (!store) return;
+    store->SaveObject(transform().position(), kPositionKey);
+    store->SaveObject(Offset, kOffsetKey);
+}
+
+void CameraFollow::Load() {
+    const Quillfen::SaveManager* store = SaveManager.Get();
+    if (!store) return;
+    if (store->HasKey(kPositionKey)) transform().SetPosition(store->Get<Engine::Vector3>(kPositionKey));
+    if (store->HasKey(kOffsetKey)) Offset = store->Get<Engine::Vector3>(kOffsetKey);
+}
+
+void CameraFollow::ApplyRemoteSettings(const RemoteConfig::ConfigResponse& obj) {
+    const Engine::Vector3 angles = transform().localEulerAngles();
+    float pitch = kDefaultPitch;
+    if (obj.requestOrigin == RemoteConfig::ConfigOrigin::Default || !obj.config) {
+        Offset = kDefaultOffset;
+    } else {
+        const RemoteConfig::ConfigValues& config = *obj.config;
+        const Engine::Vector3 offset{config.GetFloat("Camera Offset X", kDefaultOffset.x),
+                                     config.GetFloat("Camera Offset Y", kDefaultOffset.y),
+                                     config.GetFloat("Camera Offset Z", kDefaultOffset.z)};
+        if (glm::distance(Offset, offset) > kMaxOffsetChange) {
+            Engine::Log::Error(std::string("To big offset change, remote config must be breaking ") +
+                                   "(float version: " + VectorText(offset) + ") (int version: " +
+                                   std::to_string(config.GetInt("Camera Offset X")) + " " +
+                                   std::to_string(config.GetInt("Camera Offset Y")) + " " +
+                                   std::to_string(config.GetInt("Camera Offset Z")) + ")",
+                               this);
+            return;
+        }
+        Offset = offset;
+        pitch = config.GetFloat("Camera Pitch", kDefaultPitch);
+    }
+    transform().SetLocalEulerAngles({pitch, angles.y, angles.z});
+}
+
+void CameraFollow::Awake() {
+    if (Quillfen::SaveManager* store = SaveManager.Get()) store->Register(*this);
+    Load();
+}
+
+void CameraFollow::OnEnable() {
+    if (auto* client = world().GetSystem<RemoteConfig::RemoteConfigClient>()) subscription = client->Subscribe(*this);
+}
+
+void CameraFollow::OnDisable() { subscription.Reset(); }
+
+void CameraFollow::Start() {
+    const Quillfen::SaveManager* store = SaveManager.Get();
+    const Engine::GameObject* target = Target.Get();
+    if (target && !(store && store->HasKey(kOffsetKey))) Offset = transform().position() - target->transform().position();
+}
+
+void CameraFollow::Update() {
+    const Engine::GameObject* target = Target.Get();
+    if (!target) return;
+    Engine::Transform& t = transform();
+    const float fraction = Engine::Clamp01(world().time().deltaTime() * FollowSpeed);
+    t.SetPosition(Engine::Lerp(t.position(), target->transform().position() + Offset, fraction));
+}
+
+void CameraFollow::OnDestroy() {
+    if (Quillfen::SaveManager* store = SaveManager.Get()) store->Unregister(*this);
+}
+
+}  // namespace Quillfen::Player

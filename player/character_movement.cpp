@@ -1,0 +1,205 @@
+#include "player/character_movement.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/physics_world.h"
+#include "engine/reflect/describe.h"
+#include "engine/render/camera.h"
+
+namespace Quillfen::Player {
+namespace {
+
+constexpr const char* kPlayerObjectName = "PlayerController";
+
+Engine::Vector3 MoveTowards(Engine::Vector3 from, Engine::Vector3 to, float maxStep) {
+    const Engine::Vector3 gap = to - from;
+    const float length = glm::length(gap);
+    if (length <= maxStep || length == 0) return to;
+    return from + gap / length * maxStep;
+}
+
+Engine::Vector2 Horizontal(Engine::Vector3 v) { return {v.x, v.z}; }
+
+}  // namespace
+
+void CharacterMovement::Describe(Engine::TypeBuilder<CharacterMovement>& t) {
+    t.Base<Engine::Component>();
+    t.Field("MovementSpeed", &CharacterMovement::MovementSpeed);
+    t.Field("RotationSpeed", &CharacterMovement::RotationSpeed);
+    t.Field("TrajectoryLength", &CharacterMovement::TrajectoryLength);
+    t.Field("waypointDeadzone", &CharacterMovement::waypointDeadzone);
+    t.Field("Waypoints", &CharacterMovement::Waypoints);
+    t.Field("PositionOnPath", &CharacterMovement::PositionOnPath);
+    t.Field("Trajectory", &CharacterMovement::Trajectory);
+    t.Field("previousPosition", &CharacterMovement::previousPosition);
+    t.Field("targetDir", &CharacterMovement::targetDir);
+    t.Field("IsMoving", &CharacterMovement::IsMoving);
+    t.Field("PlayerCanMove", &CharacterMovement::PlayerCanMove);
+    t.Field("PositionOfPlayer", &CharacterMovement::PositionOfPlayer);
+    t.Field("SaveManager", &CharacterMovement::SaveManager);
+    t.Field("posID", &CharacterMovement::posID);
+    t.Field("rotID", &CharacterMovement::rotID);
+    t.Method("CanMove", &CharacterMovement::CanMove);
+}
+
+void CharacterMovement::TakeCorners() {
+    IsMoving = true;
+    Waypoints = navMeshPath.corners();  // keeps Waypoints' storage: no allocation once it has room
+    PositionOnPath = 0;
+}
+
+void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
+    const Engine::Camera* camera = mainCamera.Get();
+    const auto* physics = world().GetSystem<Engine::Physics::PhysicsWorld>();
+    const auto* nav = world().GetSystem<Engine::NavMesh>();
+    if (!camera || !physics || !nav) return;
+    const Engine::Ray ray = camera->ScreenPointToRay(inputScreenPosition);
+    Engine::Physics::RaycastHit hit;
+    if (!physics->Raycast(ray.origin, ray.direction, hit)) return;
+    const int area = nav->GetAreaFromName(kTapArea);
+    if (area < 0) {
+        if (!reportedNoTapArea && nav->loaded())
+            Engine::Log::Warning("CharacterMovement: the navigation mesh has no area \"Terrain\"; taps find no path", this);
+        reportedNoTapArea = nav->loaded();
+        return;
+    }
+    if (nav->CalculatePath(transform().position(), hit.point, 1 << area, navMeshPath)) TakeCorners();
+}
+
+void CharacterMovement::CalculatePath(Engine::Vector3 TransformPosition) {
+    const Engine::Vector3 position = transform().position();
+    if (glm::distance(position, TransformPosition) < waypointDeadzone) {
+        IsMoving = false;
+        return;
+    }
+    const auto* nav = world().GetSystem<Engine::NavMesh>();
+    if (!nav) return;
+    if (nav->CalculatePath(position, TransformPosition, Engine::kAllNavAreas, navMeshPath)) {
+        TakeCorners();
+        return;
+    }
+    Engine::NavMeshHit nearest;
+    if (!nav->SamplePosition(TransformPosition, kNearestPointRadius, Engine::kAllNavAreas, nearest)) return;
+    if (nav->CalculatePath(position, nearest.position, Engine::kAllNavAreas, navMeshPath)) TakeCorners();
+}
+
+void CharacterMovement::MoveThroughPath(const std::vector<Engine::Vector3>& path) {
+    const std::size_t next = static_cast<std::size_t>(PositionOnPath + 1);
+    if (next >= path.size()) return;
+    const float dt = world().time().deltaTime();
+    const Engine::Vector3 target = path[next];
+    Engine::Transform& t = transform();
+    const Engine::Vector3 position = MoveTowards(t.position(), target, MovementSpeed.Value() * dt);
+    t.SetPosition(position);
+    targetDir = target - position;
+    if (glm::dot(targetDir, targetDir) >= 1e-10f)
+        t.SetRotation(Engine::Slerp(t.rotation(), Engine::LookRotation(targetDir, Engine::Vectors::up),
+                                    Engine::Clamp01(RotationSpeed.Value() * dt)));
+    if (glm::distance(position, target) < waypointDeadzone) {
+        if (next + 1 < path.size()) ++PositionOnPath;
+        else IsMoving = false;
+    }
+}
+
+void CharacterMovement::PopulateTrajectory() {
+    std::vector<Engine::Vector2>& T = Trajectory;
+    const std::size_t n = T.size();
+    if (n == 0) return;
+    const std::size_t h = n / 2;
+    const Engine::Vector3 position = transform().position();
+
+    const Engine::Vector3 d = position - previousPosition;
+    const float length = glm::length(d);
+    const Engine::Vector3 u = length > 1e-5f ? d / length : Engine::Vector3(0);
+    for (std::size_t i = 0; i < h; ++i) T[i] = T[i + 1];
+    T[h] = Horizontal(u);
+
+    const float speed = MovementSpeed.Value();
+    const float dt = world().time().deltaTime();
+    Engine::Vector3 cursor = position, last = position;
+    std::size_t w = static_cast<std::size_t>(PositionOnPath + 1);
+    for (std::size_t s = h + 1; s < n; ++s) {
+        if (static_cast<std::size_t>(PositionOnPath + 1) >= Waypoints.size()) return;  // no corner: future kept as it was
+        if (!IsMoving) {
+            T[s] = {0, 0};
+            continue;
+        }
+        const float reach = speed * static_cast<float>(s) * dt;
+        const float dw = glm::distance(position, Waypoints[w]);
+        if (dw > reach && w + 1 < Waypoints.size()) {
+            const Engine::Vector3 along = glm::normalize(Waypoints[w + 1] - Waypoints[w]);
+            const Engine::Vector3 p = Waypoints[w] + along * (reach - dw);
+            T[s] = Horizontal(p - last);
+            cursor = p;
+            ++w;
+        } else {
+            T[s] = Horizontal(transform().forward());
+        }
+        last = cursor;
+    }
+    previousPosition = position;
+}
+
+void CharacterMovement::NoPath() { Waypoints.assign(1, Engine::Vectors::zero); }
+
+void CharacterMovement::Save() {
+    Quillfen::SaveManager* store = SaveManager.Get();
+    if (!store) return;
+    store->SaveObject(transform().position(), posID);
+    store->SaveObject(transform().rotation(), rotID);
+}
+
+void CharacterMovement::Load() {
+    const Quillfen::SaveManager* store = SaveManager.Get();
+    if (!store) return;
+    if (store->HasKey(posID)) transform().SetPosition(store->Get<Engine::Vector3>(posID));
+    if (store->HasKey(rotID)) transform().SetRotation(store->Get<Engine::Quaternion>(rotID));
+}
+
+void CharacterMovement::Awake() {
+    if (gameObject()->Name() == kPlayerObjectName)
+        if (Data::GameObjectVariable* slot = PositionOfPlayer.Get()) slot->Value = gameObject();
+}
+
+void CharacterMovement::OnEnable() {
+    mainCamera = Engine::Camera::Main(world());
+    PlayerCanMove = true;
+}
+
+void CharacterMovement::Start() {
+    const std::string& name = gameObject()->Name();
+    posID = name + "_position";
+    rotID = name + "_rotation";
+    if (Quillfen::SaveManager* store = SaveManager.Get()) store->Register(*this);
+    Load();
+    Waypoints.reserve(Engine::NavMeshPath::kMaxCorners);
+    NoPath();
+    if (TrajectoryLength < 0) {
+        Engine::Log::Error("CharacterMovement: TrajectoryLength is " + std::to_string(TrajectoryLength) +
+                               ", less than 0; the trajectory holds the present only",
+                           this);
+        TrajectoryLength = 0;
+    }
+    if (TrajectoryLength % 2 == 0) ++TrajectoryLength;
+    Trajectory.assign(static_cast<std::size_t>(TrajectoryLength), Engine::Vector2(0, 0));
+    previousPosition = transform().position();
+}
+
+void CharacterMovement::Update() {
+    if (PlayerCanMove) {
+        MoveThroughPath(Waypoints);
+        PopulateTrajectory();
+    } else {
+        IsMoving = false;
+        NoPath();
+    }
+}
+
+void CharacterMovement::OnDestroy() {
+    if (Quillfen::SaveManager* store = SaveManager.Get()) store->Unregister(*this);
+}
+
+}  // namespace Quillfen::Player

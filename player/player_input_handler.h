@@ -1,0 +1,32 @@
+#pragma once
+// Drives the mother's walking while navigation is switched on (a finger held
+// on the ground): every NavMeshCalculationFrequency seconds of game time it
+// hands the first touch's screen point, or the last one touched when no finger
+// is down, to the movement component's screen-position path query.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "player/character_movement.h"
+
+namespace Quillfen::Player {
+
+class PlayerInputHandler : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PlayerInputHandler>& t);
+
+    Engine::Ref<CharacterMovement> MovementController;  ///< Whose path is computed.
+    float NavMeshCalculationFrequency = 0;              ///< Game seconds between path computations.
+    float nextCalculationTime = 0;                      ///< Game time after which the next one is made.
+    bool navigate = false;                              ///< Navigation switched on.
+    Engine::Vector2 screenPos{0, 0};                    ///< Last touch position, screen pixels.
+
+    /// Switches navigation on or off; switched on, a path is computed in the next frame.
+    void SetNavigationActive(bool condition) {
+        navigate = condition;
+        nextCalculationTime = 0;
+    }
+
+    void Update() override;
+};
+
+}  // namespace Quillfen::Player
