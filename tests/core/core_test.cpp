@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/register_types.h"
+#include "engine/physics/register_types.h"
 #include "engine/reflect/describe.h"
 #include "engine/storage/settings_store.h"
 
@@ -21,6 +22,7 @@ TempDir::~TempDir() {
 
 namespace {
 Engine::TypeRegistry& Registered(Engine::TypeRegistry& registry) {
+    Engine::RegisterPhysicsTypes(registry);
     Quillfen::RegisterCoreTypes(registry);
     return registry;
 }
