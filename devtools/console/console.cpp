@@ -29,8 +29,9 @@ Console::Console()
 void Console::Init() { Init(nullptr); }
 
 void Console::Init(DebugOverlay* debugOverlay) {
-    m_DebugOverlay = debugOverlay ? debugOverlay : DebugOverlay::instance;
-    if (m_DebugOverlay) Resize(m_DebugOverlay->width, m_DebugOverlay->height);
+    m_DebugOverlay = debugOverlay;
+    if (const DebugOverlay* overlay = debugOverlay ? debugOverlay : DebugOverlay::instance)
+        Resize(overlay->width, overlay->height);
     Clear();
 }
 

@@ -36,7 +36,7 @@ public:
     /// Allocates the ring and registers "help".
     Console();
 
-    /// Binds to the overlay singleton and takes its size.
+    /// Binds to the overlay singleton (whichever it is when drawing) and takes its size.
     void Init();
     /// Binds to `debugOverlay` (the singleton when null) and takes its size.
     void Init(DebugOverlay* debugOverlay);
@@ -130,5 +130,5 @@ private:
     Engine::Color m_CursorCol{0, 0.8f, 0.2f, 0.5f};
     std::unique_ptr<std::uint32_t[]> m_ConsoleBuffer;
     std::vector<Command> m_Commands;  ///< In registration order.
-    DebugOverlay* m_DebugOverlay = nullptr;
+    DebugOverlay* m_DebugOverlay = nullptr;  ///< Where the console draws; null for the singleton.
 };

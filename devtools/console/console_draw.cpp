@@ -14,9 +14,11 @@ void Console::TickLateUpdate(float deltaTime) {
     const float step = k_FoldoutSpeed * deltaTime;
     if (m_ConsoleFoldout < m_ConsoleFoldoutDest) m_ConsoleFoldout = std::min(m_ConsoleFoldoutDest, m_ConsoleFoldout + step);
     else m_ConsoleFoldout = std::max(m_ConsoleFoldoutDest, m_ConsoleFoldout - step);
-    if (m_ConsoleFoldout <= 0 || !m_DebugOverlay) return;
+    // Bound to the singleton unless given an overlay: it stays valid when an older host shuts its overlay down.
+    DebugOverlay* target = m_DebugOverlay ? m_DebugOverlay : DebugOverlay::instance;
+    if (m_ConsoleFoldout <= 0 || !target) return;
 
-    DebugOverlay& overlay = *m_DebugOverlay;
+    DebugOverlay& overlay = *target;
     const float a = (1.0f - m_ConsoleFoldout) * static_cast<float>(m_Height);
     overlay._DrawRect(0, -a, static_cast<float>(m_Width), static_cast<float>(m_Height), m_BackgroundColor);
 

@@ -9,7 +9,7 @@
 #include "engine/render/gpu.h"
 
 DebugOverlay* DebugOverlay::instance = nullptr;
-std::shared_ptr<DebugOverlayResources> DebugOverlay::resources;
+Engine::Ref<DebugOverlayResources> DebugOverlay::resources;
 std::array<std::span<const float>, 1> DebugOverlay::s_TempData;
 std::array<Engine::Color, 1> DebugOverlay::s_TempColors;
 char DebugOverlay::_buf[1024];
@@ -53,7 +53,7 @@ void DebugOverlay::Init(int w, int h, Engine::AssetDatabase& assets) {
             throw Engine::ContentError(std::string("manifest.json: resource \"") + k_ResourceName +
                                        "\" is missing or not of type DebugOverlayResources");
         loaded->LoadAtlas(assets);
-        resources = std::move(loaded);
+        resources = loaded;
     }
     if (!instance) instance = this;
     width = w;
@@ -71,8 +71,9 @@ void DebugOverlay::Shutdown() {
 }
 
 void DebugOverlay::AddQuad(float x, float y, float w, float h, int c, Engine::Color col) {
-    const int cols = resources ? resources->charCols : 30;
-    const int cells = cols * (resources ? resources->charRows : 16);
+    const DebugOverlayResources* r = resources.Get();
+    const int cols = r ? r->charCols : 30;
+    const int cells = cols * (r ? r->charRows : 16);
     if (c != 0 && (c < 32 || c - 32 >= cells)) return;
     if (static_cast<std::size_t>(m_NumQuadsUsed) == m_QuadInstanceData.size())
         m_QuadInstanceData.resize(m_QuadInstanceData.size() + k_StagingGrowth);

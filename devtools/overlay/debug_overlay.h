@@ -20,6 +20,7 @@
 #include "devtools/format/string_formatter.h"
 #include "devtools/overlay/debug_overlay_resources.h"
 #include "devtools/overlay/instance_data.h"
+#include "engine/core/ref.h"
 #include "engine/math/math.h"
 
 namespace Engine {
@@ -58,7 +59,7 @@ public:
     int height = 25;  ///< Grid rows.
 
     static DebugOverlay* instance;                            ///< The singleton.
-    static std::shared_ptr<DebugOverlayResources> resources;  ///< Loaded once per run.
+    static Engine::Ref<DebugOverlayResources> resources;  ///< Loaded once per run (empty again once its database is gone).
 
     // Static drawing operations, on the singleton.
     static int Width() { return instance ? instance->width : 0; }

@@ -7,9 +7,6 @@
 #include "engine/reflect/describe.h"
 #include "engine/render/gpu.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
 #include <stb_image.h>
 
 void DebugOverlayResources::Describe(Engine::TypeBuilder<DebugOverlayResources>& t) {

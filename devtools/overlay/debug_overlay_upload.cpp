@@ -21,10 +21,10 @@ void FitBuffer(std::unique_ptr<Engine::Gpu::StructuredBuffer>& buffer, int count
 }  // namespace
 
 void DebugOverlay::TickLateUpdate() {
-    if (resources) {
-        resources->CreateMaterials();
-        Engine::Gpu::Shader& glyphs = *resources->glyphMaterial;
-        Engine::Gpu::Shader& lines = *resources->lineMaterial;
+    if (DebugOverlayResources* r = resources.Get()) {
+        r->CreateMaterials();
+        Engine::Gpu::Shader& glyphs = *r->glyphMaterial;
+        Engine::Gpu::Shader& lines = *r->lineMaterial;
         FitBuffer(m_QuadInstanceBuffer, static_cast<int>(m_QuadInstanceData.size()), sizeof(QuadInstanceData), glyphs);
         FitBuffer(m_LineInstanceBuffer, static_cast<int>(m_LineInstanceData.size()), sizeof(LineInstanceData), lines);
 
@@ -35,8 +35,8 @@ void DebugOverlay::TickLateUpdate() {
 
         const float cellsX = 1.0f / static_cast<float>(width);
         const float cellsY = 1.0f / static_cast<float>(height);
-        glyphs.SetVector(k_Scales, {cellsX, cellsY, static_cast<float>(resources->cellWidth) / static_cast<float>(resources->atlasWidth),
-                                    static_cast<float>(resources->cellHeight) / static_cast<float>(resources->atlasHeight)});
+        glyphs.SetVector(k_Scales, {cellsX, cellsY, static_cast<float>(r->cellWidth) / static_cast<float>(r->atlasWidth),
+                                    static_cast<float>(r->cellHeight) / static_cast<float>(r->atlasHeight)});
         lines.SetVector(k_Scales, {cellsX, cellsY, 1.0f / 1280.0f, 1.0f / 720.0f});
     }
     m_NumQuadsUsed = 0;
@@ -46,9 +46,8 @@ void DebugOverlay::TickLateUpdate() {
 }
 
 void DebugOverlay::Render() {
-    if (!resources || !resources->glyphMaterial) return;
-    if (m_NumLinesToDraw > 0)
-        Engine::Gpu::DrawProcedural(*resources->lineMaterial, k_VerticesPerInstance * m_NumLinesToDraw);
-    if (m_NumQuadsToDraw > 0)
-        Engine::Gpu::DrawProcedural(*resources->glyphMaterial, k_VerticesPerInstance * m_NumQuadsToDraw);
+    const DebugOverlayResources* r = resources.Get();
+    if (!r || !r->glyphMaterial) return;
+    if (m_NumLinesToDraw > 0) Engine::Gpu::DrawProcedural(*r->lineMaterial, k_VerticesPerInstance * m_NumLinesToDraw);
+    if (m_NumQuadsToDraw > 0) Engine::Gpu::DrawProcedural(*r->glyphMaterial, k_VerticesPerInstance * m_NumQuadsToDraw);
 }
