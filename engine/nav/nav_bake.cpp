@@ -79,6 +79,12 @@ bool BakeNavMesh(const NavBakeInput& input, const NavBakeSettings& s, NavMeshDat
     cfg.detailSampleDist = cfg.cs * 6;
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcBounds(verts, vertexCount, cfg.bmin, cfg.bmax);
+    // A border cell all round: Recast's rasteriser overruns a grid with no cells
+    // across (geometry that is flat in x or z).
+    for (int axis : {0, 2}) {
+        cfg.bmin[axis] -= cfg.cs;
+        cfg.bmax[axis] += cfg.cs;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     rcContext ctx(false);

@@ -68,8 +68,10 @@ void CollectNavGeometry(const World& world, NavBakeInput& input) {
 }
 
 std::filesystem::path BakeSceneFile(const TypeRegistry& types, const std::filesystem::path& contentRoot,
-                                    std::string_view sceneName, const NavBakeSettings& settings) {
+                                    std::string_view sceneName, const NavBakeSettings& settings,
+                                    const std::function<void(World&)>& prepare) {
     World world(types, contentRoot);
+    if (prepare) prepare(world);
     world.LoadScene(sceneName);
     const Scene& scene = world.activeScene();
     const auto& paths = world.manifest().scenePaths;

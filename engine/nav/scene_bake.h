@@ -3,6 +3,7 @@
 // that carries a NavMeshSurface, in its area. The `navbake` tool runs
 // BakeSceneFile for the scenes it is given; tests call the same functions.
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "engine/nav/nav_bake.h"
@@ -18,9 +19,11 @@ class TypeRegistry;
 void CollectNavGeometry(const World& world, NavBakeInput& input);
 
 /// Loads scene `sceneName` of the content folder, bakes it and writes
-/// "<scene>.navmesh" beside the scene file. Returns the file written; throws
+/// "<scene>.navmesh" beside the scene file. `prepare` runs on the loading world
+/// before the scene loads (asset loaders, ...). Returns the file written; throws
 /// ContentError (loading) or std::runtime_error (baking, writing) naming the scene.
 std::filesystem::path BakeSceneFile(const TypeRegistry& types, const std::filesystem::path& contentRoot,
-                                    std::string_view sceneName, const NavBakeSettings& settings = {});
+                                    std::string_view sceneName, const NavBakeSettings& settings = {},
+                                    const std::function<void(World&)>& prepare = {});
 
 }  // namespace Engine
