@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct AddCase {
     Strings events;
     std::vector<Slot> after;
 };
+
+void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
 
 class Adding : public testing::TestWithParam<AddCase> {};
 
@@ -113,6 +116,8 @@ struct DiscardCase {
     int slot;
     std::vector<Slot> after;
 };
+
+void PrintTo(const DiscardCase& c, std::ostream* os) { *os << c.name; }
 
 class Discarding : public testing::TestWithParam<DiscardCase> {};
 
@@ -262,6 +267,8 @@ struct LoadCase {
     Engine::LogLevel level;
     std::vector<std::string> logged;  ///< Texts some entry of `level` contains; empty when nothing is logged.
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class InventoryLoad : public testing::TestWithParam<LoadCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,8 @@ struct ExhaustionCase {
     bool mother;  ///< The mother's stamina runs out, else the child's.
 };
 
+void PrintTo(const ExhaustionCase& c, std::ostream* os) { *os << c.name; }
+
 class Exhaustion : public Depletion, public testing::WithParamInterface<ExhaustionCase> {};
 
 TEST_P(Exhaustion, HealthTakesOverInTheFrameStaminaIsSetToZero) {
@@ -186,6 +189,8 @@ struct DeathCase {
     float kidHealth;
     Strings events;
 };
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
 
 class Death : public Depletion, public testing::WithParamInterface<DeathCase> {};
 
