@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/reflect/type_info.h"
 #include "tests/engine/core/test_world.h"
 
@@ -159,11 +160,13 @@ TEST_F(EngineCoreRoutines, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyedBu
 }
 
 TEST_F(EngineCoreRoutines, StartingOnAnInactiveObjectIsRefused) {
+    CapturingLogSink log;
     holder->SetActive(false);
     std::vector<std::int64_t> seen;
     RoutineHandle h = host->StartRoutine(Frames(1, &seen, world.get()));
     EXPECT_FALSE(h);
     EXPECT_EQ(world->routines().Count(), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "A routine cannot be started on an inactive object"));
 }
 
 Routine StopsItself(Component* self, int* steps) {
