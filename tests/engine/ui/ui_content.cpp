@@ -1,0 +1,110 @@
+// A canvas authored in a scene file: every widget type and field kind the
+// interface describes, read from content and working once loaded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/register_types.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/register_types.h"
+#include "engine/ui/text.h"
+#include "tests/engine/ui/ui_test_world.h"
+
+using namespace Engine;
+using namespace Engine::UI;
+
+namespace {
+
+const char* const kScene = R"({"objects": [
+  {"id": 1, "name": "Hud", "components": [
+    {"type": "Engine.UI.RectTransform"},
+    {"type": "Engine.UI.Canvas", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [400, 300],
+                                            "matchWidthOrHeight": 1, "sortingOrder": 3}}]},
+  {"id": 2, "name": "Stats", "parent": 1, "components": [
+    {"type": "Engine.UI.RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                   "sizeDelta": [64, 64], "anchoredPosition": [8, -8]}},
+    {"type": "Engine.UI.CanvasGroup", "fields": {"alpha": 0.5, "blocksRaycasts": true}},
+    {"type": "Engine.UI.Image", "id": 20, "fields": {"sprite": "assets/ui/Disc.png", "color": "#E69A1AFF",
+        "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": "Top", "fillClockwise": false,
+        "fillAmount": 1.7, "raycastTarget": false}}]},
+  {"id": 3, "name": "Go", "parent": 1, "components": [
+    {"type": "Engine.UI.RectTransform", "fields": {"sizeDelta": [120, 40]}},
+    {"type": "Engine.UI.Image", "id": 30},
+    {"type": "Engine.UI.Button", "fields": {"interactable": true, "targetGraphic": {"component": 30},
+        "colors": {"pressedColor": "#808080"},
+        "onClick": [{"target": {"component": 40}, "method": "Clicked"}]}},
+    {"type": "Test.UI.PointerLog", "id": 40}]},
+  {"id": 4, "name": "Label", "parent": 3, "components": [
+    {"type": "Engine.UI.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+    {"type": "Engine.UI.Text", "fields": {"text": "Gå <alpha=#80>videre</color>", "fontSize": 18,
+        "horizontalAlignment": "Center", "verticalAlignment": "Middle", "wordWrapping": false, "lineSpacing": 1.2}}]}
+]})";
+
+struct TempContent {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "quillfen_ui_content_test";
+    TempContent() {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "scenes");
+        std::filesystem::create_directories(root / "assets/ui");
+        std::filesystem::copy_file(std::filesystem::path(QF_SOURCE_DIR) / "content/assets/ui/Disc.png", root / "assets/ui/Disc.png");
+        std::ofstream(root / "manifest.json") << R"({"scenes": [{"name": "Hud", "path": "scenes/Hud.scene"}]})";
+        std::ofstream(root / "scenes/Hud.scene") << kScene;
+    }
+    ~TempContent() { std::filesystem::remove_all(root); }
+};
+
+TEST(UIContent, AuthoredCanvasesLoadAndWork) {
+    TempContent content;
+    Screen::SetSize(800, 600);
+    World world(UITest::Types(), content.root);
+    RegisterRenderLoaders(world.assets());
+    RegisterUILoaders(world.assets());
+    EventSystem events;
+    world.AddSystem(events);
+    world.LoadScene("Hud");
+    UITest::PointerLog::Lines().clear();
+
+    GameObject& stats = *world.Find("Stats");
+    Image& gauge = *stats.GetComponent<Image>();
+    ASSERT_TRUE(gauge.sprite);
+    EXPECT_EQ(gauge.sprite->width(), 128);
+    EXPECT_EQ(gauge.imageType, ImageType::Filled);
+    EXPECT_EQ(gauge.fillOrigin, FillOrigin::Top);
+    EXPECT_FALSE(gauge.fillClockwise);
+    EXPECT_EQ(gauge.fillAmount(), 1) << "fill amounts read back clamped";
+    EXPECT_FALSE(gauge.raycastTarget);
+    EXPECT_FLOAT_EQ(stats.GetComponent<CanvasGroup>()->alpha, 0.5f);
+
+    Text& label = *world.Find("Label")->GetComponent<Text>();
+    EXPECT_EQ(label.text, "Gå <alpha=#80>videre</color>");
+    EXPECT_EQ(label.horizontalAlignment, HorizontalAlignment::Center);
+    EXPECT_FALSE(label.wordWrapping);
+
+    Button& button = *world.Find("Go")->GetComponent<Button>();
+    EXPECT_EQ(button.targetGraphic.Get(), world.Find("Go")->GetComponent<Image>());
+    EXPECT_EQ(button.colors.pressedColor, (Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}));
+    EXPECT_EQ(button.colors.normalColor, (Color{1, 1, 1, 1})) << "unauthored fields keep their defaults";
+
+    // 800 x 600 against 400 x 300 by height: two pixels a unit. The gauge sits
+    // 8 units in from the top-left corner; the button is in the middle.
+    world.Step(0.02f);
+    auto corners = stats.GetComponent<RectTransform>()->GetWorldCorners();
+    EXPECT_NEAR(corners[1].x, 16, 1e-3f);
+    EXPECT_NEAR(corners[1].y, 584, 1e-3f);
+    UITest::Touch(world, 0, {400, 300}, TouchPhase::Began);
+    world.Step(0.02f);
+    UITest::Touch(world, 0, {400, 300}, TouchPhase::Ended);
+    world.Step(0.02f);
+    // The press on the label reaches the button's object, whose components hear
+    // the click in their order: the button (running its wired response) first.
+    EXPECT_EQ(UITest::PointerLog::Lines(), (std::vector<std::string>{"Go.Down", "Go.Up", "Go.Clicked", "Go.Click"}));
+    world.RemoveSystem(events);
+}
+
+}  // namespace
