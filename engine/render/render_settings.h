@@ -17,7 +17,8 @@ public:
 
     Ref<SkyMaterial> Sky;                 ///< The sky drawn by cameras that clear to the sky.
     bool FogEnabled = false;              ///< Distance fog on.
-    Color FogColor{0.62f, 0.74f, 0.88f, 1};  ///< Colour far geometry fades to (linear).
+    bool FogColorFromSky = true;          ///< Fog takes the sky's horizon colour (and follows sky switches).
+    Color FogColor{0.62f, 0.74f, 0.88f, 1};  ///< Colour far geometry fades to (linear), unless FogColorFromSky.
     float FogDensity = 0.01f;             ///< Exponential-squared density per world unit.
 
     /// Switches the sky (also reachable from wired responses).

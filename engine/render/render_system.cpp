@@ -171,7 +171,9 @@ void RenderSystem::Render(World& world) {
     for (Camera* camera : cameras) {
         FillList(*camera);
         list.sky = SkyFrom(sky);
-        if (settings) list.fog = {settings->FogEnabled, Rgb(settings->FogColor), settings->FogDensity};
+        if (settings)
+            list.fog = {settings->FogEnabled, settings->FogColorFromSky ? list.sky.horizon : Rgb(settings->FogColor),
+                        settings->FogDensity};
         const Transform& t = camera->transform();
         view.view = camera->worldToCameraMatrix();
         view.projection = camera->projectionMatrix();

@@ -175,7 +175,7 @@ void main() {
         float star = step(1.0 - 0.012 * uStars, h) * (0.5 + 0.5 * Hash(cell + 7.0));
         rgb += vec3(star) * smoothstep(0.0, 0.25, y) * 1.5;
     }
-    if (uFogOn != 0) rgb = mix(rgb, uFogColor, 1.0 - smoothstep(-0.02, 0.18, y));
+    if (uFogOn != 0) rgb = mix(rgb, uFogColor, 1.0 - smoothstep(-0.03, 0.1, y));
     fragColor = vec4(rgb, 1.0);
 }
 )";
@@ -209,8 +209,21 @@ uniform float uVignetteSmoothness;
 uniform vec3 uVignetteColor;
 uniform float uAspect;
 
-vec3 ToneMap(vec3 x) {  // fitted ACES curve
-    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+// Leaves colours below 0.76 nearly as they are and rolls highlights off
+// towards white (the Khronos neutral curve), so authored colours stay true.
+vec3 ToneMap(vec3 color) {
+    const float startCompression = 0.76;
+    const float desaturation = 0.15;
+    float x = min(color.r, min(color.g, color.b));
+    float offset = x < 0.08 ? x - 6.25 * x * x : 0.04;
+    color -= offset;
+    float peak = max(color.r, max(color.g, color.b));
+    if (peak < startCompression) return color;
+    const float d = 1.0 - startCompression;
+    float newPeak = 1.0 - d * d / (peak + d - startCompression);
+    color *= newPeak / peak;
+    float g = 1.0 - 1.0 / (desaturation * (peak - newPeak) + 1.0);
+    return mix(color, vec3(newPeak), g);
 }
 
 vec3 EncodeSrgb(vec3 c) {

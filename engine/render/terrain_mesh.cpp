@@ -73,7 +73,16 @@ void TerrainMesh::Generate() {
             samples[static_cast<std::size_t>(z * n + x)] = height;
         }
     Primitives::HeightFieldColors colors{ToVector(LowColor), ToVector(HighColor), ToVector(SteepColor)};
-    SetData(Primitives::HeightField(samples, Resolution, Size, colors));
+    MeshData mesh = Primitives::HeightField(samples, Resolution, Size, colors);
+    // Patches of lighter and darker ground break up large even areas.
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            float u = static_cast<float>(x) / Resolution, v = static_cast<float>(z) / Resolution;
+            float patch = 0.8f + 0.4f * ValueNoise(u * 18, v * 18, seed + 101);
+            Vector4& c = mesh.vertices[static_cast<std::size_t>(z * n + x)].color;
+            c = Vector4(Vector3(c) * patch, c.w);
+        }
+    SetData(std::move(mesh));
 }
 
 float TerrainMesh::HeightAt(float x, float z) const {

@@ -1,0 +1,138 @@
+// Renders content/scenes/Showcase.scene headless and probes the picture: the
+// sky, ground in a shadow and in the sun, the point light's glow. The picture
+// is written to showcase.png in the working folder (docs/ keeps a copy).
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/screen_capture.h"
+#include "engine/platform/window.h"
+#include "engine/reflect/type_info.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/register_types.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/ui/register_types.h"
+#include "engine/ui/ui_renderer.h"
+
+namespace Engine {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    int sum() const { return r + g + b; }
+};
+
+class Showcase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Platform::WindowSettings s;
+        s.width = 1280;
+        s.height = 720;
+        s.pace = false;
+        window = new Platform::Window(s);
+        types = new TypeRegistry();
+        RegisterRenderTypes(*types);
+        RegisterUITypes(*types);
+    }
+    static void TearDownTestSuite() {
+        delete types;
+        delete window;
+    }
+    void SetUp() override {
+        world = std::make_unique<World>(*types, std::filesystem::path(QF_SOURCE_DIR) / "content");
+        RegisterRenderLoaders(world->assets());
+        RegisterUILoaders(world->assets());
+        scene = std::make_unique<RenderSystem>();
+        ui = std::make_unique<UI::UIRenderer>();
+        world->AddSystem(*scene);
+        world->AddSystem(*ui);
+        world->LoadScene("Showcase");
+    }
+    void TearDown() override {
+        world.reset();  // assets hold GL objects: before the systems and the window go
+    }
+
+    void Frame() {
+        window->PollEvents(world->input());
+        world->Step(1.0f / 60);
+    }
+    Rgb Pixel(Vector2 p) {
+        int w = 0, h = 0;
+        Platform::ReadScreen(w, h, pixels);
+        auto x = static_cast<std::size_t>(p.x), y = static_cast<std::size_t>(p.y);
+        const std::uint8_t* q = &pixels[(y * static_cast<std::size_t>(w) + x) * 4];
+        return {q[0], q[1], q[2]};
+    }
+    Rgb At(Vector3 world) {
+        return Pixel(Vector2(Camera::Main(*this->world)->WorldToScreenPoint(world)));
+    }
+    // Where the sun's ray through `point` meets the ground (y = 0).
+    Vector3 ShadowOf(Vector3 point) {
+        Light* sun = world->Find("Sun")->GetComponent<Light>();
+        Vector3 d = sun->transform().forward();
+        return point + d * (point.y / -d.y);
+    }
+
+    static Platform::Window* window;
+    static TypeRegistry* types;
+    std::unique_ptr<World> world;
+    std::unique_ptr<RenderSystem> scene;
+    std::unique_ptr<UI::UIRenderer> ui;
+    std::vector<std::uint8_t> pixels;
+};
+
+Platform::Window* Showcase::window = nullptr;
+TypeRegistry* Showcase::types = nullptr;
+
+TEST_F(Showcase, SkyShadowsAndLightLookRight) {
+    Frame();
+    Frame();
+    Platform::WriteScreenPng("showcase.png");
+    ASSERT_NE(Camera::Main(*world), nullptr);
+
+    // Sky above the horizon, away from the interface: a clear blue.
+    Rgb sky = Pixel({Screen::width() * 0.8f, Screen::height() * 0.8f});
+    EXPECT_GT(sky.b, sky.r + 40);
+    EXPECT_GT(sky.b, 150);
+
+    // The shadow of the crate's top (near its left back corner, where the
+    // shadow is clear of the crate as seen) against grass in the sun beside it.
+    Vector3 crateTop = world->Find("Crate")->transform().TransformPoint({-0.4f, 0.5f, 0.4f});
+    Vector3 shadowed = ShadowOf(crateTop);
+    Vector3 lit = shadowed + Vector3(-2, 0, 0);
+    Rgb inShadow = At(shadowed), inSun = At(lit);
+    EXPECT_GT(inSun.sum(), inShadow.sum() + 60) << "sun " << inSun.sum() << ", shadow " << inShadow.sum();
+    EXPECT_GT(inSun.g, inSun.b + 20);  // grass is green
+    EXPECT_GT(inShadow.g, inShadow.b);
+
+    // The warm fire light reddens the ground around it.
+    GameObject* fire = world->Find("Fire Light");
+    Vector3 nearFire = fire->transform().position() + Vector3(0.9f, -fire->transform().position().y, -0.5f);
+    Rgb withFire = At(nearFire);
+    fire->GetComponent<Light>()->SetEnabled(false);
+    Frame();
+    Rgb withoutFire = At(nearFire);
+    EXPECT_GT(withFire.r, withoutFire.r + 25);
+    EXPECT_GT(withFire.r - withoutFire.r, withFire.b - withoutFire.b + 15);
+}
+
+TEST_F(Showcase, NightSkySwitchesAtRunTime) {
+    Frame();
+    Vector2 up{Screen::width() * 0.8f, Screen::height() * 0.8f};
+    int day = Pixel(up).sum();
+    auto* settings = world->FindObjectOfType<RenderSettings>();
+    ASSERT_NE(settings, nullptr);
+    settings->SetSky(world->assets().Load<SkyMaterial>("assets/showcase/NightSky.asset"));
+    Frame();
+    EXPECT_LT(Pixel(up).sum(), day / 2);
+}
+
+}  // namespace
+}  // namespace Engine
