@@ -8,6 +8,7 @@
 #include "core/data/game_object_variable.h"
 #include "core/data/int_variable.h"
 #include "core/data/string_variable.h"
+#include "core/data/subtitle_behavior.h"
 #include "core/data/subtitle_variable.h"
 #include "core/events/float_event_listener.h"
 #include "core/events/float_game_event.h"
@@ -34,6 +35,7 @@ void RegisterCoreTypes(Engine::TypeRegistry& r) {
     Engine::Register<StringVariable>(r, "Quillfen.Data.StringVariable");
     Engine::Register<GameObjectVariable>(r, "Quillfen.Data.GameObjectVariable");
     Engine::Register<SubtitleVariable>(r, "Quillfen.Data.SubtitleVariable");
+    Engine::Register<SubtitleBehavior>(r, "Quillfen.SubtitleBehavior");
     Engine::Register<FloatReference>(r, "Quillfen.Data.FloatReference");
     Engine::Register<GameObjectReference>(r, "Quillfen.Data.GameObjectReference");
 

@@ -4,6 +4,7 @@
 
 #include "core/register_types.h"
 #include "engine/physics/register_types.h"
+#include "engine/ui/register_types.h"
 #include "engine/reflect/describe.h"
 #include "engine/storage/settings_store.h"
 
@@ -23,6 +24,7 @@ TempDir::~TempDir() {
 namespace {
 Engine::TypeRegistry& Registered(Engine::TypeRegistry& registry) {
     Engine::RegisterPhysicsTypes(registry);
+    Engine::RegisterUITypes(registry);
     Quillfen::RegisterCoreTypes(registry);
     return registry;
 }
