@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/events/game_event.h"
+#include "engine/core/alloc_counter.h"
 #include "inventory/inventory.h"
 #include "inventory/item.h"
 #include "inventory/item_list.h"
@@ -47,11 +48,14 @@ void BM_InventoryNewSlotThenDiscardFirst(benchmark::State& state) {
     BenchBag b;
     for (int i = 0; i < kSlots - 1; ++i) b.bag->AddItem(i);
     int next = kSlots - 1;
+    Engine::AllocationCounter allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(b.bag->AddItem(next));
         next = b.bag->Item[0]->ID;
         b.bag->DiscardItemAt(0);
     }
+    state.counters["allocs/round"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                        static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(b.bag->CurrentWeight);
 }
 BENCHMARK(BM_InventoryNewSlotThenDiscardFirst);
@@ -83,10 +87,13 @@ void BM_InventoryStackThenDiscard(benchmark::State& state) {
     BenchBag b;
     for (int i = 0; i < kSlots; ++i) b.bag->AddItem(i);
     const int last = kSlots - 1;
+    Engine::AllocationCounter allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(b.bag->AddItem(last));
         b.bag->DiscardItemAt(last);
     }
+    state.counters["allocs/round"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                        static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(b.bag->CurrentWeight);
 }
 BENCHMARK(BM_InventoryStackThenDiscard);
