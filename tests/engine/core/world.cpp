@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/reflect/type_info.h"
 #include "tests/engine/core/test_types.h"
 #include "tests/engine/core/test_world.h"
@@ -162,6 +164,27 @@ TEST_F(EngineCoreLifecycle, ObjectsCreatedDuringAFrameStartNextFrameBeforeTheirF
     EXPECT_EQ(TheJournal().Take(), (Lines{"A.Update", "Made.Awake", "Made.OnEnable"}));
     world->Step(kDt);
     EXPECT_EQ(TheJournal().Take(), (Lines{"Made.Start", "A.Update", "Made.Update", "Made.LateUpdate"}));
+}
+
+TEST_F(EngineCoreLifecycle, ComponentsAddedInBulkDuringUpdateJoinFromTheNextFrame) {
+    GameObject& a = world->CreateGameObject("A");
+    a.AddComponent<Recorder>();
+    auto& meddler = a.AddComponent<Meddler>();
+    a.AddComponent<Recorder>();
+    // Enough to move the per-frame lists while they are being walked.
+    meddler.onUpdate = [](Meddler& self) {
+        for (int i = 0; i < 200; ++i) self.gameObject()->AddComponent<Recorder>().label = "Late";
+        self.onUpdate = nullptr;
+    };
+    world->Step(kDt);
+    Lines lines = TheJournal().Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.Update"), 3) << "both recorders and the meddler, once each";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnEnable"), 200) << "labelled only after their OnEnable";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Update"), 0);
+    world->Step(kDt);
+    lines = TheJournal().Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Start"), 200);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Update"), 200);
 }
 
 TEST_F(EngineCoreLifecycle, ASceneLoadDestroysTheOldSceneButKeepsObjectsMarkedToSurvive) {
