@@ -176,6 +176,7 @@ TEST_F(EngineCoreLifecycle, ComponentsAddedInBulkDuringUpdateJoinFromTheNextFram
         for (int i = 0; i < 200; ++i) self.gameObject()->AddComponent<Recorder>().label = "Late";
         self.onUpdate = nullptr;
     };
+    TheJournal().Take();
     world->Step(kDt);
     Lines lines = TheJournal().Take();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.Update"), 3) << "both recorders and the meddler, once each";
