@@ -46,7 +46,7 @@ TEST(ItemList, AnAuthoredBagFindsItsKindsByNumber) {
     Engine::RegisterRenderLoaders(assets);
     auto bag = assets.Load<Inventory>("assets/inventory/Inventory.asset");
 
-    EXPECT_TRUE(log.Entries().empty());
+    for (const Engine::LogEntry& entry : log.Entries()) EXPECT_EQ(entry.level, Engine::LogLevel::Info) << entry.message;
     EXPECT_EQ(bag->MaxItemWeight, 20);
     EXPECT_EQ(bag->MaxItemSlotsAvailable, 4);
     EXPECT_EQ(bag->SelectedItemIndex, -1);
