@@ -30,6 +30,7 @@ struct Body {
     bool trigger = false;
     bool isStatic = false;
     Collider* owner = nullptr;
+    GameObject* ownerObject = nullptr;
 };
 
 namespace {
@@ -214,6 +215,7 @@ BodyId CollisionWorld::Add(const BodyDesc& desc) {
     b.trigger = desc.trigger;
     b.isStatic = desc.isStatic;
     b.owner = desc.owner;
+    b.ownerObject = desc.object;
     b.object.setUserPointer(&b);
     b.object.setUserIndex(id);
     if (b.trigger) b.object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -274,8 +276,9 @@ bool CollisionWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistanc
     ClosestRay cb(from, to, layerMask, queriesHitTriggers);
     impl->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
-    hit.collider = BodyOf(cb.m_collisionObject).owner;
-    hit.gameObject = nullptr;
+    const Body& body = BodyOf(cb.m_collisionObject);
+    hit.collider = body.owner;
+    hit.gameObject = body.ownerObject;
     hit.point = FromBt(cb.m_hitPointWorld);
     hit.normal = glm::normalize(FromBt(cb.m_hitNormalWorld));
     hit.distance = cb.m_closestHitFraction * reach;
@@ -318,7 +321,7 @@ struct SweepVisitor final : btBroadphaseRayCallback {
         OverlapTest overlap(&probe);
         world.contactPairTest(&probe, object, overlap);
         if (overlap.overlap) {
-            InsertHit(buffer, capacity, count, {body.owner, nullptr, FromBt(overlap.point), {0, 0, 0}, 0});
+            InsertHit(buffer, capacity, count, {body.owner, body.ownerObject, FromBt(overlap.point), {0, 0, 0}, 0});
             return true;
         }
         if (distance <= 0) return true;
@@ -327,7 +330,7 @@ struct SweepVisitor final : btBroadphaseRayCallback {
                                             object->getWorldTransform(), impact, 0);
         if (impact.hit)
             InsertHit(buffer, capacity, count,
-                      {body.owner, nullptr, FromBt(impact.point), glm::normalize(FromBt(impact.normal)),
+                      {body.owner, body.ownerObject, FromBt(impact.point), glm::normalize(FromBt(impact.normal)),
                        impact.m_closestHitFraction * distance});
         return true;
     }

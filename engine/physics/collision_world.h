@@ -40,6 +40,7 @@ struct BodyDesc {
     bool trigger = false;               ///< A volume that reports overlaps instead of being solid.
     bool isStatic = false;              ///< Never moves; two static bodies never report overlaps.
     Collider* owner = nullptr;          ///< Reported in hits and pairs.
+    GameObject* object = nullptr;       ///< The owner's object, reported in hits.
 };
 
 using BodyId = int;

@@ -42,6 +42,7 @@ void PhysicsWorld::Attach(Collider& c) {
     desc.trigger = c.isTrigger;
     desc.isStatic = c.isStatic;
     desc.owner = &c;
+    desc.object = object;
     c.bodyId = collisionWorld.Add(desc);
     c.syncedShape = desc.shape;
     c.syncedPosition = desc.position;
@@ -202,9 +203,7 @@ void PhysicsWorld::OnDestroyObject(GameObject& object) {
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask,
                            RaycastHit& hit) const {
-    if (!collisionWorld.Raycast(origin, direction, maxDistance, layerMask, hit)) return false;
-    hit.gameObject = hit.collider->gameObject().Get();
-    return true;
+    return collisionWorld.Raycast(origin, direction, maxDistance, layerMask, hit);
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit) const {
@@ -213,9 +212,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit) c
 
 int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, float distance,
                                      RaycastHit* buffer, int capacity, unsigned layerMask) const {
-    const int count = collisionWorld.SphereCast(origin, radius, direction, distance, buffer, capacity, layerMask);
-    for (int i = 0; i < count; ++i) buffer[i].gameObject = buffer[i].collider->gameObject().Get();
-    return count;
+    return collisionWorld.SphereCast(origin, radius, direction, distance, buffer, capacity, layerMask);
 }
 
 void PhysicsWorld::Render(World&) {}
