@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/events/float_game_event.h"
+#include "core/events/listen_while_active.h"
 #include "core/events/integer_game_event.h"
+#include "engine/core/alloc_counter.h"
 #include "tests/core/core_test.h"
 
 namespace {
@@ -124,6 +126,37 @@ TEST(CoreGameEvent, ValuedEventsPassTheirValueInTheSameOrder) {
     EXPECT_EQ(f1.values, std::vector<float>{0.25f});
     EXPECT_EQ(f2.values, std::vector<float>{0.25f});
     EXPECT_EQ(i1.values, std::vector<int>{-7});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreGameEvent, RaisingAndListeningAgainAllocateNothing) {
+    auto event = CoreTest::MakeAsset<GameEvent>("Event");
+    auto floats = CoreTest::MakeAsset<FloatGameEvent>("Floats");
+    std::vector<CoreTest::CountingListener> counters(100);
+    for (auto& c : counters) event->Listeners.push_back(&c);
+    ValueRecorder<float> recorder;
+    recorder.values.reserve(1000);
+    CoreTest::CountingListener again;
+    ListenWhileActive listening;
+    auto listenAgain = [&] {
+        listening.StopAll();
+        listening.Listen(event, again);
+        listening.Listen(floats, recorder);
+    };
+    listenAgain();  // the lists have their room now
+
+    Engine::AllocationCounter allocations;
+    for (int i = 0; i < 1000; ++i) {
+        event->Raise();
+        floats->Raise(0.5f);
+        listenAgain();
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(counters[0].count, 1000);
+    EXPECT_EQ(again.count, 1000);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <fstream>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -226,6 +227,37 @@ TEST(CoreSaveManager, ReadingAValueAsAnotherTypeIsLoggedAndGivesZero) {
     Engine::CapturingLogSink log;
     EXPECT_EQ(w.store->Get<float>("spot"), 0.0f);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Save key 'spot' holds a value of another type than float"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreSaveManager, AuthoredStoreSavesThroughWiredResponses) {
+    CoreTest::CoreWorld w;
+    CoreTest::TempStore temp;
+    const auto& root = w.content.path();
+    std::filesystem::create_directories(root / "assets");
+    std::ofstream(root / "assets/PlayerHealth.asset")
+        << R"({"type": "Quillfen.Data.FloatVariable", "fields": {"InitialValue": 0.8}})";
+    std::ofstream(root / "assets/SaveManager.asset") << R"({"type": "Quillfen.SaveManager", "fields": {
+        "PlayerHealth": {"Variable": "assets/PlayerHealth.asset", "UseVariable": true},
+        "KidHealth": {"Constant": 1},
+        "FloatVariables": ["assets/PlayerHealth.asset"]}})";
+    auto store = w.world.assets().Load<SaveManager>("assets/SaveManager.asset");
+    auto health = w.world.assets().Load<Data::FloatVariable>("assets/PlayerHealth.asset");
+    w.Call(*store, "SaveCurrentState", std::string("Auto")).Invoke();
+    EXPECT_TRUE(store->HasSave("Auto"));
+    health->Value = 0.1f;
+    w.Call(*store, "SaveCurrentState", std::string("Slot2")).Invoke();
+    w.Call(*store, "Init", std::string("Auto")).Invoke();
+    auto saved = store->Get<std::shared_ptr<const Data::FloatVariable>>("PlayerHealth");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Value, 0.8f);
+    EXPECT_EQ(health->Value, 0.1f) << "loading leaves the asset alone";
+    w.Call(*store, "ClearSave", std::string("Auto")).Invoke();
+    EXPECT_FALSE(store->HasSave("Auto"));
+    EXPECT_TRUE(store->HasSave("Slot2"));
 }
 
 }  // namespace
