@@ -1,17 +1,15 @@
 // Drawing a canvas on the real GL driver (SDL's offscreen video driver): a
 // radial-fill image, a button with a label and a rich-text line with a word at
-// half opacity, checked with pixel probes. The frame is also written to
-// $TMPDIR/quillfen_ui_canvas.png for a look.
+// half opacity, laid out for 480 x 270 and drawn scaled to the 1280 x 720
+// screen, checked with pixel probes. The frame is also written to
+// $TMPDIR/quillfen_ui_canvas.png for a look (docs/ui-canvas.png is a copy).
 #include "engine/ui/ui_renderer.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/platform/screen_capture.h"
-#include "engine/platform/window.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -20,44 +18,11 @@
 
 using namespace Engine;
 using namespace Engine::UI;
+using UITest::Rgb;
 
 namespace {
 
-constexpr int kWidth = 480, kHeight = 270;
-
-Platform::Window& TheWindow() {
-    static std::unique_ptr<Platform::Window> window = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Platform::WindowSettings s;
-        s.width = kWidth;
-        s.height = kHeight;
-        s.pace = false;
-        return std::make_unique<Platform::Window>(s);
-    }();
-    return *window;
-}
-
-struct Pixel {
-    int r, g, b;
-};
-
-struct Screenshot {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-    Pixel At(int x, int y) const {
-        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    /// The brightest red channel in a screen rectangle.
-    int Brightest(Vector2 lo, Vector2 hi) const {
-        int best = 0;
-        for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
-            for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) best = std::max(best, At(x, y).r);
-        return best;
-    }
-};
-
-void ExpectNear(Pixel got, Pixel want, const char* what, int tolerance = 3) {
+void ExpectNear(Rgb got, Rgb want, const char* what, int tolerance = 3) {
     EXPECT_NEAR(got.r, want.r, tolerance) << what;
     EXPECT_NEAR(got.g, want.g, tolerance) << what;
     EXPECT_NEAR(got.b, want.b, tolerance) << what;
@@ -71,15 +36,18 @@ Image& AddImage(World& world, GameObject& parent, const char* name, Vector2 at, 
 }
 
 TEST(UIRenderer, DrawsFillsButtonsAndRichTextOverTheFrame) {
-    Platform::Window& window = TheWindow();
+    Platform::Window& window = UITest::GlWindow();
     auto world = UITest::MakeWorld(window.width(), window.height());
-    ASSERT_EQ(window.width(), kWidth);
     UIRenderer renderer;
     world->AddSystem(renderer);
 
     Canvas& canvas = UITest::MakeCanvas(*world);
+    canvas.uiScaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = {480, 270};
     GameObject& root = *canvas.gameObject();
-    AddImage(*world, root, "Background", {0, 0}, {kWidth, kHeight}, {0.1f, 0.1f, 0.15f, 1});
+    RectTransform& back = UITest::MakeWidget(*world, root, "Background", {0, 0}, {0, 0});
+    back.anchorMax = {1, 1};
+    back.gameObject()->AddComponent<Image>().color = {0.1f, 0.1f, 0.15f, 1};
 
     // A disc sprite filled halfway, clockwise from the bottom: its left half shows.
     Image& gauge = AddImage(*world, root, "Gauge", {40, 40}, {120, 120}, {0.9f, 0.6f, 0.1f, 1});
@@ -105,36 +73,35 @@ TEST(UIRenderer, DrawsFillsButtonsAndRichTextOverTheFrame) {
 
     window.PollEvents(world->input());
     world->Step(1.0f / 60);
-    Screenshot shot;
-    Platform::ReadScreen(shot.w, shot.h, shot.rgba);
-    ASSERT_EQ(shot.w, kWidth);
-    const auto png = std::filesystem::temp_directory_path() / "quillfen_ui_canvas.png";
-    Platform::WriteScreenPng(png);
+    const UITest::ScreenImage shot = UITest::ScreenImage::Read();
+    Platform::WriteScreenPng(std::filesystem::temp_directory_path() / "quillfen_ui_canvas.png");
     window.Present(world->time());
 
-    const Pixel background{26, 26, 38};
-    ExpectNear(shot.At(5, 5), background, "background");
-    ExpectNear(shot.At(70, 100), {230, 153, 26}, "filled half of the gauge");
-    ExpectNear(shot.At(130, 100), background, "empty half of the gauge");
-    ExpectNear(shot.At(100, 45), background, "outside the disc sprite, in the filled half's rectangle");
-    ExpectNear(shot.At(225, 65), {51, 128, 230}, "button");
+    const float s = canvas.scale();
+    ASSERT_NEAR(s, 1280.0f / 480, 1e-4f);
+    auto at = [&](float x, float y) { return shot.At(Vector2{x, y} * s); };
+    const Rgb background{26, 26, 38};
+    ExpectNear(at(2, 2), background, "background");
+    ExpectNear(at(70, 100), {230, 153, 26}, "filled half of the gauge");
+    ExpectNear(at(130, 100), background, "empty half of the gauge");
+    ExpectNear(at(45, 45), background, "outside the disc sprite, in the filled half's rectangle");
+    ExpectNear(at(225, 65), {51, 128, 230}, "button");
 
     // The faded word's glyphs are the ones at half opacity; the brightest pixel
     // inside them is half-way between the background and white.
     ASSERT_EQ(text.glyphs().size(), 13u);
     Vector2 fadedLo{1e9f, 1e9f}, fadedHi{-1e9f, -1e9f}, plainLo = fadedLo, plainHi = fadedHi;
-    const Rect r = line.rect();
-    const Vector2 origin = Vector2(line.transform().position()) + r.min;
+    const Vector2 origin = Vector2(line.GetWorldCorners()[0]);
     for (const GlyphQuad& q : text.glyphs()) {
         const bool faded = q.color.a < 0.9f;
         Vector2& lo = faded ? fadedLo : plainLo;
         Vector2& hi = faded ? fadedHi : plainHi;
-        lo = glm::min(lo, origin + q.min);
-        hi = glm::max(hi, origin + q.max);
+        lo = glm::min(lo, origin + q.min * s);
+        hi = glm::max(hi, origin + q.max * s);
     }
     const int half = background.r + (255 - background.r) * 128 / 255;
-    EXPECT_NEAR(shot.Brightest(fadedLo, fadedHi), half, 8) << "half-opacity word";
-    EXPECT_GE(shot.Brightest(plainLo, plainHi), 250) << "opaque words";
+    EXPECT_NEAR(shot.Brightest(fadedLo, fadedHi).r, half, 6) << "half-opacity word";
+    EXPECT_GE(shot.Brightest(plainLo, plainHi).r, 250) << "opaque words";
     world->RemoveSystem(renderer);
 }
 

@@ -1,5 +1,9 @@
 #include "tests/engine/ui/ui_test_world.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/platform/screen_capture.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/register_types.h"
 #include "engine/render/screen.h"
@@ -8,6 +12,46 @@
 using namespace Engine;
 
 namespace UITest {
+
+Platform::Window& GlWindow() {
+    static std::unique_ptr<Platform::Window> window = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Platform::WindowSettings s;
+        s.width = 1280;
+        s.height = 720;
+        s.pace = false;
+        return std::make_unique<Platform::Window>(s);
+    }();
+    return *window;
+}
+
+ScreenImage ScreenImage::Read() {
+    ScreenImage image;
+    Platform::ReadScreen(image.width, image.height, image.rgba);
+    return image;
+}
+
+Rgb ScreenImage::At(int x, int y) const {
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+Rgb ScreenImage::Brightest(Vector2 lo, Vector2 hi, Vector2* where) const {
+    Rgb best{0, 0, 0};
+    int bestSum = -1;
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
+        for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
+            const Rgb p = At(x, y);
+            if (p.r + p.g + p.b > bestSum) {
+                bestSum = p.r + p.g + p.b;
+                best = p;
+                if (where) *where = {static_cast<float>(x), static_cast<float>(y)};
+            }
+        }
+    return best;
+}
 
 const TypeRegistry& Types() {
     static TypeRegistry* registry = [] {

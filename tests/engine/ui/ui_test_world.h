@@ -7,12 +7,33 @@
 #include <vector>
 
 #include "engine/core/pointer_event_data.h"
+#include "engine/platform/window.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_info.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace UITest {
+
+/// One offscreen window (SDL_VIDEODRIVER=offscreen) with its GL context for
+/// every drawing test of the binary, 1280 x 720.
+Engine::Platform::Window& GlWindow();
+
+/// A screen pixel.
+struct Rgb {
+    int r, g, b;
+};
+
+/// The screen as read back (bottom row first, like screen points).
+struct ScreenImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    static ScreenImage Read();
+    Rgb At(int x, int y) const;
+    Rgb At(Engine::Vector2 p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
+    /// The pixel with the largest red + green + blue in [lo, hi), and where it is.
+    Rgb Brightest(Engine::Vector2 lo, Engine::Vector2 hi, Engine::Vector2* where = nullptr) const;
+};
 
 /// Registry with the render, UI and test types.
 const Engine::TypeRegistry& Types();
