@@ -155,6 +155,4 @@ void NavMesh::Follow(World& world) {
     if (std::filesystem::exists(file)) LoadFile(file);
 }
 
-void NavMesh::Render(World&) {}
-
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
 namespace Engine::Physics {
 namespace {
@@ -215,6 +216,9 @@ int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direc
     return collisionWorld.SphereCast(origin, radius, direction, distance, buffer, capacity, layerMask);
 }
 
-void PhysicsWorld::Render(World&) {}
+bool PhysicsWorld::Raycast(const Camera& camera, Vector2 screenPoint, RaycastHit& hit) const {
+    const Ray ray = camera.ScreenPointToRay(screenPoint);
+    return Raycast(ray.origin, ray.direction, hit);
+}
 
 }  // namespace Engine::Physics

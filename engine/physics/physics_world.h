@@ -21,11 +21,13 @@
 
 #include "engine/core/object.h"
 #include "engine/core/system.h"
+#include "engine/math/ray.h"
 #include "engine/physics/collision_world.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace Engine {
+class Camera;
 class Collider;
 class Component;
 }  // namespace Engine
@@ -48,8 +50,14 @@ public:
 
     /// The nearest hit within `maxDistance` (infinity: unlimited) on the layers in `layerMask`.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask, RaycastHit& hit) const;
-    /// The camera's form: unlimited length, every layer except "Ignore Raycast".
+    bool Raycast(const Ray& ray, float maxDistance, unsigned layerMask, RaycastHit& hit) const {
+        return Raycast(ray.origin, ray.direction, maxDistance, layerMask, hit);
+    }
+    /// Unlimited length, every layer except "Ignore Raycast".
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit) const;
+    /// The camera's form: the ray through a screen point (pixels, origin bottom-left),
+    /// unlimited, every layer except "Ignore Raycast".
+    bool Raycast(const Camera& camera, Vector2 screenPoint, RaycastHit& hit) const;
     /// A sphere swept from `origin` over `distance`: the nearest hits, at most
     /// `capacity`, nearest first; colliders it overlaps at the start are hits at
     /// distance 0. Returns the number written to `buffer`.
@@ -60,7 +68,8 @@ public:
     void SetQueriesHitTriggers(bool value) { collisionWorld.queriesHitTriggers = value; }
     bool queriesHitTriggers() const { return collisionWorld.queriesHitTriggers; }
 
-    /// Draws every collider through the renderer's debug lines each frame.
+    /// Draws every collider through the renderer's debug lines each frame
+    /// (solid ones grey-green, triggers blue).
     bool debugDraw = false;
 
     CollisionWorld& collision() { return collisionWorld; }
