@@ -4,8 +4,7 @@
 
 namespace Engine::Platform {
 
-void InputBackend::BeginFrame(InputState& input) {
-    input.BeginFrame();
+void InputBackend::BeginFrame() {
     for (Finger& f : fingers) {
         if (!f.down) continue;
         if (f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled) {

@@ -17,8 +17,8 @@ namespace Engine::Platform {
 
 class InputBackend {
 public:
-    /// Starts a frame: InputState::BeginFrame, then the fingers' phases age.
-    void BeginFrame(InputState& input);
+    /// Starts a frame (after InputState::BeginFrame): the fingers' phases age.
+    void BeginFrame();
     /// One event; `windowWidth/Height` are the window's size in SDL's units and
     /// `drawableWidth/Height` its size in pixels.
     void Handle(const SDL_Event& event, InputState& input, int windowWidth, int windowHeight, int drawableWidth,

@@ -10,6 +10,7 @@
 #include "engine/platform/input_backend.h"
 #include "engine/platform/screen_capture.h"
 #include "engine/render/gl_api.h"
+#include "engine/render/gpu.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 
@@ -60,11 +61,13 @@ Window::Window(const WindowSettings& settings) : options(settings), inputBackend
         throw std::runtime_error("cannot make an OpenGL 4.3 core context: " + why);
     }
     SDL_GL_MakeCurrent(AsWindow(window), context);
+    Gpu::SetHasContext(true);
     UpdateSize();
     nextFrameTime = Seconds();
 }
 
 Window::~Window() {
+    Gpu::SetHasContext(false);
     SDL_EnableScreenSaver();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(AsWindow(window));
@@ -76,8 +79,9 @@ void Window::UpdateSize() {
     Screen::SetSize(drawableWidth, drawableHeight);
 }
 
-bool Window::PollEvents(InputState& input) {
-    inputBackend->BeginFrame(input);
+bool Window::PollEvents(InputState& input, bool startInputFrame) {
+    if (startInputFrame) input.BeginFrame();
+    inputBackend->BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closing = true;

@@ -49,9 +49,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Starts the frame's input (InputState::BeginFrame) and feeds it the pending
-    /// events. Returns false once the user has asked to close the window.
-    bool PollEvents(InputState& input);
+    /// Starts the frame's input (InputState::BeginFrame, unless the caller already
+    /// did) and feeds it the pending events. Returns false once the user has
+    /// asked to close the window.
+    bool PollEvents(InputState& input, bool startInputFrame = true);
     /// Shows the drawn frame; see the top of the file.
     void Present(const Time& time);
 

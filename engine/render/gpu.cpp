@@ -40,8 +40,15 @@ GLuint Compile(const std::string& label, GLenum stage, std::string_view source) 
 }
 
 GLuint emptyVertexArray = 0;
+bool contextAlive = false;
 
 }  // namespace
+
+bool HasContext() { return contextAlive; }
+void SetHasContext(bool value) {
+    contextAlive = value;
+    if (!value) emptyVertexArray = 0;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -55,7 +62,7 @@ StructuredBuffer::StructuredBuffer(int count, int stride)
 }
 
 StructuredBuffer::~StructuredBuffer() {
-    if (name) glDeleteBuffers(1, &name);
+    if (name && contextAlive) glDeleteBuffers(1, &name);
 }
 
 StructuredBuffer::StructuredBuffer(StructuredBuffer&& o) noexcept
@@ -98,7 +105,7 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba, TextureFilter 
 }
 
 Texture::~Texture() {
-    if (name) glDeleteTextures(1, &name);
+    if (name && contextAlive) glDeleteTextures(1, &name);
 }
 
 Texture::Texture(Texture&& o) noexcept : name(std::exchange(o.name, 0)), w(o.w), h(o.h) {}
@@ -151,7 +158,7 @@ Shader::Shader(std::string name, std::string_view vertexSource, std::string_view
 }
 
 Shader::~Shader() {
-    if (program) glDeleteProgram(program);
+    if (program && contextAlive) glDeleteProgram(program);
 }
 
 Shader::Shader(Shader&& o) noexcept

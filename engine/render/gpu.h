@@ -127,4 +127,10 @@ void DrawProcedural(const Shader& shader, int vertexCount, int instanceCount = 1
 /// Size of the screen (the window's drawable) in pixels.
 Vector2 ScreenSize();
 
+/// Whether a GL context exists. The window sets it; GPU objects that outlive
+/// the context (assets released after the window closed) skip their GL release,
+/// which went with the context.
+bool HasContext();
+void SetHasContext(bool value);
+
 }  // namespace Engine::Gpu

@@ -4,10 +4,12 @@
 #include <cstddef>
 
 #include "engine/render/gl_api.h"
+#include "engine/render/gpu.h"
 
 namespace Engine {
 
 GpuMesh::~GpuMesh() {
+    if (!Gpu::HasContext()) return;  // went with the context
     if (vao) glDeleteVertexArrays(1, &vao);
     if (vbo) glDeleteBuffers(1, &vbo);
     if (ibo) glDeleteBuffers(1, &ibo);

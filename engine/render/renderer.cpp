@@ -108,6 +108,7 @@ struct Renderer::Impl {
     }
 
     ~Impl() {
+        if (!Gpu::HasContext()) return;
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &lineVao);
         glDeleteBuffers(1, &lineVbo);

@@ -10,7 +10,8 @@ namespace {
 class InputBackendTest : public ::testing::Test {
 protected:
     void Frame(std::initializer_list<SDL_Event> events) {
-        backend.BeginFrame(input);
+        input.BeginFrame();
+        backend.BeginFrame();
         for (const SDL_Event& e : events) backend.Handle(e, input, 200, 100, 400, 200);
         backend.EndFrame(input);
     }

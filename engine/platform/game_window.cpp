@@ -1,0 +1,36 @@
+#include "engine/platform/game_window.h"
+
+#include <cstdlib>
+
+#include "engine/core/world.h"
+#include "engine/render/register_types.h"
+#include "engine/render/render_system.h"
+
+namespace Engine::Platform {
+
+GameWindow::GameWindow(const GameWindowOptions& options) {
+    if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowSettings settings;
+    settings.pace = !options.fixedFrameTime;
+    win = std::make_unique<Window>(settings);
+    for (const ScreenshotRequest& r : options.screenshots) win->RequestScreenshot(r);
+    renderer = std::make_unique<RenderSystem>();
+}
+
+GameWindow::~GameWindow() {
+    renderer.reset();  // GL objects first, while the context lives
+    win.reset();
+}
+
+void GameWindow::Attach(World& world) {
+    RegisterRenderLoaders(world.assets());
+    world.AddSystem(*renderer);
+}
+
+bool GameWindow::PollInput(InputState& input) { return win->PollEvents(input, false); }
+
+void GameWindow::EndFrame(World& world) { win->Present(world.time()); }
+
+void GameWindow::Detach(World& world) { world.RemoveSystem(*renderer); }
+
+}  // namespace Engine::Platform
