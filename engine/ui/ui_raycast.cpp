@@ -19,11 +19,17 @@ bool TakesPointer(GameObject& object) {
     return false;
 }
 
+/// Whether the rectangle as last placed covers the screen point.
+bool Covers(RectTransform& rt, Vector2 point) {
+    const Vector4 local = rt.transform().worldToLocalMatrix() * Vector4(point, 0, 1);
+    return rt.placedRect().Contains({local.x, local.y});
+}
+
 /// Visits the subtree in drawing order; `hit` ends as the last widget under the point.
 void Visit(GameObject& object, Vector2 point, GameObject*& hit) {
     if (object.IsDestroyed() || !object.activeSelf()) return;
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return;
-    if (auto* rt = object.GetComponent<RectTransform>(); rt && TakesPointer(object) && rt->ContainsScreenPoint(point))
+    if (auto* rt = object.GetComponent<RectTransform>(); rt && TakesPointer(object) && Covers(*rt, point))
         hit = &object;
     for (Transform* child : object.transform().children()) Visit(child->gameObject(), point, hit);
 }

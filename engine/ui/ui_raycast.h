@@ -2,7 +2,8 @@
 // Which widget is under a screen point. Graphics with `raycastTarget` and
 // buttons take the pointer where their rectangle is drawn; the topmost one (the
 // last drawn) wins, canvases of higher sorting order first. Subtrees under a
-// CanvasGroup that does not block raycasts are passed over.
+// CanvasGroup that does not block raycasts are passed over. Rectangles are
+// taken as last placed (the event system lays the canvases out first).
 #include <vector>
 
 #include "engine/math/math.h"
