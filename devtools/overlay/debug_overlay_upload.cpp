@@ -21,7 +21,9 @@ void FitBuffer(std::unique_ptr<Engine::Gpu::StructuredBuffer>& buffer, int count
 }  // namespace
 
 void DebugOverlay::TickLateUpdate() {
-    if (DebugOverlayResources* r = resources.Get()) {
+    // Headless runs have no GL context: the frame is collected and dropped.
+    DebugOverlayResources* r = resources.Get();
+    if (r && Engine::Gpu::HasContext()) {
         r->CreateMaterials();
         Engine::Gpu::Shader& glyphs = *r->glyphMaterial;
         Engine::Gpu::Shader& lines = *r->lineMaterial;
@@ -47,7 +49,7 @@ void DebugOverlay::TickLateUpdate() {
 
 void DebugOverlay::Render() {
     const DebugOverlayResources* r = resources.Get();
-    if (!r || !r->glyphMaterial) return;
+    if (!r || !r->glyphMaterial || !Engine::Gpu::HasContext()) return;
     if (m_NumLinesToDraw > 0) Engine::Gpu::DrawProcedural(*r->lineMaterial, k_VerticesPerInstance * m_NumLinesToDraw);
     if (m_NumQuadsToDraw > 0) Engine::Gpu::DrawProcedural(*r->glyphMaterial, k_VerticesPerInstance * m_NumQuadsToDraw);
 }
