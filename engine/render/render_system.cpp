@@ -124,7 +124,7 @@ void RenderSystem::FillList(const Camera& camera) {
         item.receiveShadows = r->ReceiveShadows;
         list.items.push_back(item);
     }
-    for (std::size_t i = 0; i < skeletons.size(); ++i) {
+    for (std::size_t i = 0; i < skeletons.size() && i < skeletonMeshes.size(); ++i) {
         if (!skeletonMeshes[i] || !camera.DrawsLayer(skeletons[i]->gameObject()->layer)) continue;
         DrawItem item;
         item.mesh = skeletonMeshes[i];
@@ -149,6 +149,12 @@ void RenderSystem::FillList(const Camera& camera) {
         list.lines.push_back(line.a);
         list.lines.push_back(line.b);
     }
+}
+
+const RenderList& RenderSystem::CollectView(World& world, const Camera& camera) {
+    Gather(world);
+    FillList(camera);
+    return list;
 }
 
 void RenderSystem::Render(World& world) {

@@ -40,6 +40,11 @@ public:
     /// The system debug lines go to, or null.
     static RenderSystem* active();
 
+    /// Gathers what `camera` would draw this frame without drawing it (the CPU
+    /// side of Render, for measurements and inspection). Skeletons are included
+    /// as last rebuilt by Render.
+    const RenderList& CollectView(World& world, const Camera& camera);
+
     /// The shared mesh of a procedural primitive (empty for None).
     const GpuMesh& PrimitiveMesh(PrimitiveType type);
 
