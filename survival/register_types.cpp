@@ -5,6 +5,7 @@
 #include "survival/player_dies.h"
 #include "survival/reset_all_stats.h"
 #include "survival/reset_stats.h"
+#include "survival/stats_ui.h"
 
 namespace Quillfen {
 
@@ -13,6 +14,8 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<::ResetAllStats>(registry, "ResetAllStats");
     Engine::Register<::ResetStats>(registry, "ResetStats");
     Engine::Register<::PlayerDies>(registry, "PlayerDies");
+    Engine::Register<UI::StatsUI::ColorLimit>(registry, "Quillfen.UI.StatsUI.ColorLimit");
+    Engine::Register<UI::StatsUI>(registry, "Quillfen.UI.StatsUI");
 }
 
 }  // namespace Quillfen
