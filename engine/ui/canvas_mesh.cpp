@@ -1,6 +1,10 @@
 #include "engine/ui/canvas_mesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/reflect/type_info.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -10,19 +14,53 @@
 namespace Engine::UI {
 namespace {
 
-void Visit(GameObject& object, float alpha, float pixelsPerUnit, UIMesh& mesh) {
+/// The registered types the walk looks for: testing a component's reflected
+/// type is much cheaper than a dynamic_cast, which is kept for undescribed classes.
+struct WidgetTypes {
+    const TypeInfo* graphic;
+    const TypeInfo* rect;
+    const TypeInfo* group;
+};
+
+template <class T>
+T* As(Component& c, const TypeInfo* type) {
+    if (const TypeInfo* own = c.Type(); own && type) return own->IsA(*type) ? static_cast<T*>(&c) : nullptr;
+    return dynamic_cast<T*>(&c);
+}
+
+Matrix4 LocalMatrix(const Transform& t) {
+    return glm::translate(Matrix4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
+           glm::scale(Matrix4(1.0f), t.localScale);
+}
+
+void Visit(GameObject& object, const Matrix4& toScreen, float alpha, float pixelsPerUnit, const WidgetTypes& types,
+           UIMesh& mesh) {
     if (object.IsDestroyed() || !object.activeSelf()) return;
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+    // One pass over the components finds the rectangle, the group and whether anything draws.
+    RectTransform* rt = nullptr;
+    bool draws = false;
+    for (const auto& c : object.components()) {
+        if (c->IsDestroyed()) continue;
+        if (As<Graphic>(*c, types.graphic)) draws = true;
+        else if (auto* r = As<RectTransform>(*c, types.rect)) rt = r;
+        else if (auto* group = As<CanvasGroup>(*c, types.group); group && group->enabled()) alpha *= group->alpha;
+    }
     if (alpha <= 0) return;
-    if (auto* rt = object.GetComponent<RectTransform>())
+    if (rt && draws) {
+        const DrawContext context{*rt, ScreenMapping::From(toScreen), alpha, pixelsPerUnit};
         for (const auto& c : object.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->enabled())
-                g->Populate(mesh, *rt, alpha, pixelsPerUnit);
-    for (Transform* child : object.transform().children()) Visit(child->gameObject(), alpha, pixelsPerUnit, mesh);
+            if (auto* g = As<Graphic>(*c, types.graphic); g && !g->IsDestroyed() && g->enabled()) g->Populate(mesh, context);
+    }
+    for (Transform* child : object.transform().children())
+        Visit(child->gameObject(), toScreen * LocalMatrix(*child), alpha, pixelsPerUnit, types, mesh);
 }
 
 }  // namespace
 
-void BuildCanvasMesh(Canvas& canvas, UIMesh& mesh) { Visit(*canvas.gameObject(), 1, canvas.scale(), mesh); }
+void BuildCanvasMesh(Canvas& canvas, UIMesh& mesh) {
+    const TypeRegistry& registry = canvas.world().types();
+    const WidgetTypes types{registry.Find<Graphic>(), registry.Find<RectTransform>(), registry.Find<CanvasGroup>()};
+    Visit(*canvas.gameObject(), canvas.transform().localToWorldMatrix(), 1, canvas.scale(), types, mesh);
+}
 
 }  // namespace Engine::UI

@@ -15,6 +15,24 @@ namespace Engine::UI {
 class UIMesh;
 class RectTransform;
 
+/// From an object's own space to screen pixels (its transform, in the screen's plane).
+struct ScreenMapping {
+    Vector2 origin{0, 0}, x{1, 0}, y{0, 1};  ///< Where the local origin and unit axes land.
+    Vector2 operator()(Vector2 p) const { return origin + x * p.x + y * p.y; }
+    static ScreenMapping From(const Matrix4& localToScreen) {
+        return {{localToScreen[3].x, localToScreen[3].y}, {localToScreen[0].x, localToScreen[0].y},
+                {localToScreen[1].x, localToScreen[1].y}};
+    }
+};
+
+/// What a graphic is drawn with.
+struct DrawContext {
+    RectTransform& rect;     ///< Its object's rectangle, just placed.
+    ScreenMapping toScreen;  ///< Its object's space to screen pixels.
+    float alpha = 1;         ///< Multiplies its opacity (the canvas groups above it).
+    float pixelsPerUnit = 1; ///< The canvas scale.
+};
+
 class Graphic : public Component {
 public:
     static void Describe(TypeBuilder<Graphic>& t);
@@ -25,9 +43,8 @@ public:
     /// Multiplies `color` while drawing; set by a Button to show its state, not authored.
     Color tint{1, 1, 1, 1};
 
-    /// Appends the graphic's triangles in screen pixels. `rect` is its object's
-    /// rectangle, just placed; `alpha` multiplies its opacity; `pixelsPerUnit` is the canvas scale.
-    virtual void Populate(UIMesh& mesh, RectTransform& rect, float alpha, float pixelsPerUnit) = 0;
+    /// Appends the graphic's triangles in screen pixels.
+    virtual void Populate(UIMesh& mesh, const DrawContext& context) = 0;
 
 protected:
     /// The drawing colour: colour × tint, opacity × alpha.

@@ -21,19 +21,17 @@ void Image::Describe(TypeBuilder<Image>& t) {
 
 void Image::SetFillAmount(float amount) { fill = std::clamp(amount, 0.0f, 1.0f); }
 
-void Image::Populate(UIMesh& mesh, RectTransform& rect, float alpha, float) {
+void Image::Populate(UIMesh& mesh, const DrawContext& context) {
     const FillTriangles shape = imageType == ImageType::Filled
                                     ? FillShape(fillMethod, fillOrigin, fillClockwise, fillAmount())
                                     : FillShape(FillMethod::Horizontal, FillOrigin::Left, true, 1);
     if (shape.count == 0) return;
-    const Rect r = rect.placedRect();
-    const Matrix4 toScreen = transform().localToWorldMatrix();
-    const Vector4 c = DrawColor(alpha);
+    const Rect r = context.rect.placedRect();
+    const Vector4 c = DrawColor(context.alpha);
     mesh.SetTexture({sprite.Get(), nullptr});
     for (int i = 0; i < shape.count; ++i) {
         const Vector2 p = shape.points[static_cast<std::size_t>(i)];
-        const Vector4 screen = toScreen * Vector4(r.PointAt(p), 0, 1);
-        mesh.Add({{screen.x, screen.y}, {p.x, 1 - p.y}, c});
+        mesh.Add({context.toScreen(r.PointAt(p)), {p.x, 1 - p.y}, c});
     }
 }
 

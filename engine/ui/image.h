@@ -33,7 +33,7 @@ public:
     /// Sets the part shown, clamped to 0..1.
     void SetFillAmount(float amount);
 
-    void Populate(UIMesh& mesh, RectTransform& rect, float alpha, float pixelsPerUnit) override;
+    void Populate(UIMesh& mesh, const DrawContext& context) override;
 
 private:
     float fill = 1;

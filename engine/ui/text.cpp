@@ -70,25 +70,26 @@ const TextLayoutResult& Text::Layout(float pixelsPerUnit) {
     return result;
 }
 
-void Text::Populate(UIMesh& mesh, RectTransform& rect, float alpha, float pixelsPerUnit) {
-    Layout(pixelsPerUnit);
+void Text::Populate(UIMesh& mesh, const DrawContext& context) {
+    Layout(context.pixelsPerUnit);
     if (quads.empty()) return;
-    const Rect r = rect.placedRect();
-    const Matrix4 toScreen = transform().localToWorldMatrix();
+    const Rect r = context.rect.placedRect();
+    const ScreenMapping& toScreen = context.toScreen;
+    const float alpha = context.alpha;
     mesh.SetTexture({nullptr, laid.font});
     for (const GlyphQuad& q : quads) {
         const Vector4 c{q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a * alpha};
-        auto corner = [&](float x, float y, float u, float v) {
-            const Vector4 s = toScreen * Vector4(r.min.x + x, r.min.y + y, 0, 1);
-            mesh.Add({{s.x, s.y}, {u, v}, c});
-        };
+        const Vector2 lo = toScreen(r.min + q.min), hi = toScreen(r.min + q.max);
+        const Vector2 loHi = toScreen(r.min + Vector2{q.min.x, q.max.y}), hiLo = toScreen(r.min + Vector2{q.max.x, q.min.y});
         // uvMin is the picture's top-left: the quad's top edge.
-        corner(q.min.x, q.min.y, q.uvMin.x, q.uvMax.y);
-        corner(q.max.x, q.min.y, q.uvMax.x, q.uvMax.y);
-        corner(q.max.x, q.max.y, q.uvMax.x, q.uvMin.y);
-        corner(q.min.x, q.min.y, q.uvMin.x, q.uvMax.y);
-        corner(q.max.x, q.max.y, q.uvMax.x, q.uvMin.y);
-        corner(q.min.x, q.max.y, q.uvMin.x, q.uvMin.y);
+        const UIVertex bottomLeft{lo, {q.uvMin.x, q.uvMax.y}, c}, bottomRight{hiLo, {q.uvMax.x, q.uvMax.y}, c},
+            topRight{hi, {q.uvMax.x, q.uvMin.y}, c}, topLeft{loHi, {q.uvMin.x, q.uvMin.y}, c};
+        mesh.Add(bottomLeft);
+        mesh.Add(bottomRight);
+        mesh.Add(topRight);
+        mesh.Add(bottomLeft);
+        mesh.Add(topRight);
+        mesh.Add(topLeft);
     }
 }
 

@@ -35,7 +35,7 @@ public:
     /// The plain text and runs of the last layout.
     const RichText& parsed() const { return rich; }
 
-    void Populate(UIMesh& mesh, RectTransform& rect, float alpha, float pixelsPerUnit) override;
+    void Populate(UIMesh& mesh, const DrawContext& context) override;
 
 private:
     Font* UsedFont();
