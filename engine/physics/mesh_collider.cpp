@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
+#include "engine/render/mesh.h"
 
 namespace Engine::Physics {
 
@@ -13,6 +14,7 @@ void HeightFieldDesc::Describe(TypeBuilder<HeightFieldDesc>& t) {
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& t) {
     t.Base<Collider>();
+    t.Field("sharedMesh", &MeshCollider::sharedMesh);
     t.Field("vertices", &MeshCollider::vertices);
     t.Field("triangles", &MeshCollider::triangles);
     t.Field("heightField", &MeshCollider::heightField);
@@ -24,7 +26,9 @@ void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
 }
 
 MeshCollider::Signature MeshCollider::FieldSignature() const {
-    return {vertices.size(), triangles.size(), heightField.heights.size(), heightField.resolution, heightField.size};
+    const Mesh* m = sharedMesh.Get();
+    return {m, m ? m->data().vertices.size() : vertices.size(), m ? m->data().indices.size() : triangles.size(),
+            heightField.heights.size(), heightField.resolution, heightField.size};
 }
 
 const std::shared_ptr<const TriangleMesh>& MeshCollider::mesh() const {
@@ -32,7 +36,16 @@ const std::shared_ptr<const TriangleMesh>& MeshCollider::mesh() const {
     if (built && (explicitMesh || now == builtFrom)) return built;
     builtFrom = now;
     auto m = std::make_shared<TriangleMesh>();
-    if (!heightField.heights.empty()) {
+    if (const Mesh* shared = sharedMesh.Get()) {
+        const MeshData& d = shared->data();
+        m->vertices.reserve(d.vertices.size());
+        for (const Vertex& v : d.vertices) m->vertices.push_back(v.position);
+        for (std::size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+            const std::uint32_t a = d.indices[i], b = d.indices[i + 1], c = d.indices[i + 2];
+            if (a < d.vertices.size() && b < d.vertices.size() && c < d.vertices.size())
+                m->indices.insert(m->indices.end(), {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
+        }
+    } else if (!heightField.heights.empty()) {
         if (!HeightFieldTriangles(heightField, *m))
             Log::Error("MeshCollider: heightField has " + std::to_string(heightField.heights.size()) +
                            " samples, resolution " + std::to_string(heightField.resolution) + " needs (resolution + 1)^2",

@@ -1,13 +1,18 @@
 #pragma once
-// Triangles as a collider: the terrain and other static geometry. Authored as
-// vertex and index lists or as a height field in the renderer's layout
-// (Primitives::HeightField), so one terrain description is both drawn and
-// collided. Static by default.
+// Triangles as a collider: the terrain and other static geometry. Taken from
+// a render mesh asset (a TerrainMesh, a model), so what is drawn is what is
+// collided; or authored as vertex and index lists or as a height field in the
+// renderer's layout (Primitives::HeightField). Static by default.
 #include <memory>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/triangle_mesh.h"
+
+namespace Engine {
+class Mesh;
+}
 
 namespace Engine::Physics {
 
@@ -16,7 +21,8 @@ public:
     static void Describe(TypeBuilder<MeshCollider>& t);
     MeshCollider() { isStatic = true; }
 
-    std::vector<Vector3> vertices;  ///< Object-space positions (when no height field is given).
+    Ref<Mesh> sharedMesh;           ///< The render mesh whose triangles collide; used first when set.
+    std::vector<Vector3> vertices;  ///< Object-space positions (when no mesh or height field is given).
     std::vector<int> triangles;     ///< Three indices per triangle into `vertices`.
     HeightFieldDesc heightField;    ///< Used instead of the lists when it has samples.
 
@@ -31,6 +37,7 @@ public:
 
 private:
     struct Signature {
+        const Mesh* mesh = nullptr;
         std::size_t vertices = 0, triangles = 0, heights = 0;
         int resolution = 0;
         Vector3 size{0, 0, 0};

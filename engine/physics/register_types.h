@@ -4,7 +4,8 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the collider components and their records.
+/// Registers the collider components and their records (after RegisterRenderTypes:
+/// mesh colliders refer to render meshes).
 void RegisterPhysicsTypes(TypeRegistry& registry);
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_types.h"
 #include "engine/reflect/type_info.h"
+#include "engine/render/register_types.h"
 
 using namespace Engine;
 using namespace Engine::Physics;
@@ -30,6 +31,7 @@ struct Field {
     std::vector<Ray> rays;
 
     Field() {
+        RegisterRenderTypes(types);
         RegisterPhysicsTypes(types);
         world.AddSystem(physics);
         std::mt19937 rng(7);

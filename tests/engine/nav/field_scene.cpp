@@ -6,6 +6,7 @@
 #include "engine/nav/register_types.h"
 #include "engine/nav/scene_bake.h"
 #include "engine/physics/register_types.h"
+#include "engine/render/register_types.h"
 
 namespace NavTest {
 namespace {
@@ -31,6 +32,7 @@ const char* kScene = R"({"objects": [
 FieldContent::FieldContent() {
     std::random_device rd;
     dir = std::filesystem::temp_directory_path() / ("qf-nav-" + std::to_string(rd()));
+    Engine::RegisterRenderTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterNavTypes(registry);
     Write("manifest.json", R"({"scenes": ["Field"]})");

@@ -12,6 +12,8 @@
 #include "engine/physics/register_types.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/reflect/type_info.h"
+#include "engine/render/register_types.h"
+#include "engine/render/terrain_mesh.h"
 
 using namespace Engine;
 using namespace Engine::Physics;
@@ -25,6 +27,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 class Queries : public ::testing::Test {
 protected:
     Queries() : world(types, "/nonexistent") {
+        RegisterRenderTypes(types);
         RegisterPhysicsTypes(types);
         world.AddSystem(physics);
         auto& ground = world.CreateGameObject("Ground");
@@ -181,6 +184,23 @@ TEST_F(Queries, QueriesAllocateNothing) {
     for (int i = 0; i < 100; ++i) found += query();
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_EQ(found, 100 * (1 + 1 + 3 + 2));
+}
+
+TEST_F(Queries, TheDrawnTerrainMeshIsWhatCollides) {
+    auto terrain = std::make_shared<TerrainMesh>();
+    terrain->Size = {40, 6, 40};
+    terrain->Resolution = 32;
+    terrain->Generate();
+    auto& hills = world.CreateGameObject("Hills");
+    hills.transform().localPosition = {100, 0, 0};
+    hills.AddComponent<MeshCollider>().sharedMesh = Ref<Mesh>(terrain.get());
+    world.Step(0.02f);
+    for (Vector3 p : {Vector3(3, 0, 4), Vector3(20, 0, 31.5f), Vector3(37, 0, 9)}) {
+        RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast(p + Vector3(100, 50, 0), {0, -1, 0}, hit));
+        EXPECT_EQ(hit.gameObject, &hills);
+        EXPECT_NEAR(hit.point.y, terrain->HeightAt(p.x, p.z), 0.02f);
+    }
 }
 
 TEST(LayerMask, NamesLayersAndBuildsMasks) {

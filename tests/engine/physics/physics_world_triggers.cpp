@@ -10,6 +10,7 @@
 #include "engine/physics/register_types.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/reflect/type_info.h"
+#include "engine/render/register_types.h"
 
 using namespace Engine;
 using namespace Engine::Physics;
@@ -36,7 +37,8 @@ using Lines = std::vector<std::string>;
 class Triggers : public ::testing::Test {
 protected:
     Triggers() : world(types, "/nonexistent") {
-        RegisterPhysicsTypes(types);
+        RegisterRenderTypes(types);
+    RegisterPhysicsTypes(types);
         world.AddSystem(physics);
         journal.clear();
         volume = &world.CreateGameObject("Volume");

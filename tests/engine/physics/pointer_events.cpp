@@ -12,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_types.h"
 #include "engine/reflect/type_info.h"
+#include "engine/render/register_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
@@ -37,6 +38,7 @@ private:
 
 TEST(PointerEvents, TapOnAColliderReachesItsComponents) {
     TypeRegistry types;
+    RegisterRenderTypes(types);
     RegisterPhysicsTypes(types);
     World world(types, "/nonexistent");
     PhysicsWorld physics;
