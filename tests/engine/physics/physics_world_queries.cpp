@@ -106,6 +106,7 @@ TEST_F(Queries, CameraRayIsUnlimitedAndSkipsTheReservedLayer) {
 TEST_F(Queries, CollidersFollowTheirObjectsAtTheNextStep) {
     a->transform().localPosition = {0, 1, 7};
     a->transform().localScale = {1, 1, 3};  // 3 deep: front face at z 5.5
+    physics.debugDraw = true;  // lines go nowhere without a renderer, but every shape is walked
     RaycastHit hit;
     ASSERT_TRUE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 100, 1u << 0, hit));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3) << "moved only when the physics steps";
