@@ -17,7 +17,10 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/register_types.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace Engine {
@@ -59,13 +62,13 @@ protected:
         world.reset();  // assets hold GL objects: before the systems and the window go
     }
 
+    // Runs a frame and keeps its picture for Pixel.
     void Frame() {
         window->PollEvents(world->input());
         world->Step(1.0f / 60);
+        Platform::ReadScreen(w, h, pixels);
     }
     Rgb Pixel(Vector2 p) {
-        int w = 0, h = 0;
-        Platform::ReadScreen(w, h, pixels);
         auto x = static_cast<std::size_t>(p.x), y = static_cast<std::size_t>(p.y);
         const std::uint8_t* q = &pixels[(y * static_cast<std::size_t>(w) + x) * 4];
         return {q[0], q[1], q[2]};
@@ -86,6 +89,7 @@ protected:
     std::unique_ptr<RenderSystem> scene;
     std::unique_ptr<UI::UIRenderer> ui;
     std::vector<std::uint8_t> pixels;
+    int w = 0, h = 0;
 };
 
 Platform::Window* Showcase::window = nullptr;
@@ -121,6 +125,48 @@ TEST_F(Showcase, SkyShadowsAndLightLookRight) {
     Rgb withoutFire = At(nearFire);
     EXPECT_GT(withFire.r, withoutFire.r + 25);
     EXPECT_GT(withFire.r - withoutFire.r, withFire.b - withoutFire.b + 15);
+}
+
+// The interface over the scene: the radial fill's filled and empty halves and
+// the caption's half-opacity word.
+TEST_F(Showcase, InterfaceDrawsOverTheScene) {
+    Frame();
+    auto corners = world->Find("Ring Fill")->GetComponent<UI::RectTransform>()->GetWorldCorners();
+    Vector2 min(corners[0]), max(corners[2]);
+    Vector2 centre = (min + max) * 0.5f, quarter = (max - min) * 0.25f;
+    // Half filled clockwise from the bottom: the left half is yellow, the right
+    // half shows the dark ring behind it.
+    Rgb filled = Pixel(centre - Vector2(quarter.x, 0));
+    Rgb empty = Pixel(centre + Vector2(quarter.x, 0));
+    EXPECT_GT(filled.r, 200);
+    EXPECT_GT(filled.g, 150);
+    EXPECT_LT(filled.b, 130);
+    EXPECT_LT(empty.r, 120);
+    EXPECT_LT(empty.sum(), filled.sum() - 200);
+
+    // The brightest pixel of a glyph: full-opacity white against half-opacity white over the sky.
+    GameObject* caption = world->Find("Caption");
+    UI::Text* text = caption->GetComponent<UI::Text>();
+    auto box = caption->GetComponent<UI::RectTransform>()->GetWorldCorners();
+    float scale = world->FindObjectOfType<UI::Canvas>()->scale();
+    auto brightest = [&](const UI::GlyphQuad& q) {
+        int best = 0;
+        for (float y = q.min.y; y <= q.max.y; y += 0.5f)
+            for (float x = q.min.x; x <= q.max.x; x += 0.5f)
+                best = std::max(best, Pixel(Vector2(box[0]) + Vector2(x, y) * scale).r);
+        return best;
+    };
+    const UI::GlyphQuad* opaque = nullptr;
+    const UI::GlyphQuad* faint = nullptr;
+    for (const UI::GlyphQuad& q : text->glyphs()) {
+        if (!opaque && q.color.a > 0.99f) opaque = &q;
+        if (!faint && std::abs(q.color.a - 128.0f / 255) < 0.01f) faint = &q;
+    }
+    ASSERT_TRUE(opaque && faint);
+    int full = brightest(*opaque), half = brightest(*faint);
+    EXPECT_GT(full, 245);
+    EXPECT_LT(half, 215);
+    EXPECT_GT(half, 150);
 }
 
 TEST_F(Showcase, NightSkySwitchesAtRunTime) {
