@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -69,6 +70,13 @@ TEST(Window, OpensAGlContextAndWritesScreenshotsOfChosenFrames) {
         window.Present(world.time());
     }
     ASSERT_EQ(window.screenshotsTaken().size(), 1u);
+    // Keeping the screen awake follows the time settings.
+    world.time().neverSleep = true;
+    window.Present(world.time());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    world.time().neverSleep = false;
+    window.Present(world.time());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     int w = 0, h = 0, n = 0;
     stbi_uc* png = stbi_load((dir / "nested" / "two.png").string().c_str(), &w, &h, &n, 4);
     ASSERT_NE(png, nullptr);

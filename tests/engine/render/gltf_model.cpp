@@ -7,6 +7,7 @@
 
 #include "engine/reflect/content_error.h"
 #include "engine/render/mesh.h"
+#include "gl_test_context.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +50,15 @@ TEST(GltfModel, LoadsNodesIntoThisWorldsAxes) {
     Vector3 a = m.vertices[m.indices[0]].position, b = m.vertices[m.indices[1]].position,
             c = m.vertices[m.indices[2]].position;
     EXPECT_GT(glm::cross(b - a, c - a).z, 0);
+}
+
+TEST(GltfModel, AssetDatabaseLoadsModelsAndPictures) {
+    auto world = Testing::MakeWorld();
+    std::ofstream(world->assets().Resolve("triangle.gltf")) << kTriangle;
+    Ref<Mesh> mesh = world->assets().Load<Mesh>("triangle.gltf");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->data().indices.size(), 3u);
+    EXPECT_EQ(world->assets().Load<Mesh>("triangle.gltf").Get(), mesh.Get());  // one instance per file
 }
 
 TEST(GltfModel, BrokenFilesNameTheFile) {

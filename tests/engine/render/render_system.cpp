@@ -13,6 +13,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/skeleton_renderer.h"
+#include "engine/render/texture2d.h"
 #include "gl_test_context.h"
 
 namespace Engine {
@@ -214,6 +215,42 @@ TEST_F(RenderSystemTest, RenderSettingsSwitchTheSkyAtRunTime) {
     system->Render(*world);
     int nightBrightness = Brightness(Testing::ScreenPixel(Screen::width() / 2, Screen::height() - 5));
     EXPECT_GT(dayBrightness, nightBrightness + 200);
+}
+
+TEST_F(RenderSystemTest, MaterialsTextureAndBlend) {
+    camera->ClearFlags = CameraClearFlags::SolidColor;
+    camera->BackgroundColor = {0, 0, 1, 1};
+    boxRenderer->SetEnabled(false);
+    ground->Lit = false;
+    ground->Color = {1, 1, 1, 1};
+    // A picture red on the left half, green on the right, on the plane.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) pixels.insert(pixels.end(), {std::uint8_t(x < 8 ? 255 : 0), std::uint8_t(x < 8 ? 0 : 255), 0, 255});
+    auto picture = std::make_shared<Texture2D>();
+    picture->SetPixels(16, 16, pixels);
+    ground->MainTexture = Ref<Texture2D>(picture);
+    system->Render(*world);
+    Testing::Rgba left = At({-8, 0, 0}), right = At({8, 0, 0});
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.g, 60);
+    EXPECT_GT(right.g, 200);
+    EXPECT_LT(right.r, 60);
+
+    // A half-transparent white box over the red half lets half the red through.
+    auto glass = std::make_shared<Material>();
+    glass->Color = {1, 1, 1, 0.5f};
+    glass->Lit = false;
+    glass->Transparent = true;
+    boxRenderer->Material = Ref<Material>(glass);
+    boxRenderer->SetEnabled(true);
+    boxRenderer->gameObject()->transform().SetPosition({-8, 1, 0});
+    boxRenderer->gameObject()->transform().localScale = {2, 2, 2};
+    system->Render(*world);
+    Testing::Rgba behindGlass = At({-8, 2, 0});
+    EXPECT_GT(behindGlass.r, 200);
+    EXPECT_GT(behindGlass.g, 120);  // linear 0.5 white over red: about 188 once encoded
+    EXPECT_LT(behindGlass.g, 230);
 }
 
 TEST_F(RenderSystemTest, SteadyFramesAllocateNothing) {
