@@ -7,33 +7,6 @@
 
 namespace Engine {
 
-namespace {
-/// Fields of an asset file: assets may refer to other assets, never to scene objects.
-class AssetReadContext final : public ReadContext {
-public:
-    AssetReadContext(AssetDatabase& db, std::string file) : db(db), file(std::move(file)) {}
-    std::string Where() const override {
-        std::string where = file;
-        if (!fieldPath.empty()) where += ", field '" + JoinFieldPath(fieldPath) + "'";
-        return where;
-    }
-    Ref<Object> ResolveAsset(const Json& ref, const TypeInfo*) override {
-        const std::string path = ref.get<std::string>();
-        if (!db.Exists(path)) throw ContentError(Where() + ": asset '" + path + "' not found");
-        return Ref<Object>(db.Load(path));
-    }
-    Ref<Object> ResolveObject(const Json&) override {
-        throw ContentError(Where() + ": an asset cannot refer to a scene object");
-    }
-    Ref<Object> ResolveComponent(const Json&) override {
-        throw ContentError(Where() + ": an asset cannot refer to a scene component");
-    }
-
-private:
-    AssetDatabase& db;
-    std::string file;
-};
-}  // namespace
 
 AssetDatabase::AssetDatabase(const TypeRegistry& types, std::filesystem::path contentRoot)
     : registry(types), root(std::move(contentRoot)) {}
@@ -89,7 +62,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadAssetFile(const std::string& path) {
     loaded.emplace(path, asset);
     try {
         if (doc.contains("fields")) {
-            AssetReadContext ctx(*this, path);
+            PlainReadContext ctx(path, this);
             ReadFields(*type, type->objectToSelf(asset.get()), doc["fields"], ctx);
         }
     } catch (...) {

@@ -5,6 +5,8 @@
 
 #include "engine/reflect/describe.h"
 
+#include "engine/content/json_file.h"
+
 namespace Engine {
 
 namespace {
@@ -47,6 +49,26 @@ void ReadFields(const TypeInfo& type, void* self, const Json& fields, ReadContex
 void WriteFields(const TypeInfo& type, const void* self, Json& out) {
     out = Json::object();
     for (const FieldInfo& field : type.fields) field.codec->Write(field.access(const_cast<void*>(self)), out[field.name]);
+}
+
+std::string PlainReadContext::Where() const {
+    std::string where = place;
+    if (!fieldPath.empty()) where += ", field '" + JoinFieldPath(fieldPath) + "'";
+    return where;
+}
+
+Ref<Object> PlainReadContext::ResolveAsset(const Json& ref, const TypeInfo*) {
+    const std::string path = ref.get<std::string>();
+    if (!assets || !assets->Exists(path)) throw ContentError(Where() + ": asset '" + path + "' not found");
+    return Ref<Object>(assets->Load(path));
+}
+
+Ref<Object> PlainReadContext::ResolveObject(const Json&) {
+    throw ContentError(Where() + ": scene objects cannot be referred to here");
+}
+
+Ref<Object> PlainReadContext::ResolveComponent(const Json&) {
+    throw ContentError(Where() + ": scene components cannot be referred to here");
 }
 
 // --- bool, text ---

@@ -34,6 +34,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/asset/asset.h"
+#include "engine/asset/asset_database.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/math/math.h"
@@ -56,6 +57,41 @@ namespace Engine {
 void ReadFields(const TypeInfo& type, void* self, const Json& fields, ReadContext& ctx);
 /// Writes every described field of `self` as a JSON object.
 void WriteFields(const TypeInfo& type, const void* self, Json& out);
+
+/// Reading outside a scene (asset files, saved records, settings): asset paths
+/// resolve through `assets` when given, scene object and component references
+/// are errors. `where` starts every message ("assets/x.asset", "save 'Auto'").
+class PlainReadContext final : public ReadContext {
+public:
+    explicit PlainReadContext(std::string where, AssetDatabase* assets = nullptr)
+        : place(std::move(where)), assets(assets) {}
+    std::string Where() const override;
+    Ref<Object> ResolveAsset(const Json& ref, const TypeInfo* expected) override;
+    Ref<Object> ResolveObject(const Json& ref) override;
+    Ref<Object> ResolveComponent(const Json& ref) override;
+
+private:
+    std::string place;
+    AssetDatabase* assets;
+};
+
+/// A described record (or object) read from / written to JSON outside a scene.
+template <class T>
+void ReadRecord(const TypeRegistry& registry, T& record, const Json& json, const std::string& where,
+                AssetDatabase* assets = nullptr) {
+    const TypeInfo* type = registry.Find<T>();
+    if (!type) throw std::logic_error(std::string("type not registered: ") + typeid(T).name());
+    PlainReadContext ctx(where, assets);
+    ReadFields(*type, &record, json, ctx);
+}
+template <class T>
+Json WriteRecord(const TypeRegistry& registry, const T& record) {
+    const TypeInfo* type = registry.Find<T>();
+    if (!type) throw std::logic_error(std::string("type not registered: ") + typeid(T).name());
+    Json out;
+    WriteFields(*type, &record, out);
+    return out;
+}
 
 struct BoolCodec final : ValueCodec {
     void Read(void* v, const Json& j, ReadContext& ctx) const override;
@@ -227,9 +263,6 @@ std::shared_ptr<const ValueCodec> MakeCodec(const TypeRegistry& registry) {
 template <class... A> struct FirstArg { using type = void; };
 template <class A0> struct FirstArg<A0> { using type = A0; };
 
-template <class T> struct ArgKindOf;
-template <> struct ArgKindOf<void> { static constexpr ArgKind kind = ArgKind::None; };
-
 template <class T>
 class TypeBuilder {
 public:
@@ -364,6 +397,11 @@ TypeInfo& Register(TypeRegistry& registry, std::string name) {
     TypeInfo& stored = registry.Insert(std::move(info));
     TypeBuilder<T> builder(registry, stored);
     T::Describe(builder);
+    // A class that names no described base is still a component or an asset.
+    if (!stored.base) {
+        if constexpr (std::is_base_of_v<Component, T>) stored.base = registry.Find<Component>();
+        else if constexpr (std::is_base_of_v<Asset, T>) stored.base = registry.Find<Asset>();
+    }
     return stored;
 }
 

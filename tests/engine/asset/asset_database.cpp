@@ -62,23 +62,22 @@ TEST_F(EngineCoreAssets, WritingFieldsReadsBackTheSameValues) {
     content.Write("assets/A.asset", R"({"type": "Test.Settings", "fields": {"Count": 9, "Tint": [0.1, 0.2, 0.3], "Feeling": "Angry", "Ranges": [{"From": 3}]}})");
     AssetDatabase db(types, content.path());
     auto a = db.Load<Settings>("assets/A.asset");
-    const TypeInfo& type = *types.Find("Test.Settings");
-    Json saved;
-    WriteFields(type, type.objectToSelf(a.Get()), saved);
+    const Json saved = WriteRecord(types, *a);
     EXPECT_EQ(saved["Feeling"], "Angry");
+    EXPECT_EQ(saved["Next"], nullptr);
     Settings copy;
-    struct NoRefs final : ReadContext {
-        std::string Where() const override { return "copy"; }
-        Ref<Object> ResolveAsset(const Json&, const TypeInfo*) override { return {}; }
-        Ref<Object> ResolveObject(const Json&) override { return {}; }
-        Ref<Object> ResolveComponent(const Json&) override { return {}; }
-    } ctx;
-    ReadFields(type, &copy, saved, ctx);
+    ReadRecord(types, copy, saved, "copy", &db);
     EXPECT_EQ(copy.Count, 9);
     EXPECT_EQ(copy.Tint, a->Tint);
     EXPECT_EQ(copy.Feeling, EngineTest::Mood::Angry);
     ASSERT_EQ(copy.Ranges.size(), 1u);
     EXPECT_EQ(copy.Ranges[0].From, 3.0f);
+    try {
+        ReadRecord(types, copy, Json::parse(R"({"Next": {"component": 3}})"), "save 'Auto'");
+        ADD_FAILURE();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), "save 'Auto', field 'Next': expected an asset path of Test.Settings or null, found {\"component\":3}");
+    }
 }
 
 TEST_F(EngineCoreAssets, ResourcesLoadByNameAndLoadersByExtension) {
