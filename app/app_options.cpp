@@ -38,6 +38,7 @@ AppOptions ParseOptions(int argc, const char* const* argv) {
         } else if (flag == "--seed") o.seed = Number<std::uint64_t>(flag, value());
         else if (flag == "--record") o.record = value();
         else if (flag == "--replay") o.replay = value();
+        else if (flag == "--remote-config") o.remoteConfig = value();
         else if (flag == "--screenshot") {
             const std::string v = value();
             const auto colon = v.find(':');
@@ -65,6 +66,7 @@ std::string UsageText() {
            "  --seed N               random seed\n"
            "  --record FILE          write the input of every frame to FILE (JSON lines)\n"
            "  --replay FILE          play input recorded with --record\n"
+           "  --remote-config URL    fetch the remote settings from URL (e.g. tools/configserver's)\n"
            "  --screenshot FRAME:PATH  save the picture after frame FRAME (needs a renderer)\n"
            "  --help                 this text\n"
            "Exit status: 0 when done, 1 for broken content or a failure while running, 2 for bad flags.\n";

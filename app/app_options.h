@@ -23,6 +23,7 @@ struct AppOptions {
     std::string record;                 ///< --record FILE: write the input of every frame.
     std::string replay;                 ///< --replay FILE: play recorded input instead of the device's.
     std::vector<ScreenshotRequest> screenshots;  ///< --screenshot FRAME:PATH, any number.
+    std::string remoteConfig;           ///< --remote-config URL: the remote settings server; wins over content.
     bool help = false;                  ///< --help.
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
 #include "inventory/register_types.h"
+#include "player/register_types.h"
 #include "services/register_types.h"
 #include "survival/register_types.h"
 
@@ -23,6 +24,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterInventoryTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
+    Quillfen::RegisterPlayerTypes(registry);
     RegisterDevtoolsTypes(registry);
 }
 
