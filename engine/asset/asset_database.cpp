@@ -78,8 +78,9 @@ void AssetDatabase::AddResource(std::string name, std::string path) { resources[
 
 std::shared_ptr<Asset> AssetDatabase::LoadResource(std::string_view name) {
     auto it = resources.find(name);
-    if (it == resources.end()) return nullptr;
-    return Load(it->second);
+    if (it != resources.end()) return Load(it->second);
+    const std::string fallback = "resources/" + std::string(name) + ".asset";
+    return Exists(fallback) ? Load(fallback) : nullptr;
 }
 
 void AssetDatabase::Add(std::string path, std::shared_ptr<Asset> asset) {

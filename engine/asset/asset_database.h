@@ -41,7 +41,8 @@ public:
 
     /// Resource assets are listed in the manifest and found by name.
     void AddResource(std::string name, std::string path);
-    /// Loads a resource by name; empty when no resource of that name exists.
+    /// Loads a resource by name: the manifest's path for it, else "resources/<name>.asset";
+    /// empty when neither exists.
     std::shared_ptr<Asset> LoadResource(std::string_view name);
 
     /// Loaded already, made in code, or a file of the content folder.

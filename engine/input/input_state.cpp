@@ -23,6 +23,7 @@ void InputState::BeginFrame() {
 }
 
 void InputState::SetTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) anyDown = true;
     for (int i = 0; i < numTouches; ++i) {
         if (touches[static_cast<std::size_t>(i)].fingerId == touch.fingerId) {
             touches[static_cast<std::size_t>(i)] = touch;
@@ -31,7 +32,6 @@ void InputState::SetTouch(const Touch& touch) {
     }
     if (numTouches == kMaxTouches) return;
     touches[static_cast<std::size_t>(numTouches++)] = touch;
-    if (touch.phase == TouchPhase::Began) anyDown = true;
 }
 
 void InputState::SetKey(Key k, bool pressed) {

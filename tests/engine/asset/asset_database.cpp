@@ -89,6 +89,10 @@ TEST_F(EngineCoreAssets, ResourcesLoadByNameAndLoadersByExtension) {
     ASSERT_NE(loc, nullptr);
     EXPECT_EQ(loc->Title, "tables");
     EXPECT_EQ(db.LoadResource("Nothing"), nullptr);
+    content.Write("resources/DebugOverlayResources.asset", R"({"type": "Test.Settings", "fields": {"Count": 2}})");
+    auto overlay = std::dynamic_pointer_cast<Settings>(db.LoadResource("DebugOverlayResources"));
+    ASSERT_NE(overlay, nullptr) << "unlisted resources are found in resources/";
+    EXPECT_EQ(overlay->Count, 2);
 
     EXPECT_THROW(db.Load("pictures/Logo.png"), ContentError);
     int loads = 0;
