@@ -127,6 +127,7 @@ bool SaveManager::HasSave(const std::string& save) const {
 }
 
 void SaveManager::ClearSave(const std::string& SaveID) {
+    KeepIfDamaged(SaveID);
     try {
         Store().SetString(SaveID, "");
     } catch (const Engine::StorageError& e) {
@@ -154,11 +155,59 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
     }
     Engine::Json doc = Engine::Json::object();
     doc["Data"] = std::move(records);
+    KeepIfDamaged(saveName);
     try {
         Store().SetString(saveName, doc.dump());
     } catch (const Engine::StorageError& e) {
         Engine::Log::Error("Save '" + saveName + "' could not be written, the previous one stays: " + e.what(), this);
     }
+}
+
+bool SaveManager::ReadDocument(const std::string& saveID, const std::string& text, SaveCollection& records,
+                               Dictionary& values) const {
+    bool damaged = false;
+    auto broken = [&](const std::string& key, const std::string& problem) {
+        Engine::Log::Error("Save '" + saveID + "', record '" + key + "' " + problem + "; the record is skipped", this);
+        damaged = true;
+    };
+    try {
+        Engine::Json doc = Engine::Json::parse(text);
+        records.Data = ReadRecords(doc, broken);
+    } catch (const Engine::Json::parse_error& e) {
+        Engine::Log::Error("Save '" + saveID + "' is not valid JSON (" + e.what() + "); it loads as empty", this);
+        return true;
+    } catch (const Engine::ContentError& e) {
+        Engine::Log::Error("Save '" + saveID + "' is not a save document: " + e.what() + "; it loads as empty", this);
+        return true;
+    }
+    for (const SaveData& r : records.Data) {
+        if (r.Type == "float") {
+            if (std::optional<float> f = ParseFloatText(r.Value))
+                values.insert_or_assign(r.Key, StoredValue{typeid(float), std::make_shared<float>(*f)});
+            else
+                broken(r.Key, "has the float text '" + r.Value + "' that is not a number");
+        } else if (r.Type == "bool") {
+            if (std::optional<bool> b = ParseBoolText(r.Value))
+                values.insert_or_assign(r.Key, StoredValue{typeid(bool), std::make_shared<bool>(*b)});
+            else
+                broken(r.Key, "has the bool text '" + r.Value + "' that is neither True nor False");
+        } else if (const SaveType* type = SaveTypes::Shared().FindTag(r.Type)) {
+            Engine::Json value = Engine::Json::parse(r.Value, nullptr, false);
+            if (value.is_discarded()) {
+                broken(r.Key, "of type '" + r.Type + "' is not valid JSON");
+                continue;
+            }
+            SaveReadContext ctx(saveID, r.Key);
+            try {
+                values.insert_or_assign(r.Key, StoredValue{type->cppType, type->read(value, ctx)});
+            } catch (const Engine::ContentError& e) {
+                broken(r.Key, std::string("does not fit its type: ") + e.what());
+            }
+        } else {
+            broken(r.Key, "names the unknown type '" + r.Type + "'");
+        }
+    }
+    return damaged;
 }
 
 void SaveManager::Load(const std::string& saveID) {
@@ -170,56 +219,23 @@ void SaveManager::Load(const std::string& saveID) {
     } catch (const Engine::StorageError& e) {
         Engine::Log::Error("Save '" + saveID + "' cannot be read, loading an empty one: " + e.what(), this);
     }
-
-    bool damaged = false;
-    if (text && !text->empty()) {
-        auto broken = [&](const std::string& key, const std::string& problem) {
-            Engine::Log::Error("Save '" + saveID + "', record '" + key + "' " + problem + "; the record is skipped", this);
-            damaged = true;
-        };
-        Engine::Json doc;
-        try {
-            doc = Engine::Json::parse(*text);
-            StoredData.Data = ReadRecords(doc, broken);
-        } catch (const Engine::Json::parse_error& e) {
-            Engine::Log::Error("Save '" + saveID + "' is not valid JSON (" + e.what() + "); it loads as empty", this);
-            damaged = true;
-        } catch (const Engine::ContentError& e) {
-            Engine::Log::Error("Save '" + saveID + "' is not a save document: " + e.what() + "; it loads as empty", this);
-            damaged = true;
-        }
-        for (const SaveData& r : StoredData.Data) {
-            if (r.Type == "float") {
-                if (std::optional<float> f = ParseFloatText(r.Value))
-                    runTimeDict.insert_or_assign(r.Key, StoredValue{typeid(float), std::make_shared<float>(*f)});
-                else
-                    broken(r.Key, "has the float text '" + r.Value + "' that is not a number");
-            } else if (r.Type == "bool") {
-                if (std::optional<bool> b = ParseBoolText(r.Value))
-                    runTimeDict.insert_or_assign(r.Key, StoredValue{typeid(bool), std::make_shared<bool>(*b)});
-                else
-                    broken(r.Key, "has the bool text '" + r.Value + "' that is neither True nor False");
-            } else if (const SaveType* type = SaveTypes::Shared().FindTag(r.Type)) {
-                Engine::Json value = Engine::Json::parse(r.Value, nullptr, false);
-                if (value.is_discarded()) {
-                    broken(r.Key, "of type '" + r.Type + "' is not valid JSON");
-                    continue;
-                }
-                SaveReadContext ctx(saveID, r.Key);
-                try {
-                    runTimeDict.insert_or_assign(r.Key, StoredValue{type->cppType, type->read(value, ctx)});
-                } catch (const Engine::ContentError& e) {
-                    broken(r.Key, std::string("does not fit its type: ") + e.what());
-                }
-            } else {
-                broken(r.Key, "names the unknown type '" + r.Type + "'");
-            }
-        }
-    }
-    if (damaged) KeepDamaged(saveID, *text);
+    if (text && !text->empty() && ReadDocument(saveID, *text, StoredData, runTimeDict)) KeepDamaged(saveID, *text);
+    checkedSaves.insert(saveID);
 
     for (std::size_t i = 0; i < savables.size(); ++i)
         if (savables[i]) savables[i]->Load();
+}
+
+void SaveManager::KeepIfDamaged(const std::string& saveName) {
+    if (!checkedSaves.insert(saveName).second) return;
+    try {
+        std::optional<std::string> text = Store().GetString(saveName);
+        SaveCollection records;
+        Dictionary values;
+        if (text && !text->empty() && ReadDocument(saveName, *text, records, values)) KeepDamaged(saveName, *text);
+    } catch (const Engine::StorageError&) {
+        // The write that follows reports the store's trouble.
+    }
 }
 
 void SaveManager::KeepDamaged(const std::string& saveID, const std::string& text) {
@@ -239,6 +255,7 @@ void SaveManager::KeepDamaged(const std::string& saveID, const std::string& text
 }
 
 void SaveManager::OnBeforeUnload() {
+    checkedSaves.clear();
     savables.clear();
     runTimeDict.clear();
     StoredData.Data.clear();

@@ -7,8 +7,10 @@
 // A stored text that is not JSON, or a record whose tag names no known type or
 // whose JSON does not fit it, is logged as an error naming the save and the
 // key; a broken record is skipped, a broken document loads as empty, and the
-// damaged text is first copied under "<save>.damaged" (the log says where).
+// damaged text is copied under "<save>.damaged" (the log says where) when it
+// is loaded, or at the latest before a save or a clear would overwrite it.
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,11 +85,17 @@ private:
     void SaveText(std::string_view type, std::string value, std::string_view key);
     void SaveValue(std::type_index type, const void* value, std::string_view key);
     void ReportWrongType(std::string_view key, std::type_index wanted) const;
+    using Dictionary = std::map<std::string, StoredValue, std::less<>>;
+    /// Reads a stored text into records and values, logging each damage; true when damaged.
+    bool ReadDocument(const std::string& saveID, const std::string& text, SaveCollection& records, Dictionary& values) const;
     void KeepDamaged(const std::string& saveID, const std::string& text);
+    /// Checks once per run, before the first write under `saveName`, a text that was never loaded.
+    void KeepIfDamaged(const std::string& saveName);
     Engine::SettingsStore& Store() const;
 
-    std::map<std::string, StoredValue, std::less<>> runTimeDict;
+    Dictionary runTimeDict;
     std::vector<std::shared_ptr<ISavable>> savables;
+    std::set<std::string, std::less<>> checkedSaves;  ///< Save names whose stored text has been read this run.
     Engine::SettingsStore* storeOverride = nullptr;
 };
 

@@ -122,3 +122,26 @@ TEST(CoreSaveDamaged, TagsWithoutModuleAreFoundAmongTheProgramsTypesFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoreSaveDamaged, ADamagedTextNeverLoadedIsKeptBeforeItIsOverwritten) {
+    for (const bool clear : {false, true}) {
+        CoreTest::CoreWorld w;
+        CoreTest::TempStore temp;
+        Engine::SettingsStore& settings = Engine::SettingsStore::Shared();
+        auto store = CoreTest::MakeSaveManager();
+        settings.SetString("Auto", "{broken");
+        Engine::CapturingLogSink log;
+        if (clear) store->ClearSave("Auto");
+        else store->SaveCurrentState("Auto");
+        EXPECT_EQ(settings.GetString("Auto.damaged"), "{broken") << clear;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "kept under 'Auto.damaged'")) << clear;
+        EXPECT_EQ(settings.GetString("Auto"), clear ? "" : R"({"Data":[]})");
+        log.Clear();
+        store->SaveCurrentState("Auto");  // our own text now: nothing more to keep
+        EXPECT_TRUE(log.Entries().empty()) << clear;
+    }
+}
+
+}  // namespace
