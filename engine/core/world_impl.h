@@ -26,7 +26,8 @@ struct World::Impl {
     std::vector<PendingDestroy> dueNow;  ///< Scratch list, kept to avoid reallocating.
 
     bool inFrame = false;
-    int pendingLoad = -1;  ///< Build index of a LoadScene requested during the frame.
+    bool switching = false;  ///< A scene switch is waking its objects.
+    int pendingLoad = -1;    ///< Build index of a LoadScene asked for during a frame or a switch.
 
     struct AsyncLoad {
         std::shared_ptr<AsyncOperation> operation;

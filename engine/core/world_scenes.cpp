@@ -83,8 +83,11 @@ void World::LoadScene(std::string_view name) {
 
 void World::LoadScene(int buildIndex) {
     CheckIndex(buildList, buildIndex);
-    if (impl->inFrame) impl->pendingLoad = buildIndex;
-    else SwitchTo(BuildScene(buildIndex));
+    impl->pendingLoad = buildIndex;
+    // Inside a frame or a switch, the load waits for its end; a scene woken by
+    // a switch may itself load the next (a boot scene), which then follows.
+    if (impl->inFrame || impl->switching) return;
+    while (impl->pendingLoad >= 0) SwitchTo(BuildScene(std::exchange(impl->pendingLoad, -1)));
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
@@ -120,11 +123,16 @@ void World::SwitchTo(std::unique_ptr<Scene> scene) {
     scene->isLoaded = true;
     Scene& loaded = *scene;
     scenes.push_back(std::move(scene));
+    impl->switching = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{impl->switching};
     for (std::size_t i = 0; i < loaded.roots.size(); ++i) RefreshTree(*loaded.roots[i]);
 }
 
 void World::ProcessSceneLoads() {
-    if (impl->pendingLoad >= 0) SwitchTo(BuildScene(std::exchange(impl->pendingLoad, -1)));
+    if (impl->pendingLoad >= 0) SwitchTo(BuildScene(std::exchange(impl->pendingLoad, -1)));  // a load asked for now waits a frame
     auto& loads = impl->asyncLoads;
     if (loads.empty() || clock.frameCount() <= loads.front().startFrame) return;
     Impl::AsyncLoad& load = loads.front();

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/reflect/type_info.h"
+#include "engine/reflect/describe.h"
 #include "tests/engine/core/test_types.h"
 #include "tests/engine/core/test_world.h"
 
@@ -215,6 +215,30 @@ TEST_F(EngineCoreLifecycle, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Update", "Child.Update", "Root.Update", "Root.LateUpdate",
                                           "Child.LateUpdate", "Root.OnDisable", "Child.OnDisable", "Root.OnDestroy",
                                           "RootOff.OnDestroy", "Child.OnDestroy", "Fresh.Awake", "Fresh.OnEnable"}));
+}
+
+/// Loads the next scene as soon as it wakes, as a boot scene does.
+class Booter : public Component {
+public:
+    static void Describe(TypeBuilder<Booter>& t) { t.Base<Component>(); }
+    void Awake() override {
+        TheJournal().Add("Booter.Awake");
+        world().LoadScene("Other");
+    }
+};
+
+TEST_F(EngineCoreLifecycle, ASceneThatLoadsTheNextWhileWakingHandsOverAfterItsWake) {
+    TypeRegistry bootTypes;
+    EngineTest::RegisterTestTypes(bootTypes);
+    Register<Booter>(bootTypes, "Test.Booter");
+    content.Write("manifest.json", R"({"scenes": ["Boot", "Other"]})");
+    content.Write("scenes/Boot.scene", R"({"objects": [
+        {"id": 1, "name": "Boot", "components": [{"type": "Test.Booter"}, {"type": "Test.Recorder"}]}]})");
+    World boot(bootTypes, content.path());
+    boot.LoadScene("Boot");
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Booter.Awake", "Boot.Awake", "Boot.OnEnable", "Boot.OnDisable",
+                                          "Boot.OnDestroy", "Fresh.Awake", "Fresh.OnEnable"}));
+    EXPECT_EQ(boot.activeScene().name, "Other");
 }
 
 TEST_F(EngineCoreLifecycle, DelayedDestroyWaitsForGameTime) {
