@@ -115,19 +115,19 @@ std::unique_ptr<Scene> World::BuildScene(int buildIndex) {
 }
 
 void World::SwitchTo(std::unique_ptr<Scene> scene) {
-    while (scenes.size() > 1) {
-        DestroyAll(*scenes.back());
-        scenes.back()->isLoaded = false;
-        scenes.pop_back();
-    }
-    scene->isLoaded = true;
-    Scene& loaded = *scene;
-    scenes.push_back(std::move(scene));
+    // Loads asked for while the old scene goes or the new one wakes wait for the switch to end.
     impl->switching = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{impl->switching};
+    while (scenes.size() > 1) {
+        DestroyAll(*scenes.back());
+        scenes.pop_back();
+    }
+    scene->isLoaded = true;
+    Scene& loaded = *scene;
+    scenes.push_back(std::move(scene));
     for (std::size_t i = 0; i < loaded.roots.size(); ++i) RefreshTree(*loaded.roots[i]);
 }
 
