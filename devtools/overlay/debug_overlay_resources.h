@@ -43,5 +43,5 @@ public:
 
 private:
     std::vector<std::uint8_t> atlasPixels;  ///< RGBA until uploaded.
-    std::unique_ptr<Engine::Gpu::Texture> atlasTexture;
+    std::unique_ptr<Engine::Gpu::Texture> atlasTexture;  ///< The atlas on the GPU, once made.
 };
