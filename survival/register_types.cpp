@@ -2,9 +2,11 @@
 
 #include "engine/reflect/describe.h"
 #include "survival/deplete_over_time.h"
+#include "survival/on_start_response.h"
 #include "survival/player_dies.h"
 #include "survival/reset_all_stats.h"
 #include "survival/reset_stats.h"
+#include "survival/scene_loader.h"
 #include "survival/stats_ui.h"
 
 namespace Quillfen {
@@ -16,6 +18,8 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<::PlayerDies>(registry, "PlayerDies");
     Engine::Register<UI::StatsUI::ColorLimit>(registry, "Quillfen.UI.StatsUI.ColorLimit");
     Engine::Register<UI::StatsUI>(registry, "Quillfen.UI.StatsUI");
+    Engine::Register<SceneLoader>(registry, "Quillfen.SceneLoader");
+    Engine::Register<OnStartResponse>(registry, "Quillfen.OnStartResponse");
 }
 
 }  // namespace Quillfen
