@@ -15,15 +15,23 @@ AssetDatabase::~AssetDatabase() {
     for (auto it = loadOrder.rbegin(); it != loadOrder.rend(); ++it) (*it)->OnBeforeUnload();
 }
 
+namespace {
+/// One spelling per file ("assets/./a//B.asset" is "assets/a/B.asset"), so each file has one instance.
+std::string Normal(std::string_view path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
+}  // namespace
+
 bool AssetDatabase::Exists(std::string_view path) const {
     if (loaded.find(path) != loaded.end()) return true;
+    const std::string normal = Normal(path);
+    if (loaded.find(normal) != loaded.end()) return true;
     std::error_code ec;
-    return std::filesystem::is_regular_file(Resolve(path), ec);
+    return std::filesystem::is_regular_file(Resolve(normal), ec);
 }
 
 std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path) {
     if (auto it = loaded.find(path); it != loaded.end()) return it->second;
-    const std::string p(path);
+    const std::string p = Normal(path);
+    if (auto it = loaded.find(p); it != loaded.end()) return it->second;
     const std::string extension = std::filesystem::path(p).extension().string();
     std::shared_ptr<Asset> asset;
     if (extension == ".asset") {
@@ -84,6 +92,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadResource(std::string_view name) {
 }
 
 void AssetDatabase::Add(std::string path, std::shared_ptr<Asset> asset) {
+    path = Normal(path);
     registry.Stamp(*asset);
     asset->assetPath = path;
     if (asset->Name().empty()) asset->SetName(std::filesystem::path(path).stem().string());

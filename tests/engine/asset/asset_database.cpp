@@ -52,6 +52,7 @@ TEST_F(EngineCoreAssets, ReadsEveryKindOfFieldIntoOneSharedInstance) {
     EXPECT_EQ(tuning->Next->Next.Get(), tuning.Get());
     EXPECT_EQ(db->Load("assets/data/Other.asset").get(), tuning->Next.Get());
     EXPECT_EQ(db->Load<Settings>("assets/data/Tuning.asset").Get(), tuning.Get());
+    EXPECT_EQ(db->Load<Settings>("assets/./data//Tuning.asset").Get(), tuning.Get()) << "one instance per file";
 
     const std::shared_ptr<Asset> kept = tuning.Lock();
     db.reset();
