@@ -28,8 +28,8 @@ public:
     void OnSubtitleChange(Data::SubtitleVariable& sender, const std::string& newSub);
 
 private:
-    Engine::Ref<Data::SubtitleVariable> subscribedTo;
-    Data::SubtitleVariable::SubscriptionId subscription = 0;
+    Engine::Ref<Data::SubtitleVariable> subscribedTo;         ///< Where the handler is subscribed, if anywhere.
+    Data::SubtitleVariable::SubscriptionId subscription = 0;  ///< Its subscription there.
 };
 
 }  // namespace Quillfen

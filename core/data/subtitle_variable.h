@@ -33,9 +33,9 @@ private:
         SubscriptionId id;  ///< As returned by Subscribe.
         Handler handler;    ///< Called on every write.
     };
-    std::string subtitle;
-    std::vector<Subscription> subscribers;
-    SubscriptionId nextId = 1;
+    std::string subtitle;                   ///< The current text.
+    std::vector<Subscription> subscribers;  ///< In subscription order.
+    SubscriptionId nextId = 1;              ///< Given to the next subscriber.
 };
 
 }  // namespace Quillfen::Data

@@ -85,8 +85,8 @@ private:
         for (Walk* w = walks; w; w = w->outer) w->position = 0;
     }
 
-    std::vector<L*> items;
-    mutable Walk* walks = nullptr;
+    std::vector<L*> items;          ///< The listeners, oldest first.
+    mutable Walk* walks = nullptr;  ///< The innermost raise in progress, if any.
 };
 
 /// Removes the first occurrence of `listener`; does nothing when it is absent.

@@ -23,7 +23,7 @@ public:
     void Update() override;
 
 private:
-    bool wasInRange = false;
+    bool wasInRange = false;  ///< In range at the last frame.
 };
 
 }  // namespace Quillfen::Events

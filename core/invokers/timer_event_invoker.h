@@ -12,9 +12,9 @@ class TimerEventInvoker : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<TimerEventInvoker>& t);
 
-    float InitialTime = 0;      ///< Seconds from activation to the raise.
+    float InitialTime = 0;         ///< Seconds from activation to the raise.
     Engine::Ref<GameEvent> Event;  ///< Raised when the time runs out.
-    bool Looping = false;       ///< Restart after each raise instead of stopping.
+    bool Looping = false;          ///< Restart after each raise instead of stopping.
 
     /// Starts the full time again.
     void ResetTimer() { timeToEvent = InitialTime; }
@@ -27,7 +27,7 @@ public:
     void Update() override;
 
 private:
-    float timeToEvent = 0;
+    float timeToEvent = 0;  ///< Seconds left before the next raise.
 };
 
 }  // namespace Quillfen::Events

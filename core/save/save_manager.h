@@ -93,10 +93,10 @@ private:
     void KeepIfDamaged(const std::string& saveName);
     Engine::SettingsStore& Store() const;
 
-    Dictionary runTimeDict;
-    std::vector<std::shared_ptr<ISavable>> savables;
+    Dictionary runTimeDict;                          ///< What HasKey and Get answer from: the last load.
+    std::vector<std::shared_ptr<ISavable>> savables; ///< In registration order; engine objects are shared.
     std::set<std::string, std::less<>> checkedSaves;  ///< Save names whose stored text has been read this run.
-    Engine::SettingsStore* storeOverride = nullptr;
+    Engine::SettingsStore* storeOverride = nullptr;  ///< Set by UseStore; null for the shared store.
 };
 
 /// The value a saved value of type T reads as when nothing is stored.

@@ -36,8 +36,8 @@ public:
     const SaveType* FindTag(std::string_view tag) const;
 
 private:
-    std::map<std::string, SaveType, std::less<>> byTag;
-    std::map<std::type_index, std::string> tagOf;
+    std::map<std::string, SaveType, std::less<>> byTag;  ///< Every type by its full tag.
+    std::map<std::type_index, std::string> tagOf;         ///< The tag of each C++ type.
 };
 
 }  // namespace Quillfen

@@ -59,8 +59,8 @@ private:
     void Execute(const char* sql) const;
     [[noreturn]] void Fail(std::string_view what) const;
 
-    std::filesystem::path path;
-    sqlite3* db = nullptr;
+    std::filesystem::path path;  ///< The database file.
+    sqlite3* db = nullptr;       ///< Open for the store's lifetime.
 };
 
 }  // namespace Engine
