@@ -16,6 +16,8 @@
 //
 // Iteration is safe against components being added, disabled or destroyed
 // while it runs: components added during a moment first take part in the next.
+// The program fills input() before each Step (InputState::BeginFrame, then the
+// device or a recording); Step itself leaves the input alone.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,7 +37,6 @@ namespace Engine {
 class System;
 class TypeRegistry;
 class RoutineScheduler;
-class Template;
 
 /// The build list and resources of a content folder (content/manifest.json).
 struct Manifest {
