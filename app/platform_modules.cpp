@@ -3,7 +3,14 @@
 // here (see app/app_services.h).
 #include "app/app_services.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/pointer_events.h"
 #include "engine/platform/game_window.h"
+#include "engine/render/register_types.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/register_types.h"
+#include "engine/ui/ui_renderer.h"
 #include "services/remote_config/remote_config_client.h"
 
 namespace Engine {
@@ -38,9 +45,50 @@ private:
     Quillfen::RemoteConfig::RemoteConfigClient client;
 };
 
+// The user interface: pointer events in every run (recorded input plays
+// headless too), drawing over the scene whenever the scene renderer draws (so
+// after the window module), and with no widget under the pointer the collider
+// under it through the physics module's camera ray cast.
+class UserInterfaceModule final : public AppModule {
+public:
+    void Attach(World& world) override {
+        RegisterRenderLoaders(world.assets());  // sprites are pictures, also without a window
+        RegisterUILoaders(world.assets());
+        world.AddSystem(events);
+        if (world.GetSystem<RenderSystem>()) {
+            drawer = std::make_unique<UI::UIRenderer>();
+            world.AddSystem(*drawer);
+        }
+        ConnectWorld(world);
+    }
+    // The physics module may attach after this one: connect once it is there.
+    void EndFrame(World& world) override { ConnectWorld(world); }
+    void Detach(World& world) override {
+        events.SetWorldPointerTarget({});
+        if (drawer) world.RemoveSystem(*drawer);
+        world.RemoveSystem(events);
+        drawer.reset();
+    }
+
+private:
+    void ConnectWorld(World& world) {
+        if (connected) return;
+        if (auto* physics = world.GetSystem<Physics::PhysicsWorld>()) {
+            Physics::ConnectPointerEvents(events, *physics, world);
+            connected = true;
+        }
+    }
+    UI::EventSystem events;
+    std::unique_ptr<UI::UIRenderer> drawer;
+    bool connected = false;
+};
+
 }  // namespace
 
+void AddSimulationModules(AppServices& services);  // app/simulation_modules.cpp
+
 void AddPlatformModules(AppServices& services) {
+    AddSimulationModules(services);
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         if (o.headless && o.screenshots.empty()) return nullptr;
         Platform::GameWindowOptions w{o.headless, o.dt.has_value(), {}};
@@ -49,6 +97,9 @@ void AddPlatformModules(AppServices& services) {
     });
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         return std::make_unique<RemoteConfigModule>(o.remoteConfig);
+    });
+    services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
+        return std::make_unique<UserInterfaceModule>();
     });
 }
 
