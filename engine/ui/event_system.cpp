@@ -37,14 +37,6 @@ GameObject* EventSystem::Resolve(Vector2 screenPoint, WorldPointerHit& worldHit,
     return nullptr;
 }
 
-GameObject* EventSystem::ObjectUnder(Vector2 screenPoint, WorldPointerHit* worldHit) {
-    WorldPointerHit hit;
-    bool viaWorld = false;
-    GameObject* found = Resolve(screenPoint, hit, viaWorld);
-    if (worldHit) *worldHit = viaWorld ? hit : WorldPointerHit{};
-    return found;
-}
-
 bool EventSystem::IsPointerOverUI(Vector2 screenPoint) { return RaycastCanvases(canvases, screenPoint) != nullptr; }
 
 EventSystem::Pointer* EventSystem::Find(int fingerId, bool create) {

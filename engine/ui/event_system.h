@@ -38,10 +38,7 @@ public:
     /// Lays out every canvas, then delivers this frame's pointer events.
     void PreUpdate(World& world) override;
 
-    /// The object that would receive a press at `screenPoint` (canvases laid out
-    /// as of the last frame); `worldHit`, when given, is filled for 3D objects.
-    GameObject* ObjectUnder(Vector2 screenPoint, WorldPointerHit* worldHit = nullptr);
-    /// Whether a widget is under `screenPoint`.
+    /// Whether a widget is under `screenPoint` (canvases as laid out this frame).
     bool IsPointerOverUI(Vector2 screenPoint);
 
 private:

@@ -132,8 +132,6 @@ const AtlasGlyph& Font::Glyph(std::uint32_t glyph, int pixelSize) {
     return impl->glyphs.emplace(key, made).first->second;
 }
 
-const GlyphAtlas& Font::atlas() const { return impl->atlas; }
-
 const Gpu::Texture& Font::gpu() {
     GlyphAtlas& atlas = impl->atlas;
     if (!impl->texture) {

@@ -61,7 +61,6 @@ public:
     /// The glyph's picture, rasterised on first use.
     const AtlasGlyph& Glyph(std::uint32_t glyph, int pixelSize);
 
-    const GlyphAtlas& atlas() const;
     /// Changes whenever the atlas was emptied; glyphs from before are gone.
     int generation() const { return atlasGeneration; }
     /// The atlas on the GPU, brought up to date (needs the GL context).

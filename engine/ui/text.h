@@ -32,8 +32,6 @@ public:
     const TextLayoutResult& Layout(float pixelsPerUnit);
     /// The glyph quads of the last layout, in rectangle units from its bottom-left corner.
     const std::vector<GlyphQuad>& glyphs() const { return quads; }
-    /// The plain text and runs of the last layout.
-    const RichText& parsed() const { return rich; }
 
     void Populate(UIMesh& mesh, const DrawContext& context) override;
 

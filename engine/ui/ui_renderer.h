@@ -27,12 +27,9 @@ public:
 
     void Render(World& world) override;
 
-    /// Lays out and gathers the triangles of every canvas without drawing them.
-    void BuildMesh(World& world, UIMesh& out);
-    /// The triangles drawn in the last frame.
-    const UIMesh& lastMesh() const { return mesh; }
-
 private:
+    /// Lays out and gathers the triangles of every canvas.
+    void BuildMesh(World& world, UIMesh& out);
     std::unique_ptr<Gpu::Shader> shader;
     std::unique_ptr<Gpu::StructuredBuffer> buffer;
     std::unique_ptr<Gpu::Texture> white;
