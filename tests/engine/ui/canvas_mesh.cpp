@@ -1,0 +1,94 @@
+// What a canvas gives the renderer: triangles in drawing order, in screen
+// pixels, faded by canvas groups, one batch per run of a texture.
+#include "engine/ui/canvas_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/texture2d.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_mesh.h"
+#include "tests/engine/ui/ui_test_world.h"
+
+using namespace Engine;
+using namespace Engine::UI;
+
+namespace {
+
+Image& AddImage(World& world, GameObject& parent, const char* name, Vector2 at, Color color) {
+    RectTransform& rt = UITest::MakeWidget(world, parent, name, at, {10, 10});
+    Image& image = rt.gameObject()->AddComponent<Image>();
+    image.color = color;
+    return image;
+}
+
+UIMesh Build(Canvas& canvas) {
+    UIMesh mesh;
+    canvas.UpdateLayout();
+    BuildCanvasMesh(canvas, mesh);
+    return mesh;
+}
+
+TEST(UICanvasMesh, SiblingsDrawInOrderFadedByTheirGroups) {
+    auto world = UITest::MakeWorld(800, 600);
+    Canvas& canvas = UITest::MakeCanvas(*world);
+    canvas.scaleFactor = 2;
+    GameObject& root = *canvas.gameObject();
+    Image& first = AddImage(*world, root, "First", {0, 0}, {1, 0, 0, 1});
+    Image& second = AddImage(*world, root, "Second", {20, 0}, {0, 1, 0, 0.8f});
+    Image& child = AddImage(*world, *second.gameObject(), "Child", {5, 5}, {0, 0, 1, 1});
+
+    UIMesh mesh = Build(canvas);
+    ASSERT_EQ(mesh.vertices.size(), 18u);  // two triangles each
+    ASSERT_EQ(mesh.batches.size(), 1u) << "plain images share one batch";
+    // Parents before children, siblings in order; positions in pixels (two per unit).
+    EXPECT_EQ(mesh.vertices[0].color, (Vector4{1, 0, 0, 1}));
+    EXPECT_EQ(mesh.vertices[6].color, (Vector4{0, 1, 0, 0.8f}));
+    EXPECT_EQ(mesh.vertices[12].color, (Vector4{0, 0, 1, 1}));
+    EXPECT_EQ(mesh.vertices[6].position, (Vector2{40, 0}));
+    EXPECT_EQ(mesh.vertices[12].position, (Vector2{50, 10}));
+
+    second.transform().SetSiblingIndex(0);
+    EXPECT_EQ(Build(canvas).vertices[0].color, (Vector4{0, 1, 0, 0.8f})) << "moved to the back";
+
+    // Groups multiply down the tree; a group at 0 draws nothing below it.
+    second.gameObject()->AddComponent<CanvasGroup>().alpha = 0.5f;
+    child.gameObject()->AddComponent<CanvasGroup>().alpha = 0.5f;
+    mesh = Build(canvas);
+    EXPECT_FLOAT_EQ(mesh.vertices[0].color.w, 0.4f);
+    EXPECT_FLOAT_EQ(mesh.vertices[6].color.w, 0.25f);
+    second.gameObject()->GetComponent<CanvasGroup>()->alpha = 0;
+    EXPECT_EQ(Build(canvas).vertices.size(), 6u);
+
+    // Inactive objects and disabled graphics draw nothing; an empty fill neither.
+    second.gameObject()->GetComponent<CanvasGroup>()->alpha = 1;
+    child.gameObject()->SetActive(false);
+    first.SetEnabled(false);
+    EXPECT_EQ(Build(canvas).vertices.size(), 6u);
+    first.SetEnabled(true);
+    first.imageType = ImageType::Filled;
+    first.SetFillAmount(0);
+    EXPECT_EQ(Build(canvas).vertices.size(), 6u);
+}
+
+TEST(UICanvasMesh, EachTextureChangeStartsABatch) {
+    auto world = UITest::MakeWorld(800, 600);
+    Canvas& canvas = UITest::MakeCanvas(*world);
+    GameObject& root = *canvas.gameObject();
+    auto disc = world->assets().Load<Sprite>("assets/ui/Disc.png");
+    AddImage(*world, root, "Plain", {0, 0}, {1, 1, 1, 1});
+    AddImage(*world, root, "Icon", {0, 0}, {1, 1, 1, 1}).sprite = disc;
+    AddImage(*world, root, "Icon2", {0, 0}, {1, 1, 1, 1}).sprite = disc;
+    RectTransform& label = UITest::MakeWidget(*world, root, "Label", {0, 0}, {200, 40});
+    label.gameObject()->AddComponent<Text>().text = "Øl";
+    const UIMesh mesh = Build(canvas);
+    ASSERT_EQ(mesh.batches.size(), 3u);
+    EXPECT_EQ(mesh.batches[0].texture.sprite, nullptr);
+    EXPECT_EQ(mesh.batches[1].texture.sprite, disc.Get());
+    EXPECT_EQ(mesh.batches[1].count, 12);
+    EXPECT_NE(mesh.batches[2].texture.font, nullptr);
+    EXPECT_EQ(mesh.batches[2].count, 12) << "two glyphs";
+}
+
+}  // namespace
