@@ -489,7 +489,6 @@ def build():
     survival = {"reset": s.component_id(), "loader": s.component_id()}
     movement_id, handler_id = s.component_id(), s.component_id()
 
-    s.add("Boot", components=[("BootSequence", {})])
     s.add("Save Store", components=[("Quillfen.OnStartResponse", {"Response": [
         {"target": {"asset": asset("SaveManager")}, "method": "Init", "argument": "Auto"}]})])
     mother = s.add("PlayerController", mother_pos, euler=(0, 300, 0), tag="Player", components=[
@@ -578,6 +577,8 @@ def build():
                            "KidStaminaVariable": asset("KidStamina"), "KidMoralVariable": asset("KidMoral"),
                            "Dominating": asset("Dominating")}, survival["reset"]),
         ("Quillfen.SceneLoader", {}, survival["loader"])])
+    # last: it moves itself out of the scene (it survives scene loads) while the scene wakes
+    s.add("Boot", components=[("BootSequence", {})])
     return {"objects": s.objects}
 
 

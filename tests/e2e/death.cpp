@@ -1,0 +1,66 @@
+// Survival values that drain fast (a copy of the content with small starting
+// values) end the walk on the death screen; a save asked for after the death is
+// refused, and "start again" brings the walk back with full values.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/data/float_variable.h"
+#include "engine/ui/button.h"
+#include "survival/deplete_over_time.h"
+#include "tests/e2e/game_run.h"
+
+namespace {
+
+/// The shipped content with the mother's stamina and health nearly spent.
+class FastDrainContent {
+public:
+    FastDrainContent() {
+        std::filesystem::copy(QuillfenTest::ShippedContent(), dir.path(), std::filesystem::copy_options::recursive);
+        Write("PlayerStamina", 0.2f);
+        Write("PlayerHealth", 0.6f);
+    }
+    const std::filesystem::path& path() const { return dir.path(); }
+
+private:
+    void Write(const std::string& value, float initial) {
+        std::ofstream(dir.path() / "assets" / "game" / (value + ".asset"))
+            << R"({"type": "Quillfen.Data.FloatVariable", "fields": {"InitialValue": )" << initial << "}}";
+    }
+    QuillfenTest::TempDir dir{"content"};
+};
+
+float ValueOf(QuillfenTest::GameRun& run, const std::string& name) {
+    return run.world().assets().Load<Quillfen::Data::FloatVariable>("assets/game/" + name + ".asset")->Value;
+}
+
+TEST(Death, DrainedHealthEndsOnTheDeathScreenAndIsNeverSaved) {
+    FastDrainContent content;
+    QuillfenTest::GameRun run(content.path());
+    run.Frames(30);
+    run.Tap(run.WidgetCentre("Save Button"));
+    const std::string alive = run.SavedText("Auto");
+    ASSERT_FALSE(alive.empty());
+    EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
+
+    // three seconds of grace, under a second of stamina, then a little over a second of health
+    run.Frames(60 * 6);
+    Engine::GameObject& death = run.Object("Death Screen");
+    EXPECT_TRUE(death.activeInHierarchy());
+    EXPECT_LE(ValueOf(run, "PlayerHealth"), 0);
+    EXPECT_FALSE(run.Object("Survival").GetComponent<Quillfen::UI::DepleteOverTime>()->enabled());
+
+    // the save button lies under the death screen; asked for all the same, the store refuses
+    run.Tap(run.WidgetCentre("Save Button"));
+    run.Object("Save Button").GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    EXPECT_EQ(run.SavedText("Auto"), alive);
+
+    run.Tap(run.WidgetCentre("Start Again"));
+    run.Frame();
+    EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
+    EXPECT_FLOAT_EQ(ValueOf(run, "PlayerHealth"), 0.6f);
+    EXPECT_TRUE(run.Object("Survival").GetComponent<Quillfen::UI::DepleteOverTime>()->enabled());
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "tests/e2e/game_run.h"
+
+#include <atomic>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/app_options.h"
+#include "app/game_types.h"
+#include "engine/reflect/type_info.h"
+#include "engine/storage/settings_store.h"
+#include "engine/ui/rect_transform.h"
+
+namespace QuillfenTest {
+
+namespace {
+
+const Engine::TypeRegistry& Types() {
+    static const Engine::TypeRegistry* types = [] {
+        auto* r = new Engine::TypeRegistry();
+        Engine::RegisterGameTypes(*r);
+        return r;
+    }();
+    return *types;
+}
+
+}  // namespace
+
+TempDir::TempDir(const std::string& tag) {
+    static std::atomic<int> counter{0};
+    root = std::filesystem::temp_directory_path() /
+           ("quillfen-e2e-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+
+std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_DIR) / "content"; }
+
+GameRun::GameRun(const std::filesystem::path& content, const std::string& scene) {
+    Engine::SettingsStore::UseDataDirectory(data.path());
+    Engine::AppOptions options;
+    options.content = content.string();
+    options.headless = true;
+    options.dt = kFrameTime;
+    Engine::AddPlatformModules(services);
+    worldPtr = std::make_unique<Engine::World>(Types(), content);
+    for (const auto& factory : services.modules)
+        if (auto module = factory(options)) {
+            module->Attach(*worldPtr);
+            modules.push_back(std::move(module));
+        }
+    worldPtr->LoadScene(scene);
+}
+
+GameRun::~GameRun() {
+    for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Detach(*worldPtr);
+    worldPtr.reset();
+    modules.clear();
+}
+
+Engine::GameObject& GameRun::Object(const std::string& name) {
+    Engine::GameObject* o = worldPtr->Find(name);
+    if (!o) {
+        ADD_FAILURE() << "no active object '" << name << "'";
+        throw std::runtime_error("no object " + name);
+    }
+    return *o;
+}
+
+std::string GameRun::SavedText(const std::string& save) const {
+    return Engine::SettingsStore::Shared().GetString(save, "");
+}
+
+void GameRun::Frame() {
+    Engine::InputState& input = worldPtr->input();
+    input.BeginFrame();
+    if (pendingPress) {
+        input.SetTouch({0, fingerAt, {0, 0}, Engine::TouchPhase::Began});
+        fingerDown = true;
+    } else if (pendingRelease) {
+        input.SetTouch({0, fingerAt, {0, 0}, Engine::TouchPhase::Ended});
+        fingerDown = false;
+    }
+    pendingPress = pendingRelease = false;
+    worldPtr->Step(kFrameTime);
+    for (auto& module : modules) module->EndFrame(*worldPtr);
+}
+
+void GameRun::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void GameRun::Press(Engine::Vector2 screen) {
+    fingerAt = screen;
+    pendingPress = true;
+}
+
+void GameRun::Release() { pendingRelease = fingerDown || pendingPress; }
+
+void GameRun::Tap(Engine::Vector2 screen) {
+    Press(screen);
+    Frames(2);
+    Release();
+    Frame();
+}
+
+Engine::Vector2 GameRun::WidgetCentre(const std::string& name) {
+    auto* rect = Object(name).GetComponent<Engine::UI::RectTransform>();
+    if (!rect) throw std::runtime_error(name + " has no RectTransform");
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+std::vector<std::string> GameRun::Errors() const {
+    std::vector<std::string> out;
+    for (const auto& e : log.Entries())
+        if (e.level == Engine::LogLevel::Error) out.push_back(e.message + " (" + e.context + ")");
+    return out;
+}
+
+}  // namespace QuillfenTest
