@@ -61,9 +61,11 @@ void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
     if (!physics->Raycast(ray.origin, ray.direction, hit)) return;
     const int area = nav->GetAreaFromName(kTapArea);
     if (area < 0) {
-        if (!reportedNoTapArea && nav->loaded())
-            Engine::Log::Warning("CharacterMovement: the navigation mesh has no area \"Terrain\"; taps find no path", this);
-        reportedNoTapArea = nav->loaded();
+        if (nav->loaded() && !reportedNoTapArea) {
+            Engine::Log::Warning("CharacterMovement: the navigation mesh has no area \"Terrain\"; taps find no path",
+                                 this);
+            reportedNoTapArea = true;
+        }
         return;
     }
     if (nav->CalculatePath(transform().position(), hit.point, 1 << area, navMeshPath)) TakeCorners();

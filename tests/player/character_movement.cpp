@@ -193,6 +193,27 @@ TEST_F(CharacterMovementTest, ATapWalksOverTerrainOnlyAndAFailedTapChangesNothin
     EXPECT_LT(glm::distance(c.Waypoints.back(), Vector3(16, 0, 0)), 0.3f);
 }
 
+TEST_F(CharacterMovementTest, AMeshWithoutTheTerrainAreaIsReportedOnceAndTapsFindNoPath) {
+    Engine::NavBakeInput input;
+    input.vertices = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
+    input.indices = {0, 1, 2, 0, 2, 3};
+    input.triangleAreas = {0, 0};
+    Engine::NavMeshData plain;
+    std::string error;
+    ASSERT_TRUE(Engine::BakeNavMesh(input, {}, plain, error)) << error;
+    ASSERT_TRUE(field.nav.Load(plain, error)) << error;
+    auto& c = field.AddCharacter("PlayerController", {-10, 0, 0});
+    world.Step(kDt);
+    Engine::CapturingLogSink log;
+    for (int i = 0; i < 3; ++i) c.CalculatePath(field.ScreenOf({5, 0, 5}));
+    EXPECT_FALSE(c.IsMoving);
+    EXPECT_EQ(c.Waypoints.size(), 1u);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no area \"Terrain\""));
+    c.CalculatePath(Vector3{5, 0, 5});  // a world destination needs no particular area
+    EXPECT_TRUE(c.IsMoving);
+}
+
 TEST_F(CharacterMovementTest, SwitchedOffTheCharacterDropsItsPathAndStandsUntilANewDestination) {
     auto& c = field.AddCharacter("PlayerController", {-10, 0, 0});
     world.Step(kDt);
