@@ -28,10 +28,11 @@ void Image::Populate(UIMesh& mesh, const DrawContext& context) {
     if (shape.count == 0) return;
     const Rect r = context.rect.placedRect();
     const Vector4 c = DrawColor(context.alpha);
+    const bool plain = !sprite;
     mesh.SetTexture({sprite.Get(), nullptr});
     for (int i = 0; i < shape.count; ++i) {
         const Vector2 p = shape.points[static_cast<std::size_t>(i)];
-        mesh.Add({context.toScreen(r.PointAt(p)), {p.x, 1 - p.y}, c});
+        mesh.Add({context.toScreen(r.PointAt(p)), plain ? Vector2{-1, -1} : Vector2{p.x, 1 - p.y}, c});
     }
 }
 

@@ -32,7 +32,7 @@ private:
     void BuildMesh(World& world, UIMesh& out);
     std::unique_ptr<Gpu::Shader> shader;
     std::unique_ptr<Gpu::StructuredBuffer> buffer;
-    std::unique_ptr<Gpu::Texture> white;
+    std::unique_ptr<Gpu::Texture> white;  ///< Bound for batches of plain colour alone.
     std::vector<Canvas*> canvases;
     UIMesh mesh;
 };

@@ -30,8 +30,9 @@ vec3 ToDisplay(vec3 linear) {
     return mix(linear * 12.92, 1.055 * pow(linear, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), linear));
 }
 void main() {
-    vec4 texel = texture(mainTexture, uv);
-    fragColor = vec4(ToDisplay(texel.rgb), texel.a) * color;
+    // Sampled outside the branch: implicit derivatives need uniform control flow.
+    vec4 texel = texture(mainTexture, abs(uv));
+    fragColor = (uv.x < 0.0 ? vec4(1.0) : vec4(ToDisplay(texel.rgb), texel.a)) * color;
 }
 )";
 

@@ -72,7 +72,7 @@ TEST(UICanvasMesh, SiblingsDrawInOrderFadedByTheirGroups) {
     EXPECT_EQ(Build(canvas).vertices.size(), 6u);
 }
 
-TEST(UICanvasMesh, EachTextureChangeStartsABatch) {
+TEST(UICanvasMesh, TexturesStartBatchesAndPlainColourJoinsAny) {
     auto world = UITest::MakeWorld(800, 600);
     Canvas& canvas = UITest::MakeCanvas(*world);
     GameObject& root = *canvas.gameObject();
@@ -82,13 +82,15 @@ TEST(UICanvasMesh, EachTextureChangeStartsABatch) {
     AddImage(*world, root, "Icon2", {0, 0}, {1, 1, 1, 1}).sprite = disc;
     RectTransform& label = UITest::MakeWidget(*world, root, "Label", {0, 0}, {200, 40});
     label.gameObject()->AddComponent<Text>().text = "Øl";
+    AddImage(*world, root, "Plain2", {0, 0}, {1, 1, 1, 1});
     const UIMesh mesh = Build(canvas);
-    ASSERT_EQ(mesh.batches.size(), 3u);
-    EXPECT_EQ(mesh.batches[0].texture.sprite, nullptr);
-    EXPECT_EQ(mesh.batches[1].texture.sprite, disc.Get());
-    EXPECT_EQ(mesh.batches[1].count, 12);
-    EXPECT_NE(mesh.batches[2].texture.font, nullptr);
-    EXPECT_EQ(mesh.batches[2].count, 12) << "two glyphs";
+    ASSERT_EQ(mesh.batches.size(), 2u);
+    EXPECT_EQ(mesh.batches[0].texture.sprite, disc.Get());
+    EXPECT_EQ(mesh.batches[0].count, 18) << "the plain image and both icons";
+    EXPECT_LT(mesh.vertices[0].uv.x, 0) << "plain colour";
+    EXPECT_GE(mesh.vertices[6].uv.x, 0);
+    EXPECT_NE(mesh.batches[1].texture.font, nullptr);
+    EXPECT_EQ(mesh.batches[1].count, 18) << "two glyphs, then the second plain image";
 }
 
 }  // namespace
