@@ -8,7 +8,7 @@
 
 namespace Engine::Platform {
 
-GameWindow::GameWindow(const GameWindowOptions& options) {
+GameWindow::GameWindow(const GameWindowOptions& options) : headless(options.headless) {
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     WindowSettings settings;
     settings.pace = !options.fixedFrameTime;
@@ -25,11 +25,17 @@ GameWindow::~GameWindow() {
 void GameWindow::Attach(World& world) {
     RegisterRenderLoaders(world.assets());
     world.AddSystem(*renderer);
+    PlanFrame(world.time().frameCount() + 1);
 }
+
+void GameWindow::PlanFrame(std::int64_t frame) { renderer->drawEnabled = !headless || win->WantsScreenshot(frame); }
 
 bool GameWindow::PollInput(InputState& input) { return win->PollEvents(input, false); }
 
-void GameWindow::EndFrame(World& world) { win->Present(world.time()); }
+void GameWindow::EndFrame(World& world) {
+    win->Present(world.time());
+    PlanFrame(world.time().frameCount() + 1);
+}
 
 void GameWindow::Detach(World& world) { world.RemoveSystem(*renderer); }
 

@@ -2,7 +2,8 @@
 // The window and the scene renderer as one piece of the program's run: opens
 // the window (SDL's offscreen driver when headless), registers the render
 // system and the picture loaders with the World, feeds input each frame and
-// presents each frame, taking the requested screenshots.
+// presents each frame, taking the requested screenshots. Headless runs draw
+// only the frames they take pictures of: nobody sees the others.
 //
 //   Attach(world)      before the first scene loads
 //   PollInput(input)   before each frame, after InputState::BeginFrame
@@ -43,6 +44,9 @@ public:
     RenderSystem& renderSystem() { return *renderer; }
 
 private:
+    /// Decides whether frame `frame` is drawn.
+    void PlanFrame(std::int64_t frame);
+    bool headless = false;
     std::unique_ptr<Window> win;
     std::unique_ptr<RenderSystem> renderer;
 };

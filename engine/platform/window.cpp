@@ -96,6 +96,10 @@ bool Window::PollEvents(InputState& input, bool startInputFrame) {
 
 void Window::RequestScreenshot(ScreenshotRequest request) { requests.push_back(std::move(request)); }
 
+bool Window::WantsScreenshot(std::int64_t frame) const {
+    return std::any_of(requests.begin(), requests.end(), [frame](const ScreenshotRequest& r) { return r.frame == frame; });
+}
+
 void Window::ApplyFrameSettings(const Time& time) {
     // A target frame rate is met by waiting here; otherwise the display paces us.
     int interval = time.targetFrameRate > 0 || !options.vsync ? 0 : 1;

@@ -57,6 +57,8 @@ public:
     void Present(const Time& time);
 
     void RequestScreenshot(ScreenshotRequest request);
+    /// Whether a screenshot of that frame is still to be taken.
+    bool WantsScreenshot(std::int64_t frame) const;
     /// Screenshots written so far.
     const std::vector<std::filesystem::path>& screenshotsTaken() const { return taken; }
 

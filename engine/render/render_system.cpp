@@ -158,12 +158,18 @@ const RenderList& RenderSystem::CollectView(World& world, const Camera& camera) 
 }
 
 void RenderSystem::Render(World& world) {
-    const int width = Screen::width(), height = Screen::height();
     const double now = world.time().time();
     // A timed line's clock starts with the first frame that shows it.
     for (TimedLine& line : debugLines)
         if (line.duration > 0 && line.until < 0) line.until = now + line.duration;
 
+    if (drawEnabled) Draw(world);
+    // Lines for one frame have been shown; timed ones stay until their time is up.
+    std::erase_if(debugLines, [now](const TimedLine& l) { return l.duration <= 0 || l.until <= now; });
+}
+
+void RenderSystem::Draw(World& world) {
+    const int width = Screen::width(), height = Screen::height();
     Gather(world);
     RenderSettings* settings = world.FindObjectOfType<RenderSettings>();
     if (settings && !settings->enabled()) settings = nullptr;
@@ -198,9 +204,6 @@ void RenderSystem::Render(World& world) {
         profile = camera->PostProcess.Get();
     }
     gl.Resolve(PostFrom(profile));
-
-    // Lines for one frame have been shown; timed ones stay until their time is up.
-    std::erase_if(debugLines, [now](const TimedLine& l) { return l.duration <= 0 || l.until <= now; });
 }
 
 namespace Debug {

@@ -48,10 +48,15 @@ public:
     /// The shared mesh of a procedural primitive (empty for None).
     const GpuMesh& PrimitiveMesh(PrimitiveType type);
 
+    /// When false, Render keeps the frame's bookkeeping (debug-line lifetimes)
+    /// but draws nothing: headless runs draw only the frames they keep.
+    bool drawEnabled = true;
+
     Renderer& renderer() { return gl; }
     const Renderer::Stats& stats() const { return gl.stats(); }
 
 private:
+    void Draw(World& world);
     void Gather(World& world);
     void FillList(const Camera& camera);
 
