@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/alloc_counter.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
@@ -141,6 +142,24 @@ TEST_F(Triggers, AHandlerThatDeactivatesItsVolumeStopsItsOtherPairs) {
     EXPECT_EQ(Step(), (Lines{"Volume enter First", "First enter Volume"}));
     EXPECT_EQ(Step(), (Lines{"First exit Volume"}));
     EXPECT_EQ(Step(), Lines{});
+}
+
+TEST_F(Triggers, SteadyStepsAllocateNothing) {
+    GameObject& walker = Walker("Walker", 0);
+    Walker("Passer", -5);
+    // The journal's strings would be the only allocations: keep the logs quiet.
+    volume->GetComponent<TriggerLog>()->SetEnabled(false);
+    walker.GetComponent<TriggerLog>()->SetEnabled(false);
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            walker.transform().localPosition = {0.01f * static_cast<float>(i % 10), 0, 0};  // moving inside the volume
+            physics.FixedStep(world);
+        }
+    };
+    steps(10);  // the first steps fill Bullet's pools
+    AllocationCounter counter;
+    steps(500);
+    EXPECT_EQ(counter.Count(), 0u);
 }
 
 }  // namespace
