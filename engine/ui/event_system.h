@@ -44,10 +44,10 @@ public:
 private:
     /// One finger being followed.
     struct Pointer {
-        bool down = false;
-        bool dragging = false;
+        bool down = false;      ///< Following a finger that is down.
+        bool dragging = false;  ///< Moved past the drag threshold.
         bool viaWorld = false;  ///< The press target came from the world ray cast.
-        PointerEventData data;
+        PointerEventData data;  ///< Handed to every event of this touch.
     };
     void Press(Pointer& p, const Touch& touch);
     void Move(Pointer& p, const Touch& touch);

@@ -47,7 +47,7 @@ struct TextLayoutScratch {
         std::size_t begin, end;  ///< Glyph range in `glyphs`.
         float width;             ///< Pixels, trailing blanks left out.
     };
-    std::vector<Line> lines;
+    std::vector<Line> lines;             ///< Lines after wrapping, top first.
 };
 
 /// Lays `text` out with `font`; `quads` is refilled.
