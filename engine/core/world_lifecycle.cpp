@@ -91,10 +91,12 @@ void World::ProcessDestroys() {
     while (!destroys.empty()) {
         const double now = clock.time() + kTimeSlack;
         due.clear();
-        auto keep = std::stable_partition(destroys.begin(), destroys.end(),
-                                          [&](const Impl::PendingDestroy& d) { return d.due > now && d.target; });
-        std::move(keep, destroys.end(), std::back_inserter(due));
-        destroys.erase(keep, destroys.end());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < destroys.size(); ++i) {
+            if (destroys[i].due <= now || !destroys[i].target) due.push_back(std::move(destroys[i]));
+            else if (kept++ != i) destroys[kept - 1] = std::move(destroys[i]);
+        }
+        destroys.resize(kept);
         if (due.empty()) break;
         for (auto& d : due) {
             Object* target = d.target.Get();
