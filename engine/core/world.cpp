@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/system.h"
 #include "engine/core/world_impl.h"
@@ -80,8 +81,9 @@ void World::CompactList(int list) {
 
 void World::Step(float dt) {
     FrameScope frame(impl->inFrame, *scheduler);
-    const float capped = std::min(std::max(dt, 0.0f), clock.maximumDeltaTime);
-    clock.unscaledFrameDelta = std::max(dt, 0.0f);
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // a bad clock must not poison game time
+    const float capped = std::min(dt, clock.maximumDeltaTime);
+    clock.unscaledFrameDelta = dt;
     clock.frameDelta = capped * clock.timeScale;
     clock.frames += 1;
     clock.gameTime += clock.frameDelta;

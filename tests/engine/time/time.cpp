@@ -45,6 +45,10 @@ TEST(EngineCoreTime, FrameTimeIsCappedScaledAndCounted) {
     EXPECT_EQ(time.frameCount(), 4);
     EXPECT_EQ(watcher.frame.size(), 4u);
     EXPECT_GT(time.realtimeSinceStartup(), 0.0);
+    const double before = time.time();
+    world.Step(std::nanf(""));
+    world.Step(-1);
+    EXPECT_EQ(time.time(), before) << "a broken frame time counts as none";
 }
 
 }  // namespace
