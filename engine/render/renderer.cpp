@@ -65,6 +65,28 @@ void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius) {
     radius = glm::length(e) * scale;
 }
 
+struct SkyUniforms {
+    GLint inverseViewProjection, cameraPosition, zenith, horizon, ground, exponent, sunColor, toSun, sunOn, sunSize,
+        stars, fogOn, fogColor;
+    void Find(GLuint p) {
+        auto u = [p](const char* n) { return glGetUniformLocation(p, n); };
+        inverseViewProjection = u("uInverseViewProjection"), cameraPosition = u("uCameraPosition");
+        zenith = u("uZenith"), horizon = u("uHorizon"), ground = u("uGround"), exponent = u("uExponent");
+        sunColor = u("uSunColor"), toSun = u("uToSun"), sunOn = u("uSunOn"), sunSize = u("uSunSize");
+        stars = u("uStars"), fogOn = u("uFogOn"), fogColor = u("uFogColor");
+    }
+};
+
+struct PostUniforms {
+    GLint scene, exposure, chromaticAberration, saturation, vignetteIntensity, vignetteSmoothness, vignetteColor, aspect;
+    void Find(GLuint p) {
+        auto u = [p](const char* n) { return glGetUniformLocation(p, n); };
+        scene = u("uScene"), exposure = u("uExposure"), chromaticAberration = u("uChromaticAberration");
+        saturation = u("uSaturation"), vignetteIntensity = u("uVignetteIntensity");
+        vignetteSmoothness = u("uVignetteSmoothness"), vignetteColor = u("uVignetteColor"), aspect = u("uAspect");
+    }
+};
+
 void SetVec3(GLint location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
 }  // namespace
@@ -76,7 +98,9 @@ struct Renderer::Impl {
     Gpu::Shader line{"debug lines", Shaders::kLineVertex, Shaders::kLineFragment};
     Gpu::Shader post{"post-processing", Shaders::kFullScreenVertex, Shaders::kPostFragment};
     SurfaceUniforms su{};
-    GLint shadowModel = -1, shadowLightViewProjection = -1;
+    SkyUniforms skyU{};
+    PostUniforms postU{};
+    GLint shadowModel = -1, shadowLightViewProjection = -1, lineViewProjection = -1;
 
     GLuint emptyVao = 0;
     GLuint lineVao = 0, lineVbo = 0;
@@ -90,6 +114,9 @@ struct Renderer::Impl {
 
     Impl() {
         su.Find(surface.handle());
+        skyU.Find(sky.handle());
+        postU.Find(post.handle());
+        lineViewProjection = glGetUniformLocation(line.handle(), "uViewProjection");
         shadowModel = glGetUniformLocation(shadow.handle(), "uModel");
         shadowLightViewProjection = glGetUniformLocation(shadow.handle(), "uLightViewProjection");
         glGenVertexArrays(1, &emptyVao);
@@ -360,21 +387,21 @@ void Renderer::DrawView(const ViewData& view, RenderList& list) {
     if (view.clearToSky) {
         Matrix4 inverse = glm::inverse(viewProjection);
         const SkyData& s = list.sky;
-        GLuint p = r.sky.handle();
-        glUseProgram(p);
-        glUniformMatrix4fv(glGetUniformLocation(p, "uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
-        SetVec3(glGetUniformLocation(p, "uCameraPosition"), view.position);
-        SetVec3(glGetUniformLocation(p, "uZenith"), s.zenith);
-        SetVec3(glGetUniformLocation(p, "uHorizon"), s.horizon);
-        SetVec3(glGetUniformLocation(p, "uGround"), s.ground);
-        glUniform1f(glGetUniformLocation(p, "uExponent"), s.exponent);
-        SetVec3(glGetUniformLocation(p, "uSunColor"), s.sunColor);
-        SetVec3(glGetUniformLocation(p, "uToSun"), -glm::normalize(list.sun.direction));
-        glUniform1i(glGetUniformLocation(p, "uSunOn"), list.sun.present && s.sunSize > 0 ? 1 : 0);
-        glUniform1f(glGetUniformLocation(p, "uSunSize"), s.sunSize);
-        glUniform1f(glGetUniformLocation(p, "uStars"), s.stars);
-        glUniform1i(glGetUniformLocation(p, "uFogOn"), list.fog.enabled ? 1 : 0);
-        SetVec3(glGetUniformLocation(p, "uFogColor"), list.fog.color);
+        const SkyUniforms& k = r.skyU;
+        glUseProgram(r.sky.handle());
+        glUniformMatrix4fv(k.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+        SetVec3(k.cameraPosition, view.position);
+        SetVec3(k.zenith, s.zenith);
+        SetVec3(k.horizon, s.horizon);
+        SetVec3(k.ground, s.ground);
+        glUniform1f(k.exponent, s.exponent);
+        SetVec3(k.sunColor, s.sunColor);
+        SetVec3(k.toSun, -glm::normalize(list.sun.direction));
+        glUniform1i(k.sunOn, list.sun.present && s.sunSize > 0 ? 1 : 0);
+        glUniform1f(k.sunSize, s.sunSize);
+        glUniform1f(k.stars, s.stars);
+        glUniform1i(k.fogOn, list.fog.enabled ? 1 : 0);
+        SetVec3(k.fogColor, list.fog.color);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glBindVertexArray(r.emptyVao);
@@ -394,8 +421,7 @@ void Renderer::DrawView(const ViewData& view, RenderList& list) {
                         list.lines.data());
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glUseProgram(r.line.handle());
-        glUniformMatrix4fv(glGetUniformLocation(r.line.handle(), "uViewProjection"), 1, GL_FALSE,
-                           &viewProjection[0][0]);
+        glUniformMatrix4fv(r.lineViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glBindVertexArray(r.lineVao);
@@ -420,18 +446,18 @@ void Renderer::Resolve(const PostData& post) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    GLuint p = r.post.handle();
-    glUseProgram(p);
+    const PostUniforms& u = r.postU;
+    glUseProgram(r.post.handle());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, r.hdrColor);
-    glUniform1i(glGetUniformLocation(p, "uScene"), 0);
-    glUniform1f(glGetUniformLocation(p, "uExposure"), post.exposure);
-    glUniform1f(glGetUniformLocation(p, "uChromaticAberration"), std::max(0.0f, post.chromaticAberration));
-    glUniform1f(glGetUniformLocation(p, "uSaturation"), std::clamp(post.saturation, -100.0f, 100.0f));
-    glUniform1f(glGetUniformLocation(p, "uVignetteIntensity"), std::max(0.0f, post.vignetteIntensity));
-    glUniform1f(glGetUniformLocation(p, "uVignetteSmoothness"), std::clamp(post.vignetteSmoothness, 0.01f, 1.0f));
-    SetVec3(glGetUniformLocation(p, "uVignetteColor"), post.vignetteColor);
-    glUniform1f(glGetUniformLocation(p, "uAspect"), static_cast<float>(r.width) / static_cast<float>(r.height));
+    glUniform1i(u.scene, 0);
+    glUniform1f(u.exposure, post.exposure);
+    glUniform1f(u.chromaticAberration, std::max(0.0f, post.chromaticAberration));
+    glUniform1f(u.saturation, std::clamp(post.saturation, -100.0f, 100.0f));
+    glUniform1f(u.vignetteIntensity, std::max(0.0f, post.vignetteIntensity));
+    glUniform1f(u.vignetteSmoothness, std::clamp(post.vignetteSmoothness, 0.01f, 1.0f));
+    SetVec3(u.vignetteColor, post.vignetteColor);
+    glUniform1f(u.aspect, static_cast<float>(r.width) / static_cast<float>(r.height));
     glBindVertexArray(r.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
