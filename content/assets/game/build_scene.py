@@ -398,6 +398,28 @@ def add_trees(s, parent, rng):
                      rng.uniform(0.8, 1.25), rng.uniform(0, 360))
 
 
+def add_meadow(s, parent, rng):
+    """Low things in the open meadow: bushes, wild flowers, a stump. Nothing here hides the walkers."""
+    for x, z in [(15, -9), (23, -3), (10, 7), (-5, 10), (27, -14), (-12, 4), (6, -13)]:
+        r = rng.uniform(0.8, 1.2)
+        b = s.add("Bush", (x, height_at(x, z), z), euler=(0, rng.uniform(0, 360), 0), parent=parent,
+                  components=carve((1.6 * r, 1.2, 1.4 * r), (0, 0.5, 0)))
+        s.add("Leaves", (0, 0.35 * r, 0), scale=(1.8 * r, 1.1 * r, 1.5 * r), parent=b,
+              components=[mesh("Sphere", "Bush")])
+        s.add("Leaves", (0.6 * r, 0.25 * r, 0.4 * r), scale=(1.1 * r, 0.8 * r, 1.0 * r), parent=b,
+              components=[mesh("Sphere", "Bush")])
+    for cx, cz in [(6, 3), (-4, -6), (12, -4), (-9, 14), (18, 8), (-16, -6), (3, -10), (-22, -24), (8, 16)]:
+        colour = rng.choice(["FlowerYellow", "FlowerWhite", "FlowerViolet"])
+        for _ in range(9):
+            x, z = cx + rng.gauss(0, 1.3), cz + rng.gauss(0, 1.3)
+            size = rng.uniform(0.22, 0.34)
+            s.add("Flower", (x, height_at(x, z) + 0.12, z), scale=(size, size * 0.7, size), parent=parent,
+                  components=[mesh("Sphere", colour, shadows=False)])
+    x, z = -7.0, -2.0
+    s.add("Stump", (x, height_at(x, z) + 0.2, z), scale=(0.9, 0.25, 0.9), parent=parent,
+          components=[mesh("Cylinder", "Bark")] + carve((1.0, 2.0, 1.0)))
+
+
 def add_pond(s, parent):
     x, z = POND
     level = height_at(x, z) + 0.9
@@ -416,7 +438,7 @@ def add_hud(s, survival_id):
     canvas = s.add("HUD", components=[("Engine.UI.RectTransform", {}),
                                       ("Engine.UI.Canvas", {"referenceResolution": [1920, 1080]})])
     panel = s.add("Stats", parent=canvas, components=[
-        rect((0, 1), (0, 1), (0, 1), (560, 300), (36, -36)),
+        rect((0, 0), (0, 0), (0, 0), (560, 300), (36, 36)),
         ("Engine.UI.Image", {"color": "#10161C70", "raycastTarget": False})])
     rows = [("Mother", "Player"), ("Child", "Child")]
     kinds = [("Health", "health"), ("Morale", "morale"), ("Stamina", "stamina")]
@@ -505,15 +527,15 @@ def build():
         ("Engine.SkeletonRenderer", {"Tint": [0.78, 0.66, 0.38], "BuildRig": True, "Height": 1.1})])
     camera_pos = tuple(mother_pos[i] + offset[i] for i in range(3))
     s.add("Main Camera", camera_pos, euler=(22.41, yaw % 360, 0), tag="MainCamera", components=[
-        ("Engine.Camera", {"FieldOfView": 24, "FarClipPlane": 600, "ShadowDistance": 110,
+        ("Engine.Camera", {"FieldOfView": 20, "FarClipPlane": 600, "ShadowDistance": 110,
                            "PostProcess": asset("EveningPost")}),
         ("Quillfen.Player.CameraFollow", {"Target": {"object": mother}, "FollowSpeed": 2.5,
                                           "SaveManager": asset("SaveManager")}),
         ("Quillfen.RemoteConfigManager", {"UpdateFrequency": 30})])
     s.add("Sun", euler=(24, 62, 0), components=[("Engine.Light", {
-        "Type": "Directional", "Color": [1.0, 0.74, 0.5], "Intensity": 2.0, "Shadows": True, "ShadowStrength": 0.8})])
+        "Type": "Directional", "Color": [1.0, 0.76, 0.52], "Intensity": 2.3, "Shadows": True, "ShadowStrength": 0.8})])
     s.add("Environment", components=[("Engine.RenderSettings", {
-        "Sky": asset("EveningSky"), "FogEnabled": True, "FogDensity": 0.0045})])
+        "Sky": asset("EveningSky"), "FogEnabled": True, "FogDensity": 0.0032})])
 
     s.add("Ground", (ORIGIN, FIELD_LOW, ORIGIN), components=[
         ("Engine.MeshRenderer", {"Mesh": "assets/game/Terrain.glb", "Material": asset("Ground")}),
@@ -551,6 +573,7 @@ def build():
     add_fence(s, scenery)
     add_pond(s, scenery)
     add_rocks(s, scenery, rng)
+    add_meadow(s, scenery, rng)
     add_trees(s, scenery, rng)
 
     _, images, death = add_hud(s, survival)
