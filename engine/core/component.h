@@ -13,7 +13,7 @@
 //   Update       every frame while enabled
 //   LateUpdate   every frame after every Update
 //   OnDisable    each time it stops being enabled-and-active; also before OnDestroy
-//   OnDestroy    once, when it or its object is destroyed (end of the frame)
+//   OnDestroy    once, when it or its object is destroyed (end of the frame), if it was awoken
 // Trigger and pointer notifications reach every enabled component of the
 // objects involved.
 #include <string>
@@ -47,7 +47,9 @@ public:
     bool isActiveAndEnabled() const;
 
     /// Starts a routine owned by this component; it stops when the object is
-    /// deactivated or destroyed, or by StopRoutine / StopAllRoutines.
+    /// deactivated or destroyed, or by StopRoutine / StopAllRoutines (not when the
+    /// component is disabled). Refused with a warning (empty handle) while the
+    /// object is inactive.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
