@@ -174,6 +174,26 @@ TEST_F(EngineCoreContentErrors, ABrokenManifestOrAnUnknownSceneIsRefused) {
     }
 }
 
+TEST_F(EngineCoreContentErrors, ABrokenBackgroundLoadIsRefusedFromTheFrameThatWouldSwitch) {
+    EngineTest::ContentFolder content;
+    content.Write("manifest.json", R"({"scenes": ["Good", "Broken"]})");
+    content.Write("scenes/Good.scene", R"({"objects": [{"id": 1, "name": "Calm"}]})");
+    content.Write("scenes/Broken.scene", R"({"objects": [{"id": 1, "name": "Hero", "layer": -1}]})");
+    World world(types, content.path());
+    world.LoadScene("Good");
+    std::shared_ptr<AsyncOperation> load = world.LoadSceneAsync("Broken");
+    try {
+        world.Step(0.01f);
+        ADD_FAILURE();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), "scenes/Broken.scene: object 'Hero' (id 1), field 'layer': expected a layer number 0..31, found -1");
+    }
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(world.activeScene().name, "Good");
+    world.Step(0.01f);  // the world goes on after the refusal
+    EXPECT_EQ(world.time().frameCount(), 2);
+}
+
 TEST_F(EngineCoreContentErrors, TemplatesAreBuiltFreshAtTheGivenPoseOrTheirOwnRotation) {
     EngineTest::ContentFolder content;
     content.Write("templates/Lamp.template", R"({"objects": [
