@@ -10,9 +10,9 @@ namespace {
 constexpr int kComponents = 10000;
 constexpr int kRoutines = 1000;
 
-void PerComponent(benchmark::State& state) {
+void PerComponent(benchmark::State& state, int components = kComponents) {
     state.counters["per_component"] =
-        benchmark::Counter(kComponents, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(components, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BaselineVirtualLoop(benchmark::State& state) {
@@ -27,17 +27,17 @@ void BaselineVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BaselineVirtualLoop);
 
-/// Argument: the number of waiting routines (the goal is stated for 1,000).
+/// Arguments: updating components and waiting routines (the goal is stated for 10,000 and 1,000).
 void WorldStep(benchmark::State& state) {
-    EngineTest::BusyWorld busy(kComponents, static_cast<int>(state.range(0)));
+    EngineTest::BusyWorld busy(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 120; ++i) busy.world->Step(1.0f / 60);
     for (auto _ : state) {
         busy.world->Step(1.0f / 60);
         benchmark::ClobberMemory();
     }
-    PerComponent(state);
+    PerComponent(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(WorldStep)->Arg(kRoutines)->Arg(0);
+BENCHMARK(WorldStep)->Args({kComponents, kRoutines})->Args({kComponents, 0})->Args({10, kRoutines})->Args({10, 0});
 
 }  // namespace
 
