@@ -29,7 +29,9 @@ struct FrameScope {
 
 World::World(const TypeRegistry& types, std::filesystem::path contentRoot)
     : registry(types),
-      buildList(std::filesystem::exists(contentRoot / "manifest.json") ? Manifest::Load(contentRoot) : Manifest{}),
+      // No content folder (tests that build in code) or one without a build list: no scenes to load.
+      buildList(!contentRoot.empty() && std::filesystem::exists(contentRoot / "manifest.json") ? Manifest::Load(contentRoot)
+                                                                                              : Manifest{}),
       assetDb(types, contentRoot),
       scheduler(std::make_unique<RoutineScheduler>(clock)),
       impl(std::make_unique<Impl>()) {
