@@ -1,6 +1,7 @@
 #include "survival/stats_ui.h"
 
 #include <array>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,8 @@ struct BandCase {
     bool tinted;            ///< ChangeColor sets a colour.
     Engine::Color expected; ///< The tint when set.
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class ColourBands : public testing::TestWithParam<BandCase> {};
 
