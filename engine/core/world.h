@@ -102,10 +102,15 @@ public:
 
     // Scenes.
     /// Replaces the loaded scenes (not the persistent one) at the end of this frame,
-    /// or at once when called outside a frame. Throws ContentError for an unknown name.
+    /// at once when called outside a frame, or right after a switch that is under
+    /// way (a scene that loads the next while waking). Throws ContentError for an
+    /// unknown name, or for broken content (from Step when the switch is at a frame's end);
+    /// a refused scene leaves the loaded ones as they were.
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);
-    /// Loads in the background; the switch happens at the end of the frame in which it is done.
+    /// Loads in the background: the file is read on a worker thread, the scene is built
+    /// and switched to at the end of the next frame (held at progress 0.9 while
+    /// allowSceneActivation is false).
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     /// The scene new objects go to and whose name the game reads.
