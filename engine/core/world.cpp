@@ -62,8 +62,7 @@ void World::RunList(int list, Call call) {
     auto& components = impl->lists[list];
     const std::size_t n = components.size();  // components added now take part from the next moment
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
-        if (c && c->started) call(*c);
+        if (Component* c = components[i]) call(*c);
     }
     CompactList(list);
 }

@@ -26,8 +26,9 @@ void World::Refresh(Component& c) {
     const bool shouldBeActive = objectActive && c.enabledSelf && !c.IsDestroyed();
     if (shouldBeActive && !c.active) {
         c.active = true;
-        AddToLists(c);
-        if (!c.started) impl->pendingStart.emplace_back(&c);
+        // The per-frame lists hold started components only, so walking them needs no test.
+        if (c.started) AddToLists(c);
+        else impl->pendingStart.emplace_back(&c);
         c.OnEnable();
     } else if (!shouldBeActive && c.active) {
         c.active = false;
@@ -71,6 +72,7 @@ void World::RunStarts() {
         Component* c = pending[i].Get();
         if (!c || c->started || !c->active) continue;
         c->started = true;
+        AddToLists(*c);
         c->Start();
     }
     pending.clear();
