@@ -3,6 +3,7 @@
 #include "engine/reflect/describe.h"
 #include "survival/deplete_over_time.h"
 #include "survival/on_start_response.h"
+#include "survival/one_per_run.h"
 #include "survival/player_dies.h"
 #include "survival/reset_all_stats.h"
 #include "survival/reset_stats.h"
@@ -20,6 +21,7 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<UI::StatsUI>(registry, "Quillfen.UI.StatsUI");
     Engine::Register<SceneLoader>(registry, "Quillfen.SceneLoader");
     Engine::Register<OnStartResponse>(registry, "Quillfen.OnStartResponse");
+    Engine::Register<OnePerRun>(registry, "Quillfen.OnePerRun");
 }
 
 }  // namespace Quillfen

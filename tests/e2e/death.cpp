@@ -1,6 +1,6 @@
 // Survival values that drain fast (a copy of the content with small starting
 // values) end the walk on the death screen; a save asked for after the death is
-// refused, and "start again" brings the walk back with full values.
+// refused, and "start again" brings the walk back with its starting values.
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -55,8 +55,14 @@ TEST(Death, DrainedHealthEndsOnTheDeathScreenAndIsNeverSaved) {
     run.Object("Save Button").GetComponent<Engine::UI::Button>()->onClick.Invoke();
     EXPECT_EQ(run.SavedText("Auto"), alive);
 
+    Engine::GameObject* tools = &run.Object("Boot");
     run.Tap(run.WidgetCentre("Start Again"));
     run.Frame();
+    // the developer tools' object survived; the scene's new copy of it removed itself
+    int boots = 0;
+    run.world().ForEachObject([&](Engine::GameObject& o) { boots += o.Name() == "Boot"; });
+    EXPECT_EQ(boots, 1);
+    EXPECT_EQ(run.world().Find("Boot"), tools);
     EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
     EXPECT_FLOAT_EQ(ValueOf(run, "PlayerHealth"), 0.6f);
     EXPECT_TRUE(run.Object("Survival").GetComponent<Quillfen::UI::DepleteOverTime>()->enabled());

@@ -600,8 +600,9 @@ def build():
                            "KidStaminaVariable": asset("KidStamina"), "KidMoralVariable": asset("KidMoral"),
                            "Dominating": asset("Dominating")}, survival["reset"]),
         ("Quillfen.SceneLoader", {}, survival["loader"])])
-    # last: it moves itself out of the scene (it survives scene loads) while the scene wakes
-    s.add("Boot", components=[("BootSequence", {})])
+    # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
+    # the copy a restart loads again removes itself before it makes a second tools host
+    s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {})])
     return {"objects": s.objects}
 
 

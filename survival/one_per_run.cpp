@@ -1,0 +1,21 @@
+#include "survival/one_per_run.h"
+
+#include "engine/core/world.h"
+#include "engine/reflect/describe.h"
+
+namespace Quillfen {
+
+void OnePerRun::Describe(Engine::TypeBuilder<OnePerRun>& t) { t.Base<Engine::Component>(); }
+
+void OnePerRun::Awake() {
+    Engine::GameObject& self = *gameObject();
+    const Engine::Scene& survivors = *world().loadedScenes().front();
+    for (Engine::GameObject* root : survivors.rootObjects()) {
+        if (root == &self || root->IsDestroyed() || root->Name() != self.Name()) continue;
+        self.SetActive(false);
+        world().Destroy(self);
+        return;
+    }
+}
+
+}  // namespace Quillfen
