@@ -128,7 +128,11 @@ void World::SwitchTo(std::unique_ptr<Scene> scene) {
     scene->isLoaded = true;
     Scene& loaded = *scene;
     scenes.push_back(std::move(scene));
-    for (std::size_t i = 0; i < loaded.roots.size(); ++i) RefreshTree(*loaded.roots[i]);
+    // Wake the roots as loaded: a root that moves itself to the persistent scene while
+    // waking leaves `loaded.roots`, which must not make the next root miss its wake.
+    const std::vector<GameObject*> roots = loaded.roots;
+    for (GameObject* root : roots)
+        if (!root->IsDestroyed()) RefreshTree(*root);
 }
 
 void World::ProcessSceneLoads() {

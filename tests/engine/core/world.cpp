@@ -241,6 +241,27 @@ TEST_F(EngineCoreLifecycle, ASceneThatLoadsTheNextWhileWakingHandsOverAfterItsWa
     EXPECT_EQ(boot.activeScene().name, "Other");
 }
 
+/// Moves its object to the persistent scene while waking, as a boot object does.
+class Survivor : public Component {
+public:
+    static void Describe(TypeBuilder<Survivor>& t) { t.Base<Component>(); }
+    void Awake() override { world().DontDestroyOnLoad(*gameObject()); }
+};
+
+TEST_F(EngineCoreLifecycle, ARootThatSurvivesLoadsWhileWakingDoesNotMakeTheNextRootMissItsWake) {
+    TypeRegistry survivorTypes;
+    EngineTest::RegisterTestTypes(survivorTypes);
+    Register<Survivor>(survivorTypes, "Test.Survivor");
+    content.Write("manifest.json", R"({"scenes": ["Boot"]})");
+    content.Write("scenes/Boot.scene", R"({"objects": [
+        {"id": 1, "name": "Boot", "components": [{"type": "Test.Survivor"}, {"type": "Test.Recorder"}]},
+        {"id": 2, "name": "Next", "components": [{"type": "Test.Recorder"}]}]})");
+    World boot(survivorTypes, content.path());
+    boot.LoadScene("Boot");
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Boot.Awake", "Boot.OnEnable", "Next.Awake", "Next.OnEnable"}));
+    EXPECT_EQ(boot.loadedScenes().front()->rootObjects().size(), 1u);
+}
+
 TEST_F(EngineCoreLifecycle, DelayedDestroyWaitsForGameTime) {
     GameObject& a = world->CreateGameObject("A");
     a.AddComponent<Recorder>();
