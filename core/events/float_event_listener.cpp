@@ -4,11 +4,6 @@
 
 namespace Quillfen::Events {
 
-void FloatEventListener::Describe(Engine::TypeBuilder<FloatEventListener>& t) {
-    t.Base<Engine::Component>();
-    t.Field("Event", &FloatEventListener::Event);
-    t.Field("Response", &FloatEventListener::Response);
-    t.Field("ChangedValue", &FloatEventListener::ChangedValue);
-}
+void FloatEventListener::Describe(Engine::TypeBuilder<FloatEventListener>& t) { DescribeFields(t); }
 
 }  // namespace Quillfen::Events

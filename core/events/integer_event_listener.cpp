@@ -4,11 +4,6 @@
 
 namespace Quillfen::Events {
 
-void IntegerEventListener::Describe(Engine::TypeBuilder<IntegerEventListener>& t) {
-    t.Base<Engine::Component>();
-    t.Field("Event", &IntegerEventListener::Event);
-    t.Field("Response", &IntegerEventListener::Response);
-    t.Field("ChangedValue", &IntegerEventListener::ChangedValue);
-}
+void IntegerEventListener::Describe(Engine::TypeBuilder<IntegerEventListener>& t) { DescribeFields(t); }
 
 }  // namespace Quillfen::Events
