@@ -8,12 +8,12 @@
 
 namespace Engine::Testing {
 
-Platform::Window& GlWindow() {
-    static std::unique_ptr<Platform::Window> window = [] {
+Platform::Window& OffscreenWindow(int width, int height) {
+    static std::unique_ptr<Platform::Window> window = [&] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Platform::WindowSettings s;
-        s.width = 320;
-        s.height = 180;
+        s.width = width;
+        s.height = height;
         s.pace = false;
         return std::make_unique<Platform::Window>(s);
     }();

@@ -11,8 +11,13 @@
 
 namespace Engine::Testing {
 
-/// The shared window (made on first use, SDL_VIDEODRIVER=offscreen), 320 x 180.
-Platform::Window& GlWindow();
+/// The one window and GL context of the test binary, made on first use
+/// (SDL_VIDEODRIVER=offscreen) at `width` x `height`; later calls get that
+/// same window whatever size they ask for.
+Platform::Window& OffscreenWindow(int width, int height);
+
+/// The render tests' window, 320 x 180.
+inline Platform::Window& GlWindow() { return OffscreenWindow(320, 180); }
 
 /// A registry with the render types.
 const TypeRegistry& RenderTypes();

@@ -1,29 +1,19 @@
 #include "tests/engine/ui/ui_test_world.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/platform/screen_capture.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/register_types.h"
 #include "engine/render/screen.h"
 #include "engine/ui/register_types.h"
+#include "tests/engine/render/gl_test_context.h"
 
 using namespace Engine;
 
 namespace UITest {
 
-Platform::Window& GlWindow() {
-    static std::unique_ptr<Platform::Window> window = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Platform::WindowSettings s;
-        s.width = 1280;
-        s.height = 720;
-        s.pace = false;
-        return std::make_unique<Platform::Window>(s);
-    }();
-    return *window;
-}
+Platform::Window& GlWindow() { return Testing::OffscreenWindow(1280, 720); }
 
 ScreenImage ScreenImage::Read() {
     ScreenImage image;
