@@ -22,13 +22,18 @@
 
 namespace QuillfenTest {
 
+/// Registers the core and inventory types and the render and UI types they use.
+inline void RegisterInventoryTestTypes(Engine::TypeRegistry& registry) {
+    Engine::RegisterRenderTypes(registry);
+    Engine::RegisterUITypes(registry);
+    Quillfen::RegisterCoreTypes(registry);
+    Quillfen::RegisterInventoryTypes(registry);
+}
+
 inline Engine::TypeRegistry& InventoryTypes() {
     static Engine::TypeRegistry* registry = [] {
         auto* r = new Engine::TypeRegistry();
-        Engine::RegisterRenderTypes(*r);
-        Engine::RegisterUITypes(*r);
-        Quillfen::RegisterCoreTypes(*r);
-        Quillfen::RegisterInventoryTypes(*r);
+        RegisterInventoryTestTypes(*r);
         return r;
     }();
     return *registry;

@@ -57,12 +57,7 @@ protected:
 
     DepleteOverTime& Start(const Rates& rates) {
         drain = &world.Add<DepleteOverTime>("Stats", [&](DepleteOverTime& d) {
-            d.KidHealth = values.KidHealth;
-            d.KidStamina = values.KidStamina;
-            d.KidMoral = values.KidMoral;
-            d.PlayerHealth = values.PlayerHealth;
-            d.PlayerStamina = values.PlayerStamina;
-            d.PlayerMoral = values.PlayerMoral;
+            values.AssignTo(d);
             d.DieEvent = die;
             d.PlayerDieEvent = playerDie;
             d.KidDieEvent = kidDie;

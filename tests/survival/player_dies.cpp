@@ -40,12 +40,7 @@ TEST(PlayerDies, ADrainedHealthEndsTheWalkOnTheDeathScreen) {
         p.DieScreen = Engine::Ref<Engine::GameObject>(&screen);
     });
     world.Add<Quillfen::UI::DepleteOverTime>("Stats", [&](Quillfen::UI::DepleteOverTime& d) {
-        d.KidHealth = values.KidHealth;
-        d.KidStamina = values.KidStamina;
-        d.KidMoral = values.KidMoral;
-        d.PlayerHealth = values.PlayerHealth;
-        d.PlayerStamina = values.PlayerStamina;
-        d.PlayerMoral = values.PlayerMoral;
+        values.AssignTo(d);
         d.DieEvent = die;
         d.PlayerLoseHealthPerSec.Constant = 1;
     });

@@ -16,12 +16,7 @@ TEST(ResetStats, RefillsEveryValueToTheCurrentMaximumOfItsKind) {
     maxMoral->Value = 55;  // the current value counts, not the initial one
 
     ResetStats& refill = world.Add<ResetStats>("Refill", [&](ResetStats& r) {
-        r.KidHealth = values.KidHealth;
-        r.KidMoral = values.KidMoral;
-        r.KidStamina = values.KidStamina;
-        r.PlayerHealth = values.PlayerHealth;
-        r.PlayerMoral = values.PlayerMoral;
-        r.PlayerStamina = values.PlayerStamina;
+        values.AssignTo(r);
         r.MaxHealth = maxHealth;
         r.MaxMoral = maxMoral;
         r.MaxStamina = maxStamina;

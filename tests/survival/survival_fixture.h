@@ -10,14 +10,11 @@
 #include "core/data/float_variable.h"
 #include "core/events/event_listener.h"
 #include "core/events/game_event.h"
-#include "core/register_types.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_info.h"
-#include "engine/render/register_types.h"
-#include "engine/ui/register_types.h"
-#include "inventory/register_types.h"
 #include "survival/register_types.h"
 #include "tests/inventory/bag_fixture.h"
+#include "tests/inventory/save_store_fixture.h"
 
 namespace QuillfenTest {
 
@@ -27,10 +24,7 @@ constexpr int kCoolDownFrames = 12;
 inline Engine::TypeRegistry& SurvivalTypes() {
     static Engine::TypeRegistry* registry = [] {
         auto* r = new Engine::TypeRegistry();
-        Engine::RegisterRenderTypes(*r);
-        Engine::RegisterUITypes(*r);
-        Quillfen::RegisterCoreTypes(*r);
-        Quillfen::RegisterInventoryTypes(*r);
+        RegisterInventoryTestTypes(*r);
         Quillfen::RegisterSurvivalTypes(*r);
         return r;
     }();
@@ -49,6 +43,17 @@ struct SurvivalValues {
     std::shared_ptr<Quillfen::Data::FloatVariable> PlayerHealth = Value(10), PlayerStamina = Value(10),
                                                    PlayerMoral = Value(10), KidHealth = Value(10),
                                                    KidStamina = Value(10), KidMoral = Value(10);
+
+    /// Sets a component's six fields of the same names to these values.
+    template <class T>
+    void AssignTo(T& component) const {
+        component.PlayerHealth = PlayerHealth;
+        component.PlayerStamina = PlayerStamina;
+        component.PlayerMoral = PlayerMoral;
+        component.KidHealth = KidHealth;
+        component.KidStamina = KidStamina;
+        component.KidMoral = KidMoral;
+    }
 };
 
 /// A world with no content, stepped a frame at a time.
