@@ -1,7 +1,5 @@
 #include "tests/core/core_test.h"
 
-#include <random>
-
 #include "core/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/ui/register_types.h"
@@ -9,17 +7,6 @@
 #include "engine/storage/settings_store.h"
 
 namespace CoreTest {
-
-TempDir::TempDir() {
-    std::random_device seed;
-    root = std::filesystem::temp_directory_path() / ("quillfen-core-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(root);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-}
 
 namespace {
 Engine::TypeRegistry& Registered(Engine::TypeRegistry& registry) {

@@ -10,20 +10,13 @@
 #include "engine/core/world.h"
 #include "engine/reflect/response.h"
 #include "engine/reflect/type_info.h"
+#include "tests/support/temp_dir.h"
 
 namespace CoreTest {
 
 /// A directory removed with everything in it when the test ends.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return root; }
-
-private:
-    std::filesystem::path root;
+struct TempDir : QuillfenTest::TempDir {
+    TempDir() : QuillfenTest::TempDir("core") {}
 };
 
 /// The engine and core types registered, and a world to put components in.

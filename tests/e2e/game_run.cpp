@@ -1,10 +1,8 @@
 #include "tests/e2e/game_run.h"
 
-#include <atomic>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/app_options.h"
 #include "app/game_types.h"
@@ -26,19 +24,6 @@ const Engine::TypeRegistry& Types() {
 }
 
 }  // namespace
-
-TempDir::TempDir(const std::string& tag) {
-    static std::atomic<int> counter{0};
-    root = std::filesystem::temp_directory_path() /
-           ("quillfen-e2e-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-}
 
 std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_DIR) / "content"; }
 

@@ -13,21 +13,9 @@
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace QuillfenTest {
-
-/// A temporary directory, removed with everything in it.
-class TempDir {
-public:
-    explicit TempDir(const std::string& tag);
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return root; }
-
-private:
-    std::filesystem::path root;
-};
 
 /// The shipped content folder.
 std::filesystem::path ShippedContent();
