@@ -20,7 +20,6 @@
 #include <limits>
 #include <memory>
 
-#include "app/game_types.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics_world.h"
@@ -36,6 +35,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "player/character_movement.h"
 #include "services/remote_config/remote_config_client.h"
+#include "tests/support/game_types.h"
 
 namespace {
 
@@ -71,15 +71,6 @@ private:
     int index;
 };
 
-const Engine::TypeRegistry& Types() {
-    static const Engine::TypeRegistry* types = [] {
-        auto* r = new Engine::TypeRegistry();
-        Engine::RegisterGameTypes(*r);
-        return r;
-    }();
-    return *types;
-}
-
 /// The game scene with the program's systems, in the program's order, and markers between them.
 struct GameScene {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "quillfen-bench-game";
@@ -98,7 +89,7 @@ struct GameScene {
     GameScene() {
         std::filesystem::remove_all(data);
         Engine::SettingsStore::UseDataDirectory(data);
-        world = std::make_unique<Engine::World>(Types(), std::filesystem::path(QF_SOURCE_DIR) / "content");
+        world = std::make_unique<Engine::World>(QuillfenTest::GameTypes(), std::filesystem::path(QF_SOURCE_DIR) / "content");
         window = std::make_unique<Engine::Platform::GameWindow>(Engine::Platform::GameWindowOptions{true, true, {}});
         Quillfen::RemoteConfig::RemoteConfigClient::Options options;
         options.cacheFile = data / "remote.json";

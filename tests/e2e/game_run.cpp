@@ -5,25 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/app_options.h"
-#include "app/game_types.h"
 #include "engine/reflect/type_info.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/game_types.h"
 
 namespace QuillfenTest {
-
-namespace {
-
-const Engine::TypeRegistry& Types() {
-    static const Engine::TypeRegistry* types = [] {
-        auto* r = new Engine::TypeRegistry();
-        Engine::RegisterGameTypes(*r);
-        return r;
-    }();
-    return *types;
-}
-
-}  // namespace
 
 std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_DIR) / "content"; }
 
@@ -34,7 +21,7 @@ GameRun::GameRun(const std::filesystem::path& content, const std::string& scene)
     options.headless = true;
     options.dt = kFrameTime;
     Engine::AddPlatformModules(services);
-    worldPtr = std::make_unique<Engine::World>(Types(), content);
+    worldPtr = std::make_unique<Engine::World>(GameTypes(), content);
     for (const auto& factory : services.modules)
         if (auto module = factory(options)) {
             module->Attach(*worldPtr);
