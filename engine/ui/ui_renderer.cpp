@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/canvas.h"
@@ -32,6 +34,13 @@ void UIRenderer::BuildMesh(World& world, UIMesh& out) {
 }
 
 void UIRenderer::Render(World& world) {
+    if (const RenderSystem* scene = world.GetSystem<RenderSystem>(); scene && !scene->drawEnabled) {
+        // A frame nobody sees draws nothing, but the rectangles still follow
+        // the screen for whoever reads them between frames.
+        Canvas::Collect(world, canvases);
+        for (Canvas* c : canvases) c->UpdateLayout();
+        return;
+    }
     BuildMesh(world, mesh);
     if (mesh.vertices.empty()) return;
     const int needed = static_cast<int>(mesh.vertices.size());

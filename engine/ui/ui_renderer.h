@@ -3,7 +3,8 @@
 // first, each in drawing order: alpha-blended textured triangles in screen
 // pixels, one draw per run of triangles that share a texture. Register it with
 // the World after the scene renderer, so that it draws on top of the
-// post-processed image. Needs the GL context for its whole life.
+// post-processed image. Needs the GL context for its whole life. When the
+// world's RenderSystem has drawing turned off, it only lays the canvases out.
 #include <memory>
 #include <vector>
 

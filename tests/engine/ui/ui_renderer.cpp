@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/platform/screen_capture.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -103,6 +104,32 @@ TEST(UIRenderer, DrawsFillsButtonsAndRichTextOverTheFrame) {
     EXPECT_NEAR(shot.Brightest(fadedLo, fadedHi).r, half, 6) << "half-opacity word";
     EXPECT_GE(shot.Brightest(plainLo, plainHi).r, 250) << "opaque words";
     world->RemoveSystem(renderer);
+}
+
+TEST(UIRenderer, OnlyLaysTheCanvasesOutWhileTheSceneDrawsNothing) {
+    Platform::Window& window = UITest::GlWindow();
+    auto world = UITest::MakeWorld(window.width(), window.height());
+    RenderSystem scene;
+    UIRenderer renderer;
+    world->AddSystem(scene);
+    world->AddSystem(renderer);
+    Canvas& canvas = UITest::MakeCanvas(*world);
+    RectTransform& cover = UITest::MakeWidget(*world, *canvas.gameObject(), "Cover", {0, 0}, {0, 0});
+    cover.anchorMax = {1, 1};
+    cover.gameObject()->AddComponent<Image>().color = {1, 0, 1, 1};
+    const Vector2 middle{window.width() / 2.0f, window.height() / 2.0f};
+
+    scene.drawEnabled = false;
+    const UITest::ScreenImage before = UITest::ScreenImage::Read();
+    world->Step(1.0f / 60);
+    EXPECT_EQ(UITest::ScreenImage::Read().rgba, before.rgba) << "nothing drawn";
+    EXPECT_EQ(cover.placedRect().size, Vector2(window.width(), window.height())) << "laid out all the same";
+
+    scene.drawEnabled = true;
+    world->Step(1.0f / 60);
+    ExpectNear(UITest::ScreenImage::Read().At(middle), {255, 0, 255}, "the cover, once drawing is back");
+    world->RemoveSystem(renderer);
+    world->RemoveSystem(scene);
 }
 
 }  // namespace
