@@ -5,24 +5,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <random>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::random_device seed;
-        path = fs::temp_directory_path() / ("quillfen-store-" + std::to_string(seed()) + std::to_string(seed()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
+struct TempDir : QuillfenTest::TempDir {
+    TempDir() : QuillfenTest::TempDir("store") {}
 };
 
 /// Sets or clears an environment variable for one test and puts it back afterwards.
@@ -45,7 +36,7 @@ private:
 
 TEST(SettingsStore, KeepsTextsByKeyAcrossReopening) {
     TempDir dir;
-    const fs::path file = dir.path / "nested" / "settings.db";
+    const fs::path file = dir.path() / "nested" / "settings.db";
     const std::string big(1 << 20, 'x');
     const std::string awkward = std::string("quote \" back \\ nul ") + '\0' + " after \xc3\xa9";
     {
@@ -76,7 +67,7 @@ TEST(SettingsStore, KeepsTextsByKeyAcrossReopening) {
 
 TEST(SettingsStore, AFileThatIsNoDatabaseIsAnErrorNamingIt) {
     TempDir dir;
-    const fs::path file = dir.path / "settings.db";
+    const fs::path file = dir.path() / "settings.db";
     std::ofstream(file) << "this is not an SQLite database, just some text that is long enough to be looked at";
     try {
         Engine::SettingsStore store(file);
@@ -88,13 +79,13 @@ TEST(SettingsStore, AFileThatIsNoDatabaseIsAnErrorNamingIt) {
 
 TEST(SettingsStore, ADirectoryThatCannotBeMadeIsAnErrorNamingIt) {
     TempDir dir;
-    std::ofstream(dir.path / "plain-file") << "x";
-    const fs::path file = dir.path / "plain-file" / "settings.db";
+    std::ofstream(dir.path() / "plain-file") << "x";
+    const fs::path file = dir.path() / "plain-file" / "settings.db";
     try {
         Engine::SettingsStore store(file);
         FAIL() << "opened a store below a plain file";
     } catch (const Engine::StorageError& e) {
-        EXPECT_NE(std::string(e.what()).find((dir.path / "plain-file").string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find((dir.path() / "plain-file").string()), std::string::npos) << e.what();
     }
 }
 
@@ -123,13 +114,13 @@ TEST(SettingsStore, DataDirectoryFollowsTheEnvironmentAndTheProgram) {
 
 TEST(SettingsStore, SharedStoreMovesWithTheProgramsDirectory) {
     TempDir first, second;
-    Engine::SettingsStore::UseDataDirectory(first.path);
+    Engine::SettingsStore::UseDataDirectory(first.path());
     Engine::SettingsStore::Shared().SetString("Auto", "in first");
-    Engine::SettingsStore::UseDataDirectory(second.path);
-    EXPECT_EQ(Engine::SettingsStore::DataDirectory(), second.path);
+    Engine::SettingsStore::UseDataDirectory(second.path());
+    EXPECT_EQ(Engine::SettingsStore::DataDirectory(), second.path());
     EXPECT_FALSE(Engine::SettingsStore::Shared().HasKey("Auto"));
-    EXPECT_EQ(Engine::SettingsStore::Shared().file(), second.path / "settings.db");
-    Engine::SettingsStore::UseDataDirectory(first.path);
+    EXPECT_EQ(Engine::SettingsStore::Shared().file(), second.path() / "settings.db");
+    Engine::SettingsStore::UseDataDirectory(first.path());
     EXPECT_EQ(Engine::SettingsStore::Shared().GetString("Auto"), "in first");
     Engine::SettingsStore::UseDataDirectory({});
 }
