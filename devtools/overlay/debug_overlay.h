@@ -100,6 +100,8 @@ public:
     Engine::Vector2 origin() const { return {m_OriginX, m_OriginY}; }
 
 private:
+    /// Binds this overlay's GPU buffers and its grid scales to the shared materials.
+    void BindMaterials(DebugOverlayResources& r) const;
     void DrawText(float x, float y, std::string_view text);
     void Graph(float x, float y, float w, float h, std::span<const std::span<const float>> data,
                std::int64_t startSample, std::span<const Engine::Color> color, float maxRange);

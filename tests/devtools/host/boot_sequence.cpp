@@ -126,4 +126,42 @@ TEST_F(BootSequenceTest, ASecondBootMakesANewerHostOnTheFirstOverlay) {
     EXPECT_EQ(Game::_instance, nullptr);
 }
 
+TEST_F(BootSequenceTest, ASecondBootLeavesTheFirstOverlayDrawingEveryTool) {
+    dw.Frame();
+    const auto sky = ScreenPixel(640, 700);
+    BootSequence& first = dw.Boot("First");
+    dw.Frame({Key::F12});
+    for (int i = 0; i < 20; ++i) dw.Frame();
+    const DebugOverlay& overlay = *first.m_Game->debugOverlay();
+    const int oneHost = overlay.quadsToDraw();
+
+    // What the first host's tools show: the console's background (black at 0.9)
+    // over the sky, and under it the frame-rate graph's green left edge at x = 4 cells.
+    auto expectToolsOnScreen = [&] {
+        const auto background = ScreenPixel(640, 700);
+        const auto graphEdge = ScreenPixel(42, 150);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(background[c], sky[c] / 10.0, 3.0) << "channel " << c;
+            EXPECT_NEAR(graphEdge[c], c == 1 ? 25.5 : 0.0, 3.0) << "channel " << c;
+        }
+    };
+    for (int c = 0; c < 3; ++c) EXPECT_GT(sky[c], 40);
+    expectToolsOnScreen();
+
+    // As when the first scene is loaded again: a second boot while the first draws.
+    BootSequence& second = dw.Boot("Second");
+    for (int i = 0; i < 5; ++i) dw.Frame();
+    EXPECT_EQ(DebugOverlay::instance, &overlay);
+    // The second statistics draw on the first overlay too; the second overlay gets nothing.
+    EXPECT_GT(overlay.quadsToDraw(), oneHost);
+    EXPECT_EQ(second.m_Game->debugOverlay()->quadsToDraw(), 0);
+    expectToolsOnScreen();
+
+    // The newer host going away releases its overlay's buffers; the first one draws on.
+    dw.world.Destroy(*second.gameObject());
+    for (int i = 0; i < 3; ++i) dw.Frame();
+    EXPECT_EQ(DebugOverlay::instance, &overlay);
+    expectToolsOnScreen();
+}
+
 }  // namespace
