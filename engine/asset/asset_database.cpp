@@ -1,12 +1,9 @@
 #include "engine/asset/asset_database.h"
 
-#include <fstream>
-
-#include "engine/content/json_file.h"
+#include "engine/content/content_reader.h"
 #include "engine/reflect/describe.h"
 
 namespace Engine {
-
 
 AssetDatabase::AssetDatabase(const TypeRegistry& types, std::filesystem::path contentRoot)
     : registry(types), root(std::move(contentRoot)) {}
@@ -53,26 +50,19 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path) {
 
 std::shared_ptr<Asset> AssetDatabase::LoadAssetFile(const std::string& path) {
     const Json doc = ReadJsonFile(Resolve(path), path);
-    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
-        throw ContentError(path + ": expected {\"type\": \"Type.Name\", \"fields\": {..}}");
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "type" && it.key() != "fields")
-            throw ContentError(path + ": unknown key '" + it.key() + "' (expected type, fields)");
-    const std::string typeName = doc["type"].get<std::string>();
+    PlainReadContext ctx(path, this);
+    ReadDocumentKeys(doc, "{\"type\": \"Type.Name\", \"fields\": {..}}", {"type", "fields"}, ctx);
+    const std::string typeName = RequiredKey(doc, "type", JsonKind::Text, "a type name", ctx).get<std::string>();
     const TypeInfo* type = registry.Find(typeName);
-    if (!type) throw ContentError(path + ": unknown type '" + typeName + "'");
-    if (type->kind != TypeKind::Asset || !type->create)
-        throw ContentError(path + ": type '" + typeName + "' is not an asset type");
+    if (!type) ThrowAt(ctx, "unknown type '" + typeName + "'");
+    if (type->kind != TypeKind::Asset || !type->create) ThrowAt(ctx, "type '" + typeName + "' is not an asset type");
     auto asset = std::dynamic_pointer_cast<Asset>(type->create());
     asset->assetPath = path;
     asset->SetName(std::filesystem::path(path).stem().string());
     // Registered before its fields are read, so assets that refer to each other share one instance.
     loaded.emplace(path, asset);
     try {
-        if (doc.contains("fields")) {
-            PlainReadContext ctx(path, this);
-            ReadFields(*type, type->objectToSelf(asset.get()), doc["fields"], ctx);
-        }
+        if (doc.contains("fields")) ReadFields(*type, type->objectToSelf(asset.get()), doc["fields"], ctx);
     } catch (...) {
         loaded.erase(path);
         throw;

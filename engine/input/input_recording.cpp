@@ -1,14 +1,12 @@
 #include "engine/input/input_recording.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/content/content_reader.h"
 #include "engine/input/key_names.h"
 #include "engine/reflect/content_error.h"
 
 namespace Engine {
 
 namespace {
-using Json = nlohmann::ordered_json;
 
 constexpr const char* kPhases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
 
@@ -35,7 +33,9 @@ bool ReadTouch(const Json& j, Touch& t) {
         return false;
     t.fingerId = j["id"].get<int>();
     t.position = {j["x"].get<float>(), j["y"].get<float>()};
-    t.deltaPosition = {j.value("dx", 0.0f), j.value("dy", 0.0f)};
+    for (const char* key : {"dx", "dy"})
+        if (j.contains(key) && !j[key].is_number()) return false;
+    t.deltaPosition = {j.contains("dx") ? j["dx"].get<float>() : 0.0f, j.contains("dy") ? j["dy"].get<float>() : 0.0f};
     const std::string phase = j["phase"].get<std::string>();
     for (int p = 0; p < 5; ++p)
         if (phase == kPhases[p]) {
@@ -89,25 +89,20 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
     std::string text;
     for (int lineNumber = 1; std::getline(in, text); ++lineNumber) {
         if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const std::string where = shown + ", line " + std::to_string(lineNumber);
-        Json j;
-        try {
-            j = Json::parse(text);
-        } catch (const nlohmann::json::parse_error&) {
-            throw ContentError(where + ": not valid JSON");
-        }
+        PlainReadContext ctx(shown + ", line " + std::to_string(lineNumber));
+        const Json j = ParseContentJson(text, ctx.Where(), JsonPosition::None);
         Frame f;
         if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<std::int64_t>() < 1)
-            throw ContentError(where + ": expected {\"frame\": N, ..} with N from 1");
+            ThrowAt(ctx, "expected {\"frame\": N, ..} with N from 1");
+        RefuseUnknownKeys(j, {"frame", "touches", "down", "up", "text", "wheel", "mouse", "any"}, ctx);
         f.frame = j["frame"].get<std::int64_t>();
         if (!replay.frames.empty() && f.frame <= replay.frames.back().frame)
-            throw ContentError(where + ": frame " + std::to_string(f.frame) + " does not come after frame " +
-                               std::to_string(replay.frames.back().frame));
+            ThrowAt(ctx, "frame " + std::to_string(f.frame) + " does not come after frame " +
+                             std::to_string(replay.frames.back().frame));
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             const Json& v = it.value();
             bool ok = true;
-            if (key == "frame") continue;
             if (key == "touches") {
                 ok = v.is_array();
                 for (std::size_t i = 0; ok && i < v.size(); ++i) {
@@ -121,8 +116,8 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
             else if (key == "wheel") ok = ReadPair(v, f.wheel);
             else if (key == "mouse") ok = (f.hasMouse = ReadPair(v, f.mouse));
             else if (key == "any") ok = v.is_boolean() && (f.anyDown = v.get<bool>(), true);
-            else throw ContentError(where + ": unknown key '" + key + "' (expected frame, touches, down, up, text, wheel, mouse, any)");
-            if (!ok) throw ContentError(where + ": field '" + key + "' is malformed: " + v.dump());
+            // A whole recorded line is short; the whole value helps find the fault.
+            if (!ok) ThrowAt(ctx, "field '" + key + "' is malformed: " + v.dump());
         }
         replay.frames.push_back(std::move(f));
     }

@@ -5,17 +5,10 @@
 
 #include "engine/reflect/describe.h"
 
-#include "engine/content/json_file.h"
 
 namespace Engine {
 
 namespace {
-std::string Shown(const Json& j) {
-    std::string text = j.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return text;
-}
-
 const char* KindName(RefCodec::Kind kind) {
     switch (kind) {
         case RefCodec::Kind::Asset: return "an asset path";
@@ -29,46 +22,19 @@ const char* KindName(RefCodec::Kind kind) {
 float Number(const Json& j) { return j.get<float>(); }
 }  // namespace
 
-void ThrowExpected(ReadContext& ctx, const std::string& what, const Json& found) {
-    throw ContentError(ctx.Where() + ": expected " + what + ", found " + Shown(found));
-}
-
 void ReadFields(const TypeInfo& type, void* self, const Json& fields, ReadContext& ctx) {
     if (!fields.is_object()) ThrowExpected(ctx, "an object of " + type.name + " fields", fields);
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const FieldInfo* field = type.FindField(it.key());
-        if (!field)
-            throw ContentError(ctx.Where() + ": unknown field '" + it.key() + "' of " + type.name + " (its fields: " +
-                               type.FieldNames() + ")");
-        ctx.fieldPath.push_back(field->name);
+        if (!field) ThrowAt(ctx, "unknown field '" + it.key() + "' of " + type.name + " (its fields: " + type.FieldNames() + ")");
+        FieldScope scope(ctx, field->name);
         field->codec->Read(field->access(self), it.value(), ctx);
-        ctx.fieldPath.pop_back();
     }
 }
 
 void WriteFields(const TypeInfo& type, const void* self, Json& out) {
     out = Json::object();
     for (const FieldInfo& field : type.fields) field.codec->Write(field.access(const_cast<void*>(self)), out[field.name]);
-}
-
-std::string PlainReadContext::Where() const {
-    std::string where = place;
-    if (!fieldPath.empty()) where += ", field '" + JoinFieldPath(fieldPath) + "'";
-    return where;
-}
-
-Ref<Object> PlainReadContext::ResolveAsset(const Json& ref, const TypeInfo*) {
-    const std::string path = ref.get<std::string>();
-    if (!assets || !assets->Exists(path)) throw ContentError(Where() + ": asset '" + path + "' not found");
-    return Ref<Object>(assets->Load(path));
-}
-
-Ref<Object> PlainReadContext::ResolveObject(const Json&) {
-    throw ContentError(Where() + ": scene objects cannot be referred to here");
-}
-
-Ref<Object> PlainReadContext::ResolveComponent(const Json&) {
-    throw ContentError(Where() + ": scene components cannot be referred to here");
 }
 
 // --- bool, text ---
@@ -281,8 +247,8 @@ void RefCodec::Read(void* v, const Json& j, ReadContext& ctx) const {
     assign(v, found);
     if (found && !read(v)) {
         const TypeInfo* actual = found->Type();
-        throw ContentError(ctx.Where() + ": expected a reference to " + (target ? target->name : std::string("an object")) +
-                           ", found " + Shown(j) + " which is " + (actual ? actual->name : std::string("of another type")));
+        ThrowAt(ctx, "expected a reference to " + (target ? target->name : std::string("an object")) +
+                           ", found " + ShownJson(j) + " which is " + (actual ? actual->name : std::string("of another type")));
     }
 }
 
@@ -313,7 +279,7 @@ Ref<Object> ResolveTarget(const Json& t, ReadContext& ctx) {
 Argument ReadArgument(const MethodInfo& m, const TypeInfo& owner, const Json* a, ReadContext& ctx) {
     const std::string what = "operation '" + m.name + "' of " + owner.name + " takes " + ArgKindName(m.argument);
     auto wrong = [&]() -> Argument {
-        throw ContentError(ctx.Where() + ": " + what + ", found " + (a ? Shown(*a) : std::string("no argument")));
+        ThrowAt(ctx, what + ", found " + (a ? ShownJson(*a) : std::string("no argument")));
     };
     if (m.argument == ArgKind::None) return a && !a->is_null() ? wrong() : Argument{};
     if (!a) return wrong();
@@ -327,7 +293,7 @@ Argument ReadArgument(const MethodInfo& m, const TypeInfo& owner, const Json* a,
             Ref<Object> r = ResolveTarget(*a, ctx);
             const TypeInfo* actual = r ? r->Type() : nullptr;
             if (m.argumentType && (!actual || !actual->IsA(*m.argumentType)))
-                throw ContentError(ctx.Where() + ": " + what + " of type " + m.argumentType->name + ", found " + Shown(*a) +
+                ThrowAt(ctx, what + " of type " + m.argumentType->name + ", found " + ShownJson(*a) +
                                    " which is " + (actual ? actual->name : std::string("of another type")));
             return Argument{r};
         }
@@ -342,28 +308,25 @@ void ResponseCodec::Read(void* v, const Json& j, ReadContext& ctx) const {
     auto& response = *static_cast<Response*>(v);
     response.calls.clear();
     for (std::size_t i = 0; i < j.size(); ++i) {
-        ctx.fieldPath.push_back("[" + std::to_string(i) + "]");
+        FieldScope item(ctx, "[" + std::to_string(i) + "]");
         const Json& c = j[i];
         if (!c.is_object() || !c.contains("target") || !c.contains("method") || !c["method"].is_string())
             ThrowExpected(ctx, "a call {\"target\": .., \"method\": \"Name\", \"argument\": ..}", c);
-        for (auto it = c.begin(); it != c.end(); ++it)
-            if (it.key() != "target" && it.key() != "method" && it.key() != "argument")
-                throw ContentError(ctx.Where() + ": unknown key '" + it.key() + "' in a call (expected target, method, argument)");
+        RefuseUnknownKeys(c, {"target", "method", "argument"}, ctx, " in a call");
         ResponseCall call;
         call.target = ResolveTarget(c["target"], ctx);
         const TypeInfo* type = call.target ? call.target->Type() : nullptr;
         const std::string methodName = c["method"].get<std::string>();
-        if (!type) throw ContentError(ctx.Where() + ": the target of '" + methodName + "' has no registered operations");
+        if (!type) ThrowAt(ctx, "the target of '" + methodName + "' has no registered operations");
         call.method = type->FindMethod(methodName);
         if (!call.method) {
             std::string names;
             for (const MethodInfo& m : type->methods) names += (names.empty() ? "" : ", ") + m.name;
-            throw ContentError(ctx.Where() + ": unknown operation '" + methodName + "' of " + type->name +
+            ThrowAt(ctx, "unknown operation '" + methodName + "' of " + type->name +
                                " (its operations: " + (names.empty() ? std::string("none") : names) + ")");
         }
         call.argument = ReadArgument(*call.method, *type, c.contains("argument") ? &c["argument"] : nullptr, ctx);
         response.calls.push_back(std::move(call));
-        ctx.fieldPath.pop_back();
     }
 }
 

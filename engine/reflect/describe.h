@@ -25,6 +25,9 @@
 // registered records, Ref<T> to assets, scene objects and components, Response.
 // A type must be registered after the types its fields use.
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -35,6 +38,7 @@
 
 #include "engine/asset/asset.h"
 #include "engine/asset/asset_database.h"
+#include "engine/content/content_reader.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/math/math.h"
@@ -48,32 +52,12 @@ namespace Engine {
 // Codecs
 // ---------------------------------------------------------------------------
 
-/// Throws a ContentError "<where>: expected <what>, found <json>".
-[[noreturn]] void ThrowExpected(ReadContext& ctx, const std::string& what, const Json& found);
-
 /// Reads a JSON object of authored fields into `self` (a pointer to the described
 /// type, see TypeInfo::objectToSelf). Unknown fields are errors; absent ones keep
 /// their values.
 void ReadFields(const TypeInfo& type, void* self, const Json& fields, ReadContext& ctx);
 /// Writes every described field of `self` as a JSON object.
 void WriteFields(const TypeInfo& type, const void* self, Json& out);
-
-/// Reading outside a scene (asset files, saved records, settings): asset paths
-/// resolve through `assets` when given, scene object and component references
-/// are errors. `where` starts every message ("assets/x.asset", "save 'Auto'").
-class PlainReadContext final : public ReadContext {
-public:
-    explicit PlainReadContext(std::string where, AssetDatabase* assets = nullptr)
-        : place(std::move(where)), assets(assets) {}
-    std::string Where() const override;
-    Ref<Object> ResolveAsset(const Json& ref, const TypeInfo* expected) override;
-    Ref<Object> ResolveObject(const Json& ref) override;
-    Ref<Object> ResolveComponent(const Json& ref) override;
-
-private:
-    std::string place;
-    AssetDatabase* assets;
-};
 
 /// A described record (or object) read from / written to JSON outside a scene.
 template <class T>
@@ -110,9 +94,18 @@ struct NumberCodec final : ValueCodec {
     void Read(void* v, const Json& j, ReadContext& ctx) const override {
         if constexpr (std::is_floating_point_v<N>) {
             if (!j.is_number()) ThrowExpected(ctx, Expected(), j);
-            *static_cast<N*>(v) = j.get<N>();
+            const N value = j.get<N>();
+            // A double beyond the field's range would arrive as infinity.
+            if (!std::isfinite(value)) ThrowExpected(ctx, Expected() + " within range", j);
+            *static_cast<N*>(v) = value;
         } else {
             if (!j.is_number_integer()) ThrowExpected(ctx, Expected(), j);
+            const bool fits = j.is_number_unsigned()
+                                  ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<N>::max())
+                                  : std::in_range<N>(j.get<std::int64_t>());
+            if (!fits)
+                ThrowExpected(ctx, Expected() + " from " + std::to_string(std::numeric_limits<N>::min()) + " to " +
+                                       std::to_string(std::numeric_limits<N>::max()), j);
             *static_cast<N*>(v) = j.get<N>();
         }
     }
@@ -188,9 +181,8 @@ struct ListCodec final : ValueCodec {
             ThrowExpected(ctx, Expected(), j);
         }
         for (std::size_t i = 0; i < j.size(); ++i) {
-            ctx.fieldPath.push_back("[" + std::to_string(i) + "]");
+            FieldScope item(ctx, "[" + std::to_string(i) + "]");
             element->Read(&list[i], j[i], ctx);
-            ctx.fieldPath.pop_back();
         }
     }
     void Write(const void* v, Json& j) const override {

@@ -43,8 +43,11 @@ TEST_F(EngineCoreContentErrors, EachBrokenFolderIsRefusedWithItsMessage) {
         Hero(R"({"Partner": {"component": 11}})", R"(, {"id": 2, "name": "Other", "components": [{"type": "Test.Recorder", "id": 11}]})");
     const std::string unknownOperation = Hero(R"({"OnPoke": [{"target": {"component": 10}, "method": "Pong"}]})");
     const std::string wrongArgument = Hero(R"({"OnPoke": [{"target": {"component": 10}, "method": "SetCount", "argument": 1.5}]})");
+    const std::string callKey = Hero(R"({"OnPoke": [{"target": {"component": 10}, "method": "Ping", "when": 1}]})");
     const std::string missingArgument = Hero(R"({"OnPoke": [{"target": {"component": 10}, "method": "Say"}]})");
     const std::string badAssetRef = Hero(R"({"Config": "assets/Bad.asset"})");
+    const std::string deepScene = R"({"objects": [{"id": 1, "name": "Hero", "position": )" + std::string(70, '[') +
+                                  std::string(70, ']') + "}]}";
     const BrokenCase cases[] = {
         {"unknown type", R"({"objects": [{"id": 1, "name": "Hero", "components": [{"type": "Test.Nope"}]}]})", nullptr,
          "scenes/Broken.scene: object 'Hero' (id 1), component #1: unknown type 'Test.Nope'"},
@@ -93,6 +96,9 @@ TEST_F(EngineCoreContentErrors, EachBrokenFolderIsRefusedWithItsMessage) {
         {"missing argument", missingArgument.c_str(), nullptr,
          "scenes/Broken.scene: object 'Hero' (id 1), component Test.Wiring (id 10), field 'OnPoke[0]': operation 'Say' "
          "of Test.Wiring takes a text, found no argument"},
+        {"unknown key in a call", callKey.c_str(), nullptr,
+         "scenes/Broken.scene: object 'Hero' (id 1), component Test.Wiring (id 10), field 'OnPoke[0]': unknown key 'when' "
+         "in a call (expected target, method, argument)"},
         {"broken asset: unknown field", badAssetRef.c_str(), R"({"type": "Test.Settings", "fields": {"Nope": 1}})",
          "assets/Bad.asset: unknown field 'Nope' of Test.Settings (its fields: InitialValue, Value, Count, Flag, Title, "
          "Size, Offset, Turn, Tint, Feeling, Steps, Weights, Range, Ranges, Next)"},
@@ -114,6 +120,15 @@ TEST_F(EngineCoreContentErrors, EachBrokenFolderIsRefusedWithItsMessage) {
         {"not JSON", "{\"objects\": [\n  {\"id\": 1,,}\n]}", nullptr,
          "scenes/Broken.scene: not valid JSON (line 2, column 12)"},
         {"not a scene", R"([1, 2])", nullptr, "scenes/Broken.scene: expected {\"objects\": [..]}"},
+        {"number overflow", R"({"objects": [{"id": 1, "name": "Hero", "position": [1e400, 0, 0]}]})", nullptr,
+         "scenes/Broken.scene: number 1e400 is out of range (line 1, column 53)"},
+        {"nesting too deep", deepScene.c_str(), nullptr, "scenes/Broken.scene: nested deeper than 64 levels (line 1, column 113)"},
+        {"broken asset: whole number out of range", badAssetRef.c_str(), R"({"type": "Test.Settings", "fields": {"Count": 3000000000}})",
+         "assets/Bad.asset, field 'Count': expected a whole number from -2147483648 to 2147483647, found 3000000000"},
+        {"broken asset: number beyond float", badAssetRef.c_str(), R"({"type": "Test.Settings", "fields": {"InitialValue": 1e300}})",
+         "assets/Bad.asset, field 'InitialValue': expected a number within range, found 1e+300"},
+        {"broken asset: type not a text", badAssetRef.c_str(), R"({"type": 7})",
+         "assets/Bad.asset, field 'type': expected a type name, found 7"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +165,9 @@ TEST_F(EngineCoreContentErrors, ABrokenManifestOrAnUnknownSceneIsRefused) {
         {R"({"scenes": ["A", "A"]})", "manifest.json, field 'scenes[1]': scene 'A' is listed twice"},
         {R"({"scenes": [3]})", "manifest.json, field 'scenes[0]': expected a scene name or {\"name\": .., \"path\": ..}, found 3"},
         {R"({"scenes": [], "extra": 1})", "manifest.json: unknown key 'extra' (expected scenes, firstScene, resources)"},
+        {R"({"scenes": [1e400]})", "manifest.json: number 1e400 is out of range (line 1, column 13)"},
+        {R"({"scenes": [{"name": "A", "file": "a.scene"}]})", "manifest.json, field 'scenes[0]': unknown key 'file' (expected name, path)"},
+        {R"({"scenes": ["A"], "resources": {"Fonts": 3}})", "manifest.json, field 'resources.Fonts': expected an asset path, found 3"},
     };
     for (const Case& c : cases) {
         EngineTest::ContentFolder content;

@@ -56,7 +56,7 @@ TEST(EngineCoreInputRecording, ReplayGivesBackWhatWasRecorded) {
 
 TEST(EngineCoreInputRecording, ABrokenRecordingNamesItsLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -65,6 +65,10 @@ TEST(EngineCoreInputRecording, ABrokenRecordingNamesItsLine) {
         {"{\"frame\": 2, \"tilt\": 1}\n", ", line 1: unknown key 'tilt' (expected frame, touches, down, up, text, wheel, mouse, any)"},
         {"\n{frame}\n", ", line 2: not valid JSON"},
         {"{\"touches\": []}\n", ", line 1: expected {\"frame\": N, ..} with N from 1"},
+        {"{\"frame\": 1e400}\n", ", line 1: number 1e400 is out of range"},
+        {"{\"frame\": 1, \"down\": " + std::string(80, '[') + "}\n", ", line 1: nested deeper than 64 levels"},
+        {"{\"frame\": 1, \"touches\": [{\"id\": 0, \"x\": 1, \"y\": 2, \"dx\": \"left\", \"phase\": \"Moved\"}]}\n",
+         ", line 1: field 'touches' is malformed: [{\"id\":0,\"x\":1,\"y\":2,\"dx\":\"left\",\"phase\":\"Moved\"}]"},
     };
     for (const Case& c : cases) {
         EngineTest::ContentFolder folder;

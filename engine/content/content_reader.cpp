@@ -1,0 +1,88 @@
+#include "engine/content/content_reader.h"
+
+#include "engine/asset/asset_database.h"
+#include "engine/reflect/content_error.h"
+
+namespace Engine {
+
+namespace {
+bool IsKind(const Json& j, JsonKind kind) {
+    switch (kind) {
+        case JsonKind::Text: return j.is_string();
+        case JsonKind::Whole: return j.is_number_integer();
+        case JsonKind::Number: return j.is_number();
+        case JsonKind::Bool: return j.is_boolean();
+        case JsonKind::List: return j.is_array();
+        case JsonKind::Object: return j.is_object();
+    }
+    return false;
+}
+}  // namespace
+
+std::string PlainReadContext::Where() const {
+    std::string where = place;
+    if (!fieldPath.empty()) where += ", field '" + JoinFieldPath(fieldPath) + "'";
+    return where;
+}
+
+Ref<Object> PlainReadContext::ResolveAsset(const Json& ref, const TypeInfo*) {
+    const std::string path = ref.get<std::string>();
+    if (!assets || !assets->Exists(path)) ThrowAt(*this, "asset '" + path + "' not found");
+    return Ref<Object>(assets->Load(path));
+}
+
+Ref<Object> PlainReadContext::ResolveObject(const Json&) {
+    ThrowAt(*this, "scene objects cannot be referred to here");
+}
+
+Ref<Object> PlainReadContext::ResolveComponent(const Json&) {
+    ThrowAt(*this, "scene components cannot be referred to here");
+}
+
+std::string ShownJson(const Json& value) {
+    std::string text = value.dump();
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
+}
+
+void ThrowAt(const ReadContext& ctx, const std::string& message) { throw ContentError(ctx.Where() + ": " + message); }
+
+void ThrowExpected(const ReadContext& ctx, const std::string& what, const Json& found) {
+    ThrowAt(ctx, "expected " + what + ", found " + ShownJson(found));
+}
+
+void ReadDocumentKeys(const Json& doc, const std::string& shape, std::initializer_list<std::string_view> keys,
+                      const ReadContext& ctx) {
+    if (!doc.is_object()) ThrowAt(ctx, "expected " + shape);
+    RefuseUnknownKeys(doc, keys, ctx);
+}
+
+void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> keys, const ReadContext& ctx,
+                       std::string_view in) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool known = false;
+        for (std::string_view key : keys) known = known || it.key() == key;
+        if (known) continue;
+        std::string list;
+        for (std::string_view key : keys) list += (list.empty() ? "" : ", ") + std::string(key);
+        ThrowAt(ctx, "unknown key '" + it.key() + "'" + std::string(in) + " (expected " + list + ")");
+    }
+}
+
+const Json* OptionalKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ReadContext& ctx) {
+    const auto it = object.find(std::string(key));
+    if (it == object.end()) return nullptr;
+    if (!IsKind(*it, kind)) {
+        FieldScope field(ctx, std::string(key));
+        ThrowExpected(ctx, what, *it);
+    }
+    return &*it;
+}
+
+const Json& RequiredKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ReadContext& ctx) {
+    if (const Json* value = OptionalKey(object, key, kind, what, ctx)) return *value;
+    FieldScope field(ctx, std::string(key));
+    ThrowExpected(ctx, what, Json());
+}
+
+}  // namespace Engine
