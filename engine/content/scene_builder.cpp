@@ -1,7 +1,10 @@
 #include "engine/content/scene_builder.h"
 
+#include <unordered_map>
+
+#include "engine/content/content_reader.h"
+#include "engine/core/object_assembly.h"
 #include "engine/reflect/describe.h"
-#include "engine/scene/scene.h"
 
 namespace Engine {
 
@@ -22,205 +25,180 @@ public:
 
     Ref<Object> ResolveAsset(const Json& ref, const TypeInfo*) override {
         const std::string path = ref.get<std::string>();
-        if (!assets.Exists(path)) throw ContentError(Where() + ": asset '" + path + "' not found");
+        if (!assets.Exists(path)) ThrowAt(*this, "asset '" + path + "' not found");
         return Ref<Object>(assets.Load(path));
     }
-    Ref<Object> ResolveObject(const Json& ref) override {
-        const long long id = ref.get<long long>();
-        auto it = objects.find(id);
-        if (it == objects.end()) throw ContentError(Where() + ": no object with id " + std::to_string(id) + " in this file");
-        return Ref<Object>(it->second);
-    }
-    Ref<Object> ResolveComponent(const Json& ref) override {
-        const long long id = ref.get<long long>();
-        auto it = components.find(id);
-        if (it == components.end())
-            throw ContentError(Where() + ": no component with id " + std::to_string(id) + " in this file");
-        return Ref<Object>(it->second);
-    }
+    Ref<Object> ResolveObject(const Json& ref) override { return Ref<Object>(Find(objects, ref, "object")); }
+    Ref<Object> ResolveComponent(const Json& ref) override { return Ref<Object>(Find(components, ref, "component")); }
 
     AssetDatabase& assets;
     const std::string& file;
     std::string objectPart;     ///< "object 'Name' (id 3)"
     std::string componentPart;  ///< "component Type (id 10)"
-    std::map<long long, GameObject*> objects;
-    std::map<long long, Component*> components;
-    std::map<long long, std::string> usedBy;  ///< Who holds each id, for duplicate messages.
+    std::unordered_map<long long, GameObject*> objects;
+    std::unordered_map<long long, Component*> components;
+    std::unordered_map<long long, std::string> usedBy;  ///< Who holds each id, for duplicate messages.
+
+private:
+    template <class T>
+    T* Find(const std::unordered_map<long long, T*>& byId, const Json& ref, const char* what) const {
+        const long long id = ref.get<long long>();
+        const auto it = byId.find(id);
+        if (it == byId.end()) ThrowAt(*this, std::string("no ") + what + " with id " + std::to_string(id) + " in this file");
+        return it->second;
+    }
 };
 
-void CheckKeys(const Json& j, std::initializer_list<const char*> allowed, SceneReadContext& ctx) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        bool known = false;
-        std::string list;
-        for (const char* a : allowed) {
-            known = known || it.key() == a;
-            list += (list.empty() ? "" : ", ") + std::string(a);
-        }
-        if (!known) throw ContentError(ctx.Where() + ": unknown key '" + it.key() + "' (expected " + list + ")");
-    }
-}
+/// A component made in the first phase, whose fields are read in the last.
+struct AuthoredComponent {
+    Component* component;  ///< Owned by its object.
+    const Json* fields;    ///< Its "fields", null when it has none.
+    std::string label;     ///< "component Type" or "component Type (id 10)", for messages.
+};
+
+/// One object of the file between the phases.
+struct BuiltObject {
+    std::string label;                          ///< "object 'Name' (id 3)", for messages.
+    std::vector<AuthoredComponent> components;  ///< In file order.
+};
+
+const std::initializer_list<std::string_view> kObjectKeys = {"id",       "name",     "tag",   "layer",     "active",
+                                                             "parent",   "position", "rotation", "scale", "components"};
 
 long long ReadId(const Json& j, SceneReadContext& ctx, const std::string& holder) {
-    if (!j.contains("id") || !j["id"].is_number_integer()) {
-        ctx.fieldPath.push_back("id");
-        ThrowExpected(ctx, "a whole number id", j.contains("id") ? j["id"] : Json());
-    }
-    const long long id = j["id"].get<long long>();
+    const long long id = RequiredKey(j, "id", JsonKind::Whole, "a whole number id", ctx).get<long long>();
     if (auto it = ctx.usedBy.find(id); it != ctx.usedBy.end())
-        throw ContentError(ctx.Where() + ": duplicate id " + std::to_string(id) + " (already used by " + it->second + ")");
+        ThrowAt(ctx, "duplicate id " + std::to_string(id) + " (already used by " + it->second + ")");
     ctx.usedBy.emplace(id, holder);
     return id;
 }
 
-template <class V>
-void ReadValue(const Json& j, const char* key, V& out, SceneReadContext& ctx) {
-    if (!j.contains(key)) return;
-    ctx.fieldPath.push_back(key);
-    VectorCodec<V>().Read(&out, j[key], ctx);
-    ctx.fieldPath.pop_back();
+template <class Codec, class V>
+void ReadKey(const Json& j, const char* key, V& out, SceneReadContext& ctx) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    FieldScope field(ctx, key);
+    Codec().Read(&out, *it, ctx);
+}
+
+/// Phase one, for one component: its type, id and enabled flag; its fields wait.
+void CreateComponent(const Json& c, std::size_t index, GameObject& object, BuiltObject& built, SceneReadContext& ctx,
+                     const TypeRegistry& types) {
+    ctx.componentPart = "component #" + std::to_string(index + 1);
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        ThrowExpected(ctx, "a component {\"type\": \"Type.Name\", ..}", c);
+    const std::string typeName = c["type"].get<std::string>();
+    const TypeInfo* type = types.Find(typeName);
+    if (!type) ThrowAt(ctx, "unknown type '" + typeName + "'");
+    ctx.componentPart = "component " + typeName;
+    if (type->kind != TypeKind::Component || !type->create) ThrowAt(ctx, "type '" + typeName + "' is not a component");
+    const bool referable = c.contains("id");
+    long long id = 0;
+    if (referable) {
+        id = ReadId(c, ctx, ctx.componentPart + " of " + ctx.objectPart);
+        ctx.componentPart += " (id " + std::to_string(id) + ")";
+    }
+    RefuseUnknownKeys(c, {"type", "id", "enabled", "fields"}, ctx);
+    bool enabled = true;
+    ReadKey<BoolCodec>(c, "enabled", enabled, ctx);
+    auto made = std::static_pointer_cast<Component>(type->create());
+    if (referable) ctx.components.emplace(id, made.get());
+    built.components.push_back({made.get(), c.contains("fields") ? &c["fields"] : nullptr, ctx.componentPart});
+    ObjectAssembly::Attach(object, std::move(made), type->moments, enabled);
+}
+
+/// Phase one, for one object: name, id, pose and flags, then its components.
+std::shared_ptr<GameObject> CreateObject(const Json& o, std::size_t index, BuiltObject& built, SceneReadContext& ctx,
+                                         World& world) {
+    ctx.objectPart = "objects[" + std::to_string(index) + "]";
+    ctx.componentPart.clear();
+    if (!o.is_object()) ThrowExpected(ctx, "an object {\"id\": .., \"name\": .., ..}", o);
+    std::string name = "GameObject";
+    if (const Json* authored = OptionalKey(o, "name", JsonKind::Text, "a text", ctx)) name = authored->get<std::string>();
+    ctx.objectPart = "object '" + name + "'";
+    const long long id = ReadId(o, ctx, ctx.objectPart);
+    ctx.objectPart += " (id " + std::to_string(id) + ")";
+    built.label = ctx.objectPart;
+    RefuseUnknownKeys(o, kObjectKeys, ctx);
+
+    auto object = std::make_shared<GameObject>(world, name);
+    world.types().Stamp(*object);
+    ctx.objects.emplace(id, object.get());
+    ReadKey<TextCodec>(o, "tag", object->tag, ctx);
+    if (const auto layer = o.find("layer"); layer != o.end()) {
+        FieldScope field(ctx, "layer");
+        if (!layer->is_number_integer() || layer->get<long long>() < 0 || layer->get<long long>() > 31)
+            ThrowExpected(ctx, "a layer number 0..31", *layer);
+        object->layer = layer->get<int>();
+    }
+    bool active = true;
+    ReadKey<BoolCodec>(o, "active", active, ctx);
+    ObjectAssembly::SetActiveFlag(*object, active);
+    Transform& pose = object->transform();
+    ReadKey<VectorCodec<Vector3>>(o, "position", pose.localPosition, ctx);
+    ReadKey<VectorCodec<Quaternion>>(o, "rotation", pose.localRotation, ctx);
+    ReadKey<VectorCodec<Vector3>>(o, "scale", pose.localScale, ctx);
+
+    if (const Json* components = OptionalKey(o, "components", JsonKind::List, "a list of components", ctx))
+        for (std::size_t k = 0; k < components->size(); ++k)
+            CreateComponent((*components)[k], k, *object, built, ctx, world.types());
+    return object;
+}
+
+/// Phase two: each object under its parent, children in file order; cycles refused.
+void LinkParents(const Json& list, const std::vector<BuiltObject>& built, SceneBuilder::Result& result, SceneReadContext& ctx) {
+    ctx.componentPart.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        GameObject& object = *result.objects[i];
+        const auto parentId = list[i].find("parent");
+        if (parentId == list[i].end() || parentId->is_null()) {
+            result.roots.push_back(&object);
+            continue;
+        }
+        ctx.objectPart = built[i].label;
+        FieldScope field(ctx, "parent");
+        if (!parentId->is_number_integer()) ThrowExpected(ctx, "the id of an object in this file", *parentId);
+        auto* parent = static_cast<GameObject*>(ctx.ResolveObject(*parentId).Get());
+        for (const Transform* t = &parent->transform(); t; t = t->parent())
+            if (t == &object.transform())
+                ThrowAt(ctx, "object " + std::to_string(parentId->get<long long>()) + " is this object or one of its children");
+        ObjectAssembly::Adopt(*parent, object);
+    }
+}
+
+/// Phase three: authored fields, now that every object and component they may name
+/// exists; references resolve and wired responses find their operations here.
+void ReadAuthoredFields(const std::vector<BuiltObject>& built, SceneReadContext& ctx) {
+    for (const BuiltObject& object : built) {
+        ctx.objectPart = object.label;
+        for (const AuthoredComponent& authored : object.components) {
+            if (!authored.fields) continue;
+            ctx.componentPart = authored.label;
+            const TypeInfo& type = *authored.component->Type();
+            ReadFields(type, type.objectToSelf(authored.component), *authored.fields, ctx);
+        }
+    }
 }
 
 }  // namespace
 
 SceneBuilder::Result SceneBuilder::Build(const Json& doc) {
     SceneReadContext ctx(world.assets(), file);
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-        throw ContentError(file + ": expected {\"objects\": [..]}");
-    CheckKeys(doc, {"objects"}, ctx);
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) ThrowAt(ctx, "expected {\"objects\": [..]}");
+    RefuseUnknownKeys(doc, {"objects"}, ctx);
     const Json& list = doc["objects"];
-    const TypeRegistry& types = world.types();
 
     Result result;
-    std::vector<std::vector<std::pair<const Json*, Component*>>> authored(list.size());
-
-    // Objects and their components, with every id known before any field refers to one.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Json& o = list[i];
-        ctx.objectPart = "objects[" + std::to_string(i) + "]";
-        ctx.componentPart.clear();
-        if (!o.is_object()) ThrowExpected(ctx, "an object {\"id\": .., \"name\": .., ..}", o);
-        std::string name = "GameObject";
-        if (o.contains("name")) {
-            if (!o["name"].is_string()) {
-                ctx.fieldPath.push_back("name");
-                ThrowExpected(ctx, "a text", o["name"]);
-            }
-            name = o["name"].get<std::string>();
-        }
-        ctx.objectPart = "object '" + name + "'";
-        const long long id = ReadId(o, ctx, "object '" + name + "'");
-        ctx.objectPart += " (id " + std::to_string(id) + ")";
-        CheckKeys(o, {"id", "name", "tag", "layer", "active", "parent", "position", "rotation", "scale", "components"}, ctx);
-
-        auto object = std::make_shared<GameObject>(world, name);
-        types.Stamp(*object);
-        ctx.objects.emplace(id, object.get());
-        if (o.contains("tag")) {
-            ctx.fieldPath.push_back("tag");
-            TextCodec().Read(&object->tag, o["tag"], ctx);
-            ctx.fieldPath.pop_back();
-        }
-        if (o.contains("layer")) {
-            ctx.fieldPath.push_back("layer");
-            const Json& layer = o["layer"];
-            if (!layer.is_number_integer() || layer.get<long long>() < 0 || layer.get<long long>() > 31)
-                ThrowExpected(ctx, "a layer number 0..31", layer);
-            object->layer = layer.get<int>();
-            ctx.fieldPath.pop_back();
-        }
-        if (o.contains("active")) {
-            ctx.fieldPath.push_back("active");
-            BoolCodec().Read(&object->activeFlag, o["active"], ctx);
-            ctx.fieldPath.pop_back();
-        }
-        ReadValue(o, "position", object->transformData.localPosition, ctx);
-        ReadValue(o, "rotation", object->transformData.localRotation, ctx);
-        ReadValue(o, "scale", object->transformData.localScale, ctx);
-
-        if (o.contains("components")) {
-            const Json& comps = o["components"];
-            if (!comps.is_array()) {
-                ctx.fieldPath.push_back("components");
-                ThrowExpected(ctx, "a list of components", comps);
-            }
-            for (std::size_t k = 0; k < comps.size(); ++k) {
-                const Json& c = comps[k];
-                ctx.componentPart = "component #" + std::to_string(k + 1);
-                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                    ThrowExpected(ctx, "a component {\"type\": \"Type.Name\", ..}", c);
-                const std::string typeName = c["type"].get<std::string>();
-                const TypeInfo* type = types.Find(typeName);
-                if (!type) throw ContentError(ctx.Where() + ": unknown type '" + typeName + "'");
-                ctx.componentPart = "component " + typeName;
-                if (type->kind != TypeKind::Component || !type->create)
-                    throw ContentError(ctx.Where() + ": type '" + typeName + "' is not a component");
-                long long componentId = 0;
-                if (c.contains("id")) {
-                    componentId = ReadId(c, ctx, ctx.componentPart + " of " + ctx.objectPart);
-                    ctx.componentPart += " (id " + std::to_string(componentId) + ")";
-                }
-                CheckKeys(c, {"type", "id", "enabled", "fields"}, ctx);
-                auto made = std::static_pointer_cast<Component>(type->create());
-                made->owner = object.get();
-                made->ownerRef = Ref<GameObject>(object.get());
-                made->moments = type->moments;
-                if (c.contains("enabled")) {
-                    ctx.fieldPath.push_back("enabled");
-                    BoolCodec().Read(&made->enabledSelf, c["enabled"], ctx);
-                    ctx.fieldPath.pop_back();
-                }
-                if (c.contains("id")) ctx.components.emplace(componentId, made.get());
-                authored[i].emplace_back(c.contains("fields") ? &c["fields"] : nullptr, made.get());
-                object->componentList.push_back(std::move(made));
-            }
-        }
-        result.objects.push_back(std::move(object));
-    }
-
-    // The hierarchy, children in file order.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Json& o = list[i];
-        GameObject& object = *result.objects[i];
-        ctx.objectPart = "object '" + object.Name() + "' (id " + std::to_string(o["id"].get<long long>()) + ")";
-        ctx.componentPart.clear();
-        if (!o.contains("parent") || o["parent"].is_null()) {
-            result.roots.push_back(&object);
-            continue;
-        }
-        ctx.fieldPath.push_back("parent");
-        if (!o["parent"].is_number_integer()) ThrowExpected(ctx, "the id of an object in this file", o["parent"]);
-        auto* parent = static_cast<GameObject*>(ctx.ResolveObject(o["parent"]).Get());
-        for (Transform* t = &parent->transformData; t; t = t->parentTransform)
-            if (t == &object.transformData)
-                throw ContentError(ctx.Where() + ": object " + std::to_string(o["parent"].get<long long>()) +
-                                   " is this object or one of its children");
-        ctx.fieldPath.pop_back();
-        object.transformData.parentTransform = &parent->transformData;
-        parent->transformData.childList.push_back(&object.transformData);
-    }
-
-    // Authored fields, now that every object and component they may name exists.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        GameObject& object = *result.objects[i];
-        ctx.objectPart = "object '" + object.Name() + "' (id " + std::to_string(list[i]["id"].get<long long>()) + ")";
-        for (auto& [fields, component] : authored[i]) {
-            const TypeInfo& type = *component->Type();
-            ctx.componentPart = "component " + type.name;
-            for (const auto& [id, c] : ctx.components)
-                if (c == component) ctx.componentPart += " (id " + std::to_string(id) + ")";
-            if (fields) ReadFields(type, type.objectToSelf(component), *fields, ctx);
-        }
-    }
+    std::vector<BuiltObject> built(list.size());
+    result.objects.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) result.objects.push_back(CreateObject(list[i], i, built[i], ctx, world));
+    LinkParents(list, built, result, ctx);
+    ReadAuthoredFields(built, ctx);
     return result;
 }
 
 void SceneBuilder::Place(Result& built, Scene& scene) {
-    for (auto& object : built.objects) {
-        object->scenePtr = &scene;
-        object->ownedSlot = scene.owned.size();
-        scene.owned.push_back(object);
-    }
-    for (GameObject* root : built.roots) scene.roots.push_back(root);
+    for (auto& object : built.objects) ObjectAssembly::Place(scene, object);
 }
 
 }  // namespace Engine

@@ -2,7 +2,12 @@
 // Builds object trees from scene and template JSON (see docs/architecture.md,
 // "Content formats"). Everything is made and every field read before anything
 // is handed over: a broken file throws ContentError and leaves no trace.
-#include <map>
+//
+// A build runs in phases, each over the whole file: the objects and their
+// components (every id known), the hierarchy, then the authored fields with
+// their references and wired responses. Objects are put together through
+// ObjectAssembly only; placing them in a scene is the last step, and activating
+// them is the World's.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +23,7 @@ public:
 
     /// The objects of `doc`, not yet in any scene, inactive-in-waiting; roots in file order.
     struct Result {
-        std::vector<std::shared_ptr<GameObject>> objects;  ///< Every object made, parents before children.
+        std::vector<std::shared_ptr<GameObject>> objects;  ///< Every object made, in file order.
         std::vector<GameObject*> roots;                    ///< Those without a parent, in file order.
     };
     Result Build(const Json& doc);

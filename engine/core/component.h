@@ -83,7 +83,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
-    friend class SceneBuilder;
+    friend class ObjectAssembly;
     friend class RoutineScheduler;
     GameObject* owner = nullptr;
     Ref<GameObject> ownerRef;

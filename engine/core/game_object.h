@@ -53,7 +53,7 @@ private:
     friend class World;
     friend class Component;
     friend class Transform;
-    friend class SceneBuilder;
+    friend class ObjectAssembly;
     World* worldPtr;
     Scene* scenePtr = nullptr;
     std::size_t ownedSlot = 0;     ///< Position in its scene's owned list.

@@ -39,7 +39,6 @@ private:
     friend class AssetDatabase;
     friend class TypeRegistry;
     friend class GameObject;
-    friend class SceneBuilder;
     ObjectId id;
     std::string name;
     bool destroyed = false;

@@ -69,7 +69,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    friend class SceneBuilder;
+    friend class ObjectAssembly;
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childList;

@@ -124,7 +124,6 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
-    friend class SceneBuilder;
 
     // Lifecycle (world_lifecycle.cpp).
     void Refresh(Component& component);     ///< Runs whatever moments the component's state now calls for.

@@ -22,7 +22,7 @@ public:
 private:
     friend class World;
     friend class Transform;
-    friend class SceneBuilder;
+    friend class ObjectAssembly;
     std::vector<GameObject*> roots;
     std::vector<std::shared_ptr<GameObject>> owned;
 };
