@@ -1,5 +1,6 @@
 #include "engine/content/scene_builder.h"
 
+#include <climits>
 #include <unordered_map>
 
 #include "engine/content/content_reader.h"
@@ -66,7 +67,13 @@ const std::initializer_list<std::string_view> kObjectKeys = {"id",       "name",
                                                              "parent",   "position", "rotation", "scale", "components"};
 
 long long ReadId(const Json& j, SceneReadContext& ctx, const std::string& holder) {
-    const long long id = RequiredKey(j, "id", JsonKind::Whole, "a whole number id", ctx).get<long long>();
+    const Json& authored = RequiredKey(j, "id", JsonKind::Whole, "a whole number id", ctx);
+    // An id past the signed range would wrap and could collide with a small negative one.
+    if (authored.is_number_unsigned() && authored.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX)) {
+        FieldScope field(ctx, "id");
+        ThrowExpected(ctx, "a whole number id", authored);
+    }
+    const long long id = authored.get<long long>();
     if (auto it = ctx.usedBy.find(id); it != ctx.usedBy.end())
         ThrowAt(ctx, "duplicate id " + std::to_string(id) + " (already used by " + it->second + ")");
     ctx.usedBy.emplace(id, holder);

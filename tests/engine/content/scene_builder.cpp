@@ -87,6 +87,8 @@ TEST_F(EngineCoreContentErrors, EachBrokenFolderIsRefusedWithItsMessage) {
          "{\"x\",\"y\",\"z\",\"w\"} or {\"euler\": [x, y, z]}), found {\"euler\":[1,2]}"},
         {"missing id", R"({"objects": [{"name": "Hero"}]})", nullptr,
          "scenes/Broken.scene: object 'Hero', field 'id': expected a whole number id, found null"},
+        {"id past the whole number range", R"({"objects": [{"id": 18446744073709551615, "name": "Hero"}]})", nullptr,
+         "scenes/Broken.scene: object 'Hero', field 'id': expected a whole number id, found 18446744073709551615"},
         {"unknown operation", unknownOperation.c_str(), nullptr,
          "scenes/Broken.scene: object 'Hero' (id 1), component Test.Wiring (id 10), field 'OnPoke[0]': unknown operation "
          "'Pong' of Test.Wiring (its operations: Ping, SetFlag, SetCount, SetSpeed, Say, Follow, Query)"},
