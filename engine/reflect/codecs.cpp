@@ -5,7 +5,6 @@
 
 #include "engine/reflect/describe.h"
 
-
 namespace Engine {
 
 namespace {
@@ -247,8 +246,8 @@ void RefCodec::Read(void* v, const Json& j, ReadContext& ctx) const {
     assign(v, found);
     if (found && !read(v)) {
         const TypeInfo* actual = found->Type();
-        ThrowAt(ctx, "expected a reference to " + (target ? target->name : std::string("an object")) +
-                           ", found " + ShownJson(j) + " which is " + (actual ? actual->name : std::string("of another type")));
+        ThrowAt(ctx, "expected a reference to " + (target ? target->name : std::string("an object")) + ", found " +
+                         ShownJson(j) + " which is " + (actual ? actual->name : std::string("of another type")));
     }
 }
 
@@ -294,7 +293,7 @@ Argument ReadArgument(const MethodInfo& m, const TypeInfo& owner, const Json* a,
             const TypeInfo* actual = r ? r->Type() : nullptr;
             if (m.argumentType && (!actual || !actual->IsA(*m.argumentType)))
                 ThrowAt(ctx, what + " of type " + m.argumentType->name + ", found " + ShownJson(*a) +
-                                   " which is " + (actual ? actual->name : std::string("of another type")));
+                                 " which is " + (actual ? actual->name : std::string("of another type")));
             return Argument{r};
         }
         case ArgKind::None: break;
@@ -323,7 +322,7 @@ void ResponseCodec::Read(void* v, const Json& j, ReadContext& ctx) const {
             std::string names;
             for (const MethodInfo& m : type->methods) names += (names.empty() ? "" : ", ") + m.name;
             ThrowAt(ctx, "unknown operation '" + methodName + "' of " + type->name +
-                               " (its operations: " + (names.empty() ? std::string("none") : names) + ")");
+                             " (its operations: " + (names.empty() ? std::string("none") : names) + ")");
         }
         call.argument = ReadArgument(*call.method, *type, c.contains("argument") ? &c["argument"] : nullptr, ctx);
         response.calls.push_back(std::move(call));

@@ -37,7 +37,7 @@ public:
     virtual Ref<Object> ResolveAsset(const Json& ref, const TypeInfo* expected) = 0;
     virtual Ref<Object> ResolveObject(const Json& ref) = 0;     ///< {"object": id}
     virtual Ref<Object> ResolveComponent(const Json& ref) = 0;  ///< {"component": id}
-    /// Field name stack, maintained by the codecs for Where().
+    /// Field name stack for Where(); readers push and pop it through FieldScope (content_reader.h).
     std::vector<std::string> fieldPath;
 };
 
