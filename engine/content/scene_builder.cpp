@@ -63,8 +63,8 @@ struct BuiltObject {
     std::vector<AuthoredComponent> components;  ///< In file order.
 };
 
-const std::initializer_list<std::string_view> kObjectKeys = {"id",       "name",     "tag",   "layer",     "active",
-                                                             "parent",   "position", "rotation", "scale", "components"};
+const std::initializer_list<std::string_view> kObjectKeys = {"id",     "name",     "tag",      "layer", "active",
+                                                             "parent", "position", "rotation", "scale", "components"};
 
 long long ReadId(const Json& j, SceneReadContext& ctx, const std::string& holder) {
     const Json& authored = RequiredKey(j, "id", JsonKind::Whole, "a whole number id", ctx);
