@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/content_error.h"
 #include "engine/input/key_names.h"
-#include "engine/reflect/content_error.h"
 
 namespace Engine {
 

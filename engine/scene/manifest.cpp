@@ -1,6 +1,6 @@
+#include "engine/content/content_error.h"
 #include "engine/content/json_file.h"
 #include "engine/core/world.h"
-#include "engine/reflect/content_error.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
 // Broken content folders, each refused with one message that names the file,
 // object, component and field and says what was expected; and nothing of a
 // refused scene ever runs.
-#include "engine/content/scene_builder.h"
+#include "engine/scene/scene_builder.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 #include "tests/engine/core/test_types.h"
 #include "tests/engine/core/test_world.h"
 

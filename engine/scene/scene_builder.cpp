@@ -1,4 +1,4 @@
-#include "engine/content/scene_builder.h"
+#include "engine/scene/scene_builder.h"
 
 #include "engine/reflect/describe.h"
 #include "engine/scene/scene.h"
