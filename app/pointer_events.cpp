@@ -1,15 +1,15 @@
-#include "engine/physics/pointer_events.h"
+#include "app/pointer_events.h"
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 
-namespace Engine::Physics {
+namespace Engine {
 
-void ConnectPointerEvents(UI::EventSystem& events, const PhysicsWorld& physics, const World& world) {
+void ConnectPointerEvents(UI::EventSystem& events, const Physics::PhysicsWorld& physics, const World& world) {
     events.SetWorldPointerTarget([&physics, &world](Vector2 screenPoint, UI::WorldPointerHit& out) {
         const Camera* camera = Camera::Main(world);
-        RaycastHit hit;
+        Physics::RaycastHit hit;
         if (!camera || !physics.Raycast(*camera, screenPoint, hit)) return false;
         out.object = hit.gameObject;
         out.point = hit.point;
@@ -18,4 +18,4 @@ void ConnectPointerEvents(UI::EventSystem& events, const PhysicsWorld& physics, 
     });
 }
 
-}  // namespace Engine::Physics
+}  // namespace Engine

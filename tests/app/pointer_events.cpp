@@ -1,5 +1,5 @@
 // Presses, releases and clicks reach colliders through the camera ray cast.
-#include "engine/physics/pointer_events.h"
+#include "app/pointer_events.h"
 
 #include <string>
 #include <vector>
@@ -12,8 +12,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_types.h"
 #include "engine/reflect/type_info.h"
-#include "engine/render/register_types.h"
 #include "engine/render/camera.h"
+#include "engine/render/register_types.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 
