@@ -1,4 +1,4 @@
-#include "services/remote_config/config_cache.h"
+#include "engine/net/config_cache.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include "engine/storage/settings_store.h"
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 
 std::filesystem::path DefaultCacheFile() { return Engine::SettingsStore::DataDirectory() / "remote_config.json"; }
 
@@ -46,4 +46,4 @@ std::string WriteCache(const std::filesystem::path& file, const ConfigValues& va
     return {};
 }
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "engine/core/system.h"
-#include "services/remote_config/config_response.h"
-#include "services/remote_config/config_values.h"
-#include "services/remote_config/http_fetch.h"
+#include "engine/net/config_response.h"
+#include "engine/net/config_values.h"
+#include "engine/net/http_fetch.h"
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 
 /// A listener's registration; ends when reset or destroyed, also after the client is gone.
 class FetchSubscription {
@@ -117,4 +117,4 @@ private:
     std::thread worker;
 };
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

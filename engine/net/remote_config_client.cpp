@@ -1,13 +1,13 @@
-#include "services/remote_config/remote_config_client.h"
+#include "engine/net/remote_config_client.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
-#include "services/remote_config/config_cache.h"
+#include "engine/net/config_cache.h"
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 namespace {
 
 /// An attribute record given as JSON text; anything but an object sends as an empty one.
@@ -170,4 +170,4 @@ void RemoteConfigClient::Complete(ConfigRequestStatus status, std::string error)
     }
 }
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

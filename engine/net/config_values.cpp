@@ -1,11 +1,11 @@
-#include "services/remote_config/config_values.h"
+#include "engine/net/config_values.h"
 
 #include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 namespace {
 
 int GetIntOf(double d, int fallback) {
@@ -75,4 +75,4 @@ std::string ConfigValues::GetString(std::string_view key, std::string_view fallb
     return std::string(fallback);
 }
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

@@ -1,6 +1,6 @@
-#include "services/remote_config/config_response.h"
+#include "engine/net/config_response.h"
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 
 const char* ToString(ConfigOrigin origin) {
     switch (origin) {
@@ -20,4 +20,4 @@ const char* ToString(ConfigRequestStatus status) {
     return "?";
 }
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

@@ -1,10 +1,10 @@
-#include "services/remote_config/http_fetch.h"
+#include "engine/net/http_fetch.h"
 
 #include <chrono>
 
 #include <httplib.h>
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 namespace {
 
 std::chrono::microseconds ToDuration(float seconds) {
@@ -52,4 +52,4 @@ HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, HttpTi
     return outcome;
 }
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

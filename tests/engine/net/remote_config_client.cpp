@@ -1,17 +1,17 @@
-#include "services/remote_config/remote_config_client.h"
+#include "engine/net/remote_config_client.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
-#include "services/remote_config/config_cache.h"
-#include "tests/services/remote_config/fetch_recorder.h"
-#include "tests/services/temp_data_dir.h"
+#include "engine/net/config_cache.h"
+#include "tests/engine/net/fetch_recorder.h"
+#include "tests/support/temp_data_dir.h"
 #include "tools/configserver/config_server.h"
 
 namespace {
 
-using namespace Quillfen::RemoteConfig;
+using namespace Engine::Net;
 using QuillfenTest::FetchRecorder;
 using QuillfenTest::FromUrl;
 using Quillfen::Tools::ConfigServer;

@@ -5,29 +5,29 @@
 #include <thread>
 #include <vector>
 
-#include "services/remote_config/remote_config_client.h"
+#include "engine/net/remote_config_client.h"
 
 namespace QuillfenTest {
 
 struct FetchRecord {
-    Quillfen::RemoteConfig::ConfigOrigin origin;         ///< As reported.
-    Quillfen::RemoteConfig::ConfigRequestStatus status;  ///< As reported.
+    Engine::Net::ConfigOrigin origin;         ///< As reported.
+    Engine::Net::ConfigRequestStatus status;  ///< As reported.
     std::string error;                                   ///< As reported.
     float cameraPitch;                                   ///< "Camera Pitch" of the values reported (-1 absent).
 };
 
 /// Client options that fetch from `url`.
-inline Quillfen::RemoteConfig::RemoteConfigClient::Options FromUrl(std::string url) {
-    Quillfen::RemoteConfig::RemoteConfigClient::Options options;
+inline Engine::Net::RemoteConfigClient::Options FromUrl(std::string url) {
+    Engine::Net::RemoteConfigClient::Options options;
     options.url = std::move(url);
     return options;
 }
 
-class FetchRecorder final : public Quillfen::RemoteConfig::IConfigFetchListener {
+class FetchRecorder final : public Engine::Net::IConfigFetchListener {
 public:
-    explicit FetchRecorder(Quillfen::RemoteConfig::RemoteConfigClient& c) : client(c), subscription(c.Subscribe(*this)) {}
+    explicit FetchRecorder(Engine::Net::RemoteConfigClient& c) : client(c), subscription(c.Subscribe(*this)) {}
 
-    void OnConfigFetched(const Quillfen::RemoteConfig::ConfigResponse& r) override {
+    void OnConfigFetched(const Engine::Net::ConfigResponse& r) override {
         fetches.push_back({r.requestOrigin, r.status, r.error, r.config->GetFloat("Camera Pitch", -1)});
     }
 
@@ -41,8 +41,8 @@ public:
         return fetches.size() > before;
     }
 
-    Quillfen::RemoteConfig::RemoteConfigClient& client;
-    Quillfen::RemoteConfig::FetchSubscription subscription;
+    Engine::Net::RemoteConfigClient& client;
+    Engine::Net::FetchSubscription subscription;
     std::vector<FetchRecord> fetches;
 };
 

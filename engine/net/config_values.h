@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 
 class ConfigValues {
 public:
@@ -40,4 +40,4 @@ private:
     std::map<std::string, Value, std::less<>> values;
 };
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

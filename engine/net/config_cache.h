@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "services/remote_config/config_values.h"
+#include "engine/net/config_values.h"
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 
 /// "remote_config.json" in the user's data directory (the settings store's).
 std::filesystem::path DefaultCacheFile();
@@ -19,4 +19,4 @@ std::optional<ConfigValues> ReadCache(const std::filesystem::path& file, std::st
 /// crash leaves the old or the new cache). Returns what went wrong, empty on success.
 std::string WriteCache(const std::filesystem::path& file, const ConfigValues& values);
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

@@ -2,7 +2,7 @@
 // What the remote configuration client reports when a fetch completes.
 #include <string>
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 
 class ConfigValues;
 
@@ -39,4 +39,4 @@ protected:
 const char* ToString(ConfigOrigin origin);
 const char* ToString(ConfigRequestStatus status);
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

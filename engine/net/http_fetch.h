@@ -2,7 +2,7 @@
 // One blocking HTTP request for the settings; run on the client's worker thread.
 #include <string>
 
-namespace Quillfen::RemoteConfig {
+namespace Engine::Net {
 
 struct HttpTimeouts {
     float connectSeconds = 2;  ///< Giving up on connecting.
@@ -19,4 +19,4 @@ struct HttpOutcome {
 /// POSTs `jsonBody` to `url` ("http[s]://host[:port][/path]") and waits for the answer.
 HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, HttpTimeouts timeouts);
 
-}  // namespace Quillfen::RemoteConfig
+}  // namespace Engine::Net

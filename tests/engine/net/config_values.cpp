@@ -1,10 +1,10 @@
-#include "services/remote_config/config_values.h"
+#include "engine/net/config_values.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Quillfen::RemoteConfig::ConfigValues;
+using Engine::Net::ConfigValues;
 
 ConfigValues ParseOk(const char* json) {
     std::string error, warning;
