@@ -2,8 +2,8 @@
 // output device's name says so (SDL's audio device list).
 #include <SDL2/SDL.h>
 
+#include "app/plugin/headset_name.h"
 #include "services/platform/plugin_abi.h"
-#include "services/plugin/headset_name.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "services/plugin/headset_name.h"
+#include "app/plugin/headset_name.h"
 
 #include <gtest/gtest.h>
 
