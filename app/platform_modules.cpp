@@ -1,6 +1,7 @@
 // The platform modules of the program, in the order they attach and poll.
-// Window and renderer, physics, user interface and sound each add one factory
-// here (see app/app_services.h).
+// Physics (app/simulation_modules.cpp), window and renderer, remote
+// configuration and user interface each add one factory here (see
+// app/app_services.h).
 #include "app/app_services.h"
 #include "app/pointer_events.h"
 #include "engine/core/world.h"
