@@ -6,10 +6,10 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/content/content_error.h"
 #include "engine/core/world.h"
 #include "engine/input/input_recording.h"
 #include "engine/log/log.h"
-#include "engine/reflect/content_error.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
-// How platform modules (window and renderer, physics, user interface, sound)
-// plug into the program. Each module adds one factory to AppServices in
-// app/platform_modules.cpp; the program makes every module whose factory
+// How platform modules (window and renderer, physics, remote configuration,
+// user interface) plug into the program. Each module adds one factory to
+// AppServices in app/platform_modules.cpp; the program makes every module whose factory
 // returns one, in list order, and calls it at fixed points of the run:
 //
 //   Attach(world)        once, after the world exists and before the first scene loads

@@ -3,14 +3,14 @@
 #include "app/game_types.h"
 
 #include "core/register_types.h"
-#include "devtools/register_types.h"
+#include "devtools/host/register_types.h"
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
 #include "inventory/register_types.h"
 #include "player/register_types.h"
-#include "services/register_types.h"
+#include "services/registration/register_types.h"
 #include "survival/register_types.h"
 
 namespace Engine {

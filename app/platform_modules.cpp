@@ -1,17 +1,18 @@
 // The platform modules of the program, in the order they attach and poll.
-// Window and renderer, physics, user interface and sound each add one factory
-// here (see app/app_services.h).
+// Physics (app/simulation_modules.cpp), window and renderer, remote
+// configuration and user interface each add one factory here (see
+// app/app_services.h).
 #include "app/app_services.h"
+#include "app/pointer_events.h"
 #include "engine/core/world.h"
+#include "engine/net/remote_config_client.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/pointer_events.h"
 #include "engine/platform/game_window.h"
 #include "engine/render/register_types.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/register_types.h"
 #include "engine/ui/ui_renderer.h"
-#include "services/remote_config/remote_config_client.h"
 
 namespace Engine {
 namespace {
@@ -34,7 +35,7 @@ private:
 class RemoteConfigModule final : public AppModule {
 public:
     explicit RemoteConfigModule(std::string url) : client([&] {
-        Quillfen::RemoteConfig::RemoteConfigClient::Options options;
+        Engine::Net::RemoteConfigClient::Options options;
         options.url = std::move(url);
         return options;
     }()) {}
@@ -42,7 +43,7 @@ public:
     void Detach(World& world) override { world.RemoveSystem(client); }
 
 private:
-    Quillfen::RemoteConfig::RemoteConfigClient client;
+    Engine::Net::RemoteConfigClient client;
 };
 
 // The user interface: pointer events in every run (recorded input plays
@@ -74,7 +75,7 @@ private:
     void ConnectWorld(World& world) {
         if (connected) return;
         if (auto* physics = world.GetSystem<Physics::PhysicsWorld>()) {
-            Physics::ConnectPointerEvents(events, *physics, world);
+            ConnectPointerEvents(events, *physics, world);
             connected = true;
         }
     }

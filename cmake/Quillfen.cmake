@@ -4,6 +4,11 @@
 #   A static library built from every .cpp under <dirs> (recursively), with the
 #   repository root on the include path. Modules list the modules they use.
 #   ENGINE and GAME modules are gathered into the `engine` and `game` libraries.
+#   Every module is also recorded for qf_write_module_graph.
+#
+# qf_write_module_graph(FILE <path> GAME_FOLDERS <folders...>)
+#   Writes every module (name, folders, public and private uses) and the game
+#   folders as JSON, for the module boundary check (scripts/check_modules.py).
 #
 # qf_tests(NAME DIR <dir> LIBS <targets...>)
 #   One GoogleTest executable from the .cpp files directly under <dir>; each
@@ -22,6 +27,10 @@ function(qf_module name)
   if(NOT sources)  # a folder with no code yet is skipped
     return()
   endif()
+  set_property(GLOBAL APPEND PROPERTY QF_MODULES ${name})
+  set_property(GLOBAL PROPERTY QF_MODULE_${name}_DIRS ${M_DIRS})
+  set_property(GLOBAL PROPERTY QF_MODULE_${name}_DEPS ${M_DEPS})
+  set_property(GLOBAL PROPERTY QF_MODULE_${name}_PRIVATE ${M_PRIVATE})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE})
@@ -31,6 +40,35 @@ function(qf_module name)
   elseif(M_GAME)
     set_property(GLOBAL APPEND PROPERTY QF_GAME_MODULES ${name})
   endif()
+endfunction()
+
+# A JSON array of strings.
+function(qf_json_list out)
+  set(items)
+  foreach(item ${ARGN})
+    list(APPEND items "\"${item}\"")
+  endforeach()
+  list(JOIN items ", " joined)
+  set(${out} "[${joined}]" PARENT_SCOPE)
+endfunction()
+
+function(qf_write_module_graph)
+  cmake_parse_arguments(G "" "FILE" "GAME_FOLDERS" ${ARGN})
+  get_property(modules GLOBAL PROPERTY QF_MODULES)
+  set(entries)
+  foreach(name ${modules})
+    set(json "    {\"name\": \"${name}\"")
+    foreach(field DIRS DEPS PRIVATE)
+      get_property(values GLOBAL PROPERTY QF_MODULE_${name}_${field})
+      qf_json_list(array ${values})
+      string(TOLOWER ${field} key)
+      string(APPEND json ", \"${key}\": ${array}")
+    endforeach()
+    list(APPEND entries "${json}}")
+  endforeach()
+  list(JOIN entries ",\n" body)
+  qf_json_list(game ${G_GAME_FOLDERS})
+  file(CONFIGURE OUTPUT ${G_FILE} CONTENT "{\n  \"game_folders\": ${game},\n  \"modules\": [\n${body}\n  ]\n}\n" @ONLY)
 endfunction()
 
 function(qf_tests name)

@@ -42,13 +42,13 @@ void CameraFollow::Load() {
     if (store->HasKey(kOffsetKey)) Offset = store->Get<Engine::Vector3>(kOffsetKey);
 }
 
-void CameraFollow::ApplyRemoteSettings(const RemoteConfig::ConfigResponse& obj) {
+void CameraFollow::ApplyRemoteSettings(const Engine::Net::ConfigResponse& obj) {
     const Engine::Vector3 angles = transform().localEulerAngles();
     float pitch = kDefaultPitch;
-    if (obj.requestOrigin == RemoteConfig::ConfigOrigin::Default || !obj.config) {
+    if (obj.requestOrigin == Engine::Net::ConfigOrigin::Default || !obj.config) {
         Offset = kDefaultOffset;
     } else {
-        const RemoteConfig::ConfigValues& config = *obj.config;
+        const Engine::Net::ConfigValues& config = *obj.config;
         const Engine::Vector3 offset{config.GetFloat("Camera Offset X", kDefaultOffset.x),
                                      config.GetFloat("Camera Offset Y", kDefaultOffset.y),
                                      config.GetFloat("Camera Offset Z", kDefaultOffset.z)};
@@ -73,7 +73,7 @@ void CameraFollow::Awake() {
 }
 
 void CameraFollow::OnEnable() {
-    if (auto* client = world().GetSystem<RemoteConfig::RemoteConfigClient>()) subscription = client->Subscribe(*this);
+    if (auto* client = world().GetSystem<Engine::Net::RemoteConfigClient>()) subscription = client->Subscribe(*this);
 }
 
 void CameraFollow::OnDisable() { subscription.Reset(); }

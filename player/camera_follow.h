@@ -13,11 +13,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
-#include "services/remote_config/remote_config_client.h"
+#include "engine/net/remote_config_client.h"
 
 namespace Quillfen::Player {
 
-class CameraFollow : public Engine::Component, public ISavable, public RemoteConfig::IConfigFetchListener {
+class CameraFollow : public Engine::Component, public ISavable, public Engine::Net::IConfigFetchListener {
 public:
     static void Describe(Engine::TypeBuilder<CameraFollow>& t);
 
@@ -33,8 +33,8 @@ public:
     void Save() override;
     void Load() override;
     /// Takes the settings of a completed fetch (see the header comment).
-    void ApplyRemoteSettings(const RemoteConfig::ConfigResponse& obj);
-    void OnConfigFetched(const RemoteConfig::ConfigResponse& response) override { ApplyRemoteSettings(response); }
+    void ApplyRemoteSettings(const Engine::Net::ConfigResponse& obj);
+    void OnConfigFetched(const Engine::Net::ConfigResponse& response) override { ApplyRemoteSettings(response); }
 
     void Awake() override;
     void OnEnable() override;
@@ -44,7 +44,7 @@ public:
     void OnDestroy() override;
 
 private:
-    RemoteConfig::FetchSubscription subscription;
+    Engine::Net::FetchSubscription subscription;
 };
 
 /// A vector as the log shows it: "(x, y, z)", two decimals each.

@@ -1,8 +1,8 @@
 #include "survival/scene_loader.h"
 
+#include "engine/content/content_error.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/reflect/content_error.h"
 #include "engine/reflect/describe.h"
 
 namespace Quillfen {

@@ -20,10 +20,11 @@
 #include <limits>
 #include <memory>
 
+#include "app/pointer_events.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/net/remote_config_client.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/pointer_events.h"
 #include "engine/platform/game_window.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/camera.h"
@@ -34,7 +35,6 @@
 #include "engine/ui/register_types.h"
 #include "engine/ui/ui_renderer.h"
 #include "player/character_movement.h"
-#include "services/remote_config/remote_config_client.h"
 #include "tests/support/game_types.h"
 
 namespace {
@@ -79,7 +79,7 @@ struct GameScene {
     std::unique_ptr<Engine::Platform::GameWindow> window;
     Engine::Physics::PhysicsWorld physics;
     Engine::NavMesh navigation;
-    std::unique_ptr<Quillfen::RemoteConfig::RemoteConfigClient> remote;
+    std::unique_ptr<Engine::Net::RemoteConfigClient> remote;
     Engine::UI::EventSystem events;
     std::unique_ptr<Engine::UI::UIRenderer> ui;
     std::array<std::unique_ptr<Marker>, kParts + 1> markers;
@@ -91,9 +91,9 @@ struct GameScene {
         Engine::SettingsStore::UseDataDirectory(data);
         world = std::make_unique<Engine::World>(QuillfenTest::GameTypes(), std::filesystem::path(QF_SOURCE_DIR) / "content");
         window = std::make_unique<Engine::Platform::GameWindow>(Engine::Platform::GameWindowOptions{true, true, {}});
-        Quillfen::RemoteConfig::RemoteConfigClient::Options options;
+        Engine::Net::RemoteConfigClient::Options options;
         options.cacheFile = data / "remote.json";
-        remote = std::make_unique<Quillfen::RemoteConfig::RemoteConfigClient>(options);
+        remote = std::make_unique<Engine::Net::RemoteConfigClient>(options);
         ui = std::make_unique<Engine::UI::UIRenderer>();
         Engine::RegisterRenderLoaders(world->assets());
         Engine::RegisterUILoaders(world->assets());
@@ -109,7 +109,7 @@ struct GameScene {
         world->AddSystem(window->renderSystem());
         world->AddSystem(*ui);
         world->AddSystem(*markers[4]);
-        Engine::Physics::ConnectPointerEvents(events, physics, *world);
+        Engine::ConnectPointerEvents(events, physics, *world);
         world->LoadScene("Game");
         for (int i = 0; i < 30; ++i) Frame();
         movement = world->Find("PlayerController")->GetComponent<Quillfen::Player::CharacterMovement>();

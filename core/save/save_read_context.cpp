@@ -1,6 +1,6 @@
 #include "core/save/save_read_context.h"
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 
 namespace Quillfen {
 

@@ -1,4 +1,4 @@
-#include "devtools/register_types.h"
+#include "devtools/host/register_types.h"
 
 #include "devtools/host/boot_sequence.h"
 #include "devtools/overlay/debug_overlay_resources.h"

@@ -5,7 +5,7 @@
 
 #include "devtools/overlay/color_markup.h"
 #include "engine/asset/asset_database.h"
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 #include "engine/render/gpu.h"
 
 DebugOverlay* DebugOverlay::instance = nullptr;

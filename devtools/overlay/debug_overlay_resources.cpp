@@ -6,8 +6,7 @@
 #include "engine/asset/asset_database.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/gpu.h"
-
-#include <stb_image.h>
+#include "engine/render/texture2d.h"
 
 void DebugOverlayResources::Describe(Engine::TypeBuilder<DebugOverlayResources>& t) {
     t.Base<Engine::Asset>();
@@ -25,19 +24,19 @@ void DebugOverlayResources::LoadAtlas(const Engine::AssetDatabase& assets) {
     const std::string where = path() + ": field 'glyphAtlas'";
     if (charCols <= 0 || charRows <= 0 || cellWidth <= 0 || cellHeight <= 0)
         throw Engine::ContentError(path() + ": charCols, charRows, cellWidth and cellHeight must be above 0");
-    const std::string file = assets.Resolve(glyphAtlas).string();
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    if (!pixels)
-        throw Engine::ContentError(where + ": cannot read the picture \"" + glyphAtlas + "\" (" +
-                                   stbi_failure_reason() + ")");
+    std::shared_ptr<Engine::Texture2D> picture;
+    try {
+        picture = Engine::Texture2D::LoadPng(assets.Resolve(glyphAtlas));
+    } catch (const Engine::ContentError& e) {
+        throw Engine::ContentError(where + ": cannot read the picture \"" + glyphAtlas + "\" (" + e.what() + ")");
+    }
+    const int w = picture->width(), h = picture->height();
     const bool fits = w >= charCols * cellWidth && h >= charRows * cellHeight;
     if (fits) {
-        atlasPixels.assign(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        atlasPixels = picture->pixels();
         atlasWidth = w;
         atlasHeight = h;
     }
-    stbi_image_free(pixels);
     if (!fits)
         throw Engine::ContentError(where + ": \"" + glyphAtlas + "\" is " + std::to_string(w) + " by " +
                                    std::to_string(h) + " pixels, smaller than its " + std::to_string(charCols) +

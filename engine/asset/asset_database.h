@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/asset/asset.h"
+#include "engine/content/content_error.h"
 #include "engine/core/ref.h"
-#include "engine/reflect/content_error.h"
 
 namespace Engine {
 

@@ -1,7 +1,6 @@
 #include "engine/content/content_reader.h"
 
-#include "engine/asset/asset_database.h"
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 
 namespace Engine {
 
@@ -19,45 +18,25 @@ bool IsKind(const Json& j, JsonKind kind) {
 }
 }  // namespace
 
-std::string PlainReadContext::Where() const {
-    std::string where = place;
-    if (!fieldPath.empty()) where += ", field '" + JoinFieldPath(fieldPath) + "'";
-    return where;
-}
-
-Ref<Object> PlainReadContext::ResolveAsset(const Json& ref, const TypeInfo*) {
-    const std::string path = ref.get<std::string>();
-    if (!assets || !assets->Exists(path)) ThrowAt(*this, "asset '" + path + "' not found");
-    return Ref<Object>(assets->Load(path));
-}
-
-Ref<Object> PlainReadContext::ResolveObject(const Json&) {
-    ThrowAt(*this, "scene objects cannot be referred to here");
-}
-
-Ref<Object> PlainReadContext::ResolveComponent(const Json&) {
-    ThrowAt(*this, "scene components cannot be referred to here");
-}
-
 std::string ShownJson(const Json& value) {
     std::string text = value.dump();
     if (text.size() > 60) text = text.substr(0, 57) + "...";
     return text;
 }
 
-void ThrowAt(const ReadContext& ctx, const std::string& message) { throw ContentError(ctx.Where() + ": " + message); }
+void ThrowAt(const ContentPlace& ctx, const std::string& message) { throw ContentError(ctx.Where() + ": " + message); }
 
-void ThrowExpected(const ReadContext& ctx, const std::string& what, const Json& found) {
+void ThrowExpected(const ContentPlace& ctx, const std::string& what, const Json& found) {
     ThrowAt(ctx, "expected " + what + ", found " + ShownJson(found));
 }
 
 void ReadDocumentKeys(const Json& doc, const std::string& shape, std::initializer_list<std::string_view> keys,
-                      const ReadContext& ctx) {
+                      const ContentPlace& ctx) {
     if (!doc.is_object()) ThrowAt(ctx, "expected " + shape);
     RefuseUnknownKeys(doc, keys, ctx);
 }
 
-void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> keys, const ReadContext& ctx,
+void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> keys, const ContentPlace& ctx,
                        std::string_view in) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = false;
@@ -69,7 +48,7 @@ void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_vie
     }
 }
 
-const Json* OptionalKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ReadContext& ctx) {
+const Json* OptionalKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ContentPlace& ctx) {
     const auto it = object.find(std::string(key));
     if (it == object.end()) return nullptr;
     if (!IsKind(*it, kind)) {
@@ -79,7 +58,7 @@ const Json* OptionalKey(const Json& object, std::string_view key, JsonKind kind,
     return &*it;
 }
 
-const Json& RequiredKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ReadContext& ctx) {
+const Json& RequiredKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ContentPlace& ctx) {
     if (const Json* value = OptionalKey(object, key, kind, what, ctx)) return *value;
     FieldScope field(ctx, std::string(key));
     ThrowExpected(ctx, what, Json());

@@ -1,6 +1,6 @@
 #pragma once
 // The one way the engine's loaders read content records (manifest, assets,
-// scenes, recordings, and the value codecs beneath them): a ReadContext says
+// scenes, recordings, and the value codecs beneath them): a ContentPlace says
 // where the reader is, these helpers check keys and kinds against it, and every
 // error reads "<file>: <object>, <component>, field '<path>': <what went wrong>".
 // Includes nlohmann-json: .cpp files only.
@@ -8,29 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/content_place.h"
 #include "engine/content/json_file.h"
-#include "engine/reflect/type_info.h"
 
 namespace Engine {
-
-class AssetDatabase;
-
-/// Reading outside a scene (asset files, saved records, settings): asset paths
-/// resolve through `assets` when given, scene object and component references
-/// are errors. `where` starts every message ("assets/x.asset", "save 'Auto'").
-class PlainReadContext final : public ReadContext {
-public:
-    explicit PlainReadContext(std::string where, AssetDatabase* assets = nullptr)
-        : place(std::move(where)), assets(assets) {}
-    std::string Where() const override;
-    Ref<Object> ResolveAsset(const Json& ref, const TypeInfo* expected) override;
-    Ref<Object> ResolveObject(const Json& ref) override;
-    Ref<Object> ResolveComponent(const Json& ref) override;
-
-private:
-    std::string place;
-    AssetDatabase* assets;
-};
 
 /// The kinds of value a content key may be required to hold.
 enum class JsonKind { Text, Whole, Number, Bool, List, Object };
@@ -39,37 +20,37 @@ enum class JsonKind { Text, Whole, Number, Bool, List, Object };
 /// their messages see the whole path ("Ranges[1].From").
 class FieldScope {
 public:
-    FieldScope(ReadContext& ctx, std::string name) : ctx(ctx) { ctx.fieldPath.push_back(std::move(name)); }
+    FieldScope(ContentPlace& ctx, std::string name) : ctx(ctx) { ctx.fieldPath.push_back(std::move(name)); }
     ~FieldScope() { ctx.fieldPath.pop_back(); }
     FieldScope(const FieldScope&) = delete;
     FieldScope& operator=(const FieldScope&) = delete;
 
 private:
-    ReadContext& ctx;
+    ContentPlace& ctx;
 };
 
 /// A value as messages show it, cut to 60 characters.
 std::string ShownJson(const Json& value);
 
 /// Throws ContentError "<where>: <message>".
-[[noreturn]] void ThrowAt(const ReadContext& ctx, const std::string& message);
+[[noreturn]] void ThrowAt(const ContentPlace& ctx, const std::string& message);
 /// Throws ContentError "<where>: expected <what>, found <json>".
-[[noreturn]] void ThrowExpected(const ReadContext& ctx, const std::string& what, const Json& found);
+[[noreturn]] void ThrowExpected(const ContentPlace& ctx, const std::string& what, const Json& found);
 
 /// A file's top-level value: refused as "<where>: expected <shape>" unless it is an
 /// object, then its keys are checked as by RefuseUnknownKeys.
 void ReadDocumentKeys(const Json& doc, const std::string& shape, std::initializer_list<std::string_view> keys,
-                      const ReadContext& ctx);
+                      const ContentPlace& ctx);
 
 /// Refuses a key of `object` that is not one of `keys`:
 /// "<where>: unknown key 'k'<in> (expected a, b, c)"; `in` names a nested record (" in a call").
-void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> keys, const ReadContext& ctx,
+void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> keys, const ContentPlace& ctx,
                        std::string_view in = {});
 
 /// The value of `key` in `object`, null when absent; a value not of `kind` is refused as
 /// "<where>, field '<key>': expected <what>, found <value>".
-const Json* OptionalKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ReadContext& ctx);
+const Json* OptionalKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ContentPlace& ctx);
 /// As OptionalKey, and an absent key is refused as well ("found null").
-const Json& RequiredKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ReadContext& ctx);
+const Json& RequiredKey(const Json& object, std::string_view key, JsonKind kind, const std::string& what, ContentPlace& ctx);
 
 }  // namespace Engine

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 
 namespace Engine {
 

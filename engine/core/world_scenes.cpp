@@ -1,10 +1,10 @@
 // Scenes of the World: membership, loading, templates.
 #include <algorithm>
 
-#include "engine/content/scene_builder.h"
 #include "engine/core/world.h"
 #include "engine/core/world_impl.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_builder.h"
 
 namespace Engine {
 

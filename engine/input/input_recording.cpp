@@ -1,8 +1,8 @@
 #include "engine/input/input_recording.h"
 
+#include "engine/content/content_error.h"
 #include "engine/content/content_reader.h"
 #include "engine/input/key_names.h"
-#include "engine/reflect/content_error.h"
 
 namespace Engine {
 
@@ -89,7 +89,7 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
     std::string text;
     for (int lineNumber = 1; std::getline(in, text); ++lineNumber) {
         if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
-        PlainReadContext ctx(shown + ", line " + std::to_string(lineNumber));
+        NamedPlace ctx(shown + ", line " + std::to_string(lineNumber));
         const Json j = ParseContentJson(text, ctx.Where(), JsonPosition::None);
         Frame f;
         if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<std::int64_t>() < 1)

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/content/content_error.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/nav/detour_memory.h"
-#include "engine/reflect/content_error.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 
 namespace Engine {
 namespace {

@@ -161,7 +161,6 @@ struct CollisionWorld::Impl {
     TriggerPairFilter filter;
     std::vector<std::unique_ptr<Body>> bodies;  ///< Slots; a BodyId is an index.
     std::vector<BodyId> freeSlots;
-    int count = 0;
     // The probe of sphere sweeps, reused by every query.
     btSphereShape probeShape{0.5f};
     btCollisionObject probe;
@@ -222,7 +221,6 @@ BodyId CollisionWorld::Add(const BodyDesc& desc) {
     BuildShape(b, desc.shape);
     b.object.setWorldTransform(Pose(desc.position, desc.rotation));
     impl->Insert(b);
-    ++impl->count;
     return id;
 }
 
@@ -231,7 +229,6 @@ void CollisionWorld::Remove(BodyId id) {
     impl->world.removeCollisionObject(&b.object);
     impl->bodies[static_cast<std::size_t>(id)].reset();
     impl->freeSlots.push_back(id);
-    --impl->count;
 }
 
 void CollisionWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
@@ -263,8 +260,6 @@ void CollisionWorld::SetFlags(BodyId id, bool trigger, bool isStatic) {
     b.object.setCollisionFlags(trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
     impl->Insert(b);
 }
-
-int CollisionWorld::BodyCount() const { return impl->count; }
 
 bool CollisionWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask,
                              RaycastHit& hit) const {

@@ -65,7 +65,6 @@ public:
     void SetLayer(BodyId body, int layer);
     /// Changes what kind of body it is (pairs already found are dropped and found again).
     void SetFlags(BodyId body, bool trigger, bool isStatic);
-    int BodyCount() const;
 
     /// Whether ray casts and sweeps report trigger volumes.
     bool queriesHitTriggers = true;

@@ -39,10 +39,10 @@
 #include "engine/asset/asset.h"
 #include "engine/asset/asset_database.h"
 #include "engine/content/content_reader.h"
+#include "engine/reflect/plain_read_context.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/math/math.h"
-#include "engine/reflect/content_error.h"
 #include "engine/reflect/response.h"
 #include "engine/reflect/type_info.h"
 

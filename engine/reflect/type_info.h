@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/content/content_place.h"
 #include "engine/reflect/argument.h"
 
 namespace Engine {
@@ -25,20 +26,12 @@ using Json = nlohmann::ordered_json;
 enum class TypeKind { Component, Asset, Record, Enum, GameObject };
 
 /// Resolves references while fields are read, and says where an error is.
-class ReadContext {
+class ReadContext : public ContentPlace {
 public:
-    ReadContext() = default;
-    ReadContext(const ReadContext&) = delete;
-    ReadContext& operator=(const ReadContext&) = delete;
-    virtual ~ReadContext() = default;
-    /// Where we are, for messages: "file: object 'Name' (id 3), component Type, field 'Speed'".
-    virtual std::string Where() const = 0;
     /// Resolvers; each throws ContentError (with Where()) when the target is unknown.
     virtual Ref<Object> ResolveAsset(const Json& ref, const TypeInfo* expected) = 0;
     virtual Ref<Object> ResolveObject(const Json& ref) = 0;     ///< {"object": id}
     virtual Ref<Object> ResolveComponent(const Json& ref) = 0;  ///< {"component": id}
-    /// Field name stack for Where(); readers push and pop it through FieldScope (content_reader.h).
-    std::vector<std::string> fieldPath;
 };
 
 /// Reads and writes one kind of value from and to JSON.

@@ -7,7 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 #include "engine/render/mesh.h"
 
 namespace Engine {

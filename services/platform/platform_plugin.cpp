@@ -1,29 +1,17 @@
 #include "services/platform/platform_plugin.h"
 
-#include <dlfcn.h>
+#include "engine/platform/shared_library.h"
 
 namespace Quillfen::Platform {
-namespace {
-
-std::string LastDlError() {
-    const char* e = dlerror();
-    return e ? e : "unknown error";
-}
-
-}  // namespace
 
 std::unique_ptr<PlatformPlugin> PlatformPlugin::Load(const std::filesystem::path& path, std::string& problem) {
-    dlerror();
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        problem = path.string() + ": " + LastDlError();
-        return nullptr;
-    }
     std::unique_ptr<PlatformPlugin> plugin(new PlatformPlugin());
-    plugin->library = handle;
-    auto instance = reinterpret_cast<QuillfenPlatformInstanceFn>(dlsym(handle, kQuillfenInstanceSymbol));
-    plugin->setContext = reinterpret_cast<QuillfenPlatformSetContextFn>(dlsym(handle, kQuillfenSetContextSymbol));
-    plugin->hasHeadset = reinterpret_cast<QuillfenPlatformHasHeadsetFn>(dlsym(handle, kQuillfenHasHeadsetSymbol));
+    plugin->library = Engine::Platform::SharedLibrary::Open(path, problem);
+    if (!plugin->library) return nullptr;
+    const Engine::Platform::SharedLibrary& library = *plugin->library;
+    auto instance = library.Function<QuillfenPlatformInstanceFn>(kQuillfenInstanceSymbol);
+    plugin->setContext = library.Function<QuillfenPlatformSetContextFn>(kQuillfenSetContextSymbol);
+    plugin->hasHeadset = library.Function<QuillfenPlatformHasHeadsetFn>(kQuillfenHasHeadsetSymbol);
     if (!instance || !plugin->setContext || !plugin->hasHeadset) {
         problem = path.string() + ": not a platform plug-in (it lacks " + kQuillfenInstanceSymbol + ", " +
                   kQuillfenSetContextSymbol + " or " + kQuillfenHasHeadsetSymbol + ")";
@@ -37,8 +25,7 @@ std::unique_ptr<PlatformPlugin> PlatformPlugin::Load(const std::filesystem::path
     return plugin;
 }
 
-PlatformPlugin::~PlatformPlugin() {
-    if (library) dlclose(library);
-}
+PlatformPlugin::PlatformPlugin() = default;
+PlatformPlugin::~PlatformPlugin() = default;
 
 }  // namespace Quillfen::Platform

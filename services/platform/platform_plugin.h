@@ -6,6 +6,8 @@
 
 #include "services/platform/plugin_abi.h"
 
+namespace Engine::Platform { class SharedLibrary; }
+
 namespace Quillfen::Platform {
 
 class PlatformPlugin {
@@ -21,8 +23,8 @@ public:
     bool HasHeadset() { return hasHeadset(object); }
 
 private:
-    PlatformPlugin() = default;
-    void* library = nullptr;
+    PlatformPlugin();
+    std::unique_ptr<Engine::Platform::SharedLibrary> library;
     void* object = nullptr;
     QuillfenPlatformSetContextFn setContext = nullptr;
     QuillfenPlatformHasHeadsetFn hasHeadset = nullptr;

@@ -1,4 +1,4 @@
-#include "services/register_types.h"
+#include "services/registration/register_types.h"
 
 #include "engine/reflect/describe.h"
 #include "services/remote_config/remote_config_manager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/net/remote_config_client.h"
 #include "engine/reflect/describe.h"
-#include "services/remote_config/remote_config_client.h"
 #include "services/telemetry/logger.h"
 
 namespace Quillfen {
@@ -37,7 +37,7 @@ void RemoteConfigManager::Describe(Engine::TypeBuilder<RemoteConfigManager>& t) 
 void RemoteConfigManager::Awake() {
     userJson = ToJson(UserAttributes{});
     appJson = ToJson(AppAttributes{});
-    auto* client = world().GetSystem<RemoteConfig::RemoteConfigClient>();
+    auto* client = world().GetSystem<Engine::Net::RemoteConfigClient>();
     if (!client) {
         Engine::Log::Error("RemoteConfigManager: no remote configuration client is registered with the world; "
                            "the settings are not fetched",
@@ -51,7 +51,7 @@ void RemoteConfigManager::Awake() {
 void RemoteConfigManager::Update() {
     if (timer <= 0) {
         timer = UpdateFrequency;
-        if (auto* client = world().GetSystem<RemoteConfig::RemoteConfigClient>())
+        if (auto* client = world().GetSystem<Engine::Net::RemoteConfigClient>())
             client->FetchConfigs(userJson, appJson);
     }
     timer -= world().time().unscaledDeltaTime();

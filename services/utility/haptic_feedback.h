@@ -1,11 +1,12 @@
 #pragma once
-// Makes the device vibrate once through SDL's haptics: a rumble on the first
-// haptic device. With no device (or no haptics support) nothing happens.
+// Makes the device vibrate once through the platform's vibration motor. With
+// no device (or no haptics support) nothing happens.
+#include <memory>
+
 #include "engine/asset/asset.h"
 
-struct _SDL_Haptic;
-
 namespace Engine { template <class T> class TypeBuilder; }
+namespace Engine::Platform { class Vibrator; }
 
 namespace Quillfen::Utility {
 
@@ -16,11 +17,12 @@ public:
     /// One vibration of the platform's default strength and length.
     void Vibrate();
 
+    HapticFeedback();
+    ~HapticFeedback() override;
     void OnBeforeUnload() override;  ///< Closes the device.
 
 private:
-    _SDL_Haptic* device = nullptr;  ///< Opened on the first vibration that finds one.
-    bool subsystemUp = false;       ///< SDL's haptic subsystem was started here.
+    std::unique_ptr<Engine::Platform::Vibrator> vibrator;  ///< Made on the first vibration.
 };
 
 }  // namespace Quillfen::Utility

@@ -1,8 +1,8 @@
 #pragma once
 // The overlay singleton at 120 by 36 with the authored resources of the
 // content folder, never uploaded (no GL context needed).
+#include "devtools/host/register_types.h"
 #include "devtools/overlay/debug_overlay.h"
-#include "devtools/register_types.h"
 #include "engine/asset/asset_database.h"
 #include "engine/reflect/type_info.h"
 

@@ -16,7 +16,7 @@ namespace {
 
 using Engine::Vector3;
 using Quillfen::Player::CameraFollow;
-using Quillfen::RemoteConfig::RemoteConfigClient;
+using Engine::Net::RemoteConfigClient;
 
 constexpr float kDt = 0.02f;
 

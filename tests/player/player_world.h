@@ -26,7 +26,7 @@
 #include "engine/storage/settings_store.h"
 #include "player/character_movement.h"
 #include "player/register_types.h"
-#include "services/register_types.h"
+#include "services/registration/register_types.h"
 
 namespace QuillfenTest {
 

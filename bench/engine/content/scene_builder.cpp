@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/content/scene_builder.h"
+#include "engine/scene/scene_builder.h"
 #include "tests/engine/core/test_world.h"
 
 namespace {

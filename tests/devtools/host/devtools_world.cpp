@@ -1,6 +1,6 @@
 #include "tests/devtools/host/devtools_world.h"
 
-#include "devtools/register_types.h"
+#include "devtools/host/register_types.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/register_types.h"

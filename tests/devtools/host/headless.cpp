@@ -3,8 +3,8 @@
 
 #include "devtools/console/console.h"
 #include "devtools/host/boot_sequence.h"
+#include "devtools/host/register_types.h"
 #include "devtools/overlay/debug_overlay.h"
-#include "devtools/register_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_info.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/overlay/debug_overlay.h"
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 #include "tests/devtools/overlay_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 
 using namespace Engine;
 

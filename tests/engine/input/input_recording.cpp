@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 #include "tests/engine/core/test_world.h"
 
 using namespace Engine;

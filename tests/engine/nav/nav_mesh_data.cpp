@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/content_error.h"
 #include "engine/nav/nav_bake.h"
 #include "engine/nav/nav_mesh.h"
-#include "engine/reflect/content_error.h"
 #include "tests/engine/nav/field_scene.h"
 
 using namespace Engine;

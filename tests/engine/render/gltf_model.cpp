@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 #include "engine/render/mesh.h"
 #include "gl_test_context.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
-#include "engine/reflect/content_error.h"
+#include "engine/content/content_error.h"
 
 namespace Engine {
 namespace {

@@ -4,23 +4,23 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/net/remote_config_client.h"
 #include "engine/reflect/type_info.h"
-#include "services/register_types.h"
-#include "services/remote_config/remote_config_client.h"
+#include "services/registration/register_types.h"
 #include "services/telemetry/logger.h"
-#include "tests/services/remote_config/fetch_recorder.h"
-#include "tests/services/temp_data_dir.h"
+#include "tests/engine/net/fetch_recorder.h"
+#include "tests/support/temp_data_dir.h"
 
 namespace {
 
 using Quillfen::RemoteConfigManager;
-using Quillfen::RemoteConfig::RemoteConfigClient;
+using Engine::Net::RemoteConfigClient;
 
-class RemoteConfigManagerTest : public ::testing::Test, public Quillfen::RemoteConfig::IConfigFetchListener {
+class RemoteConfigManagerTest : public ::testing::Test, public Engine::Net::IConfigFetchListener {
 protected:
     RemoteConfigManagerTest() { Quillfen::RegisterServicesTypes(registry); }
 
-    void OnConfigFetched(const Quillfen::RemoteConfig::ConfigResponse&) override {
+    void OnConfigFetched(const Engine::Net::ConfigResponse&) override {
         fetchFrames.push_back(world.time().frameCount());
     }
 

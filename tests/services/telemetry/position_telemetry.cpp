@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/content_error.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/reflect/content_error.h"
 #include "engine/reflect/type_info.h"
-#include "services/register_types.h"
+#include "services/registration/register_types.h"
 #include "services/telemetry/trace_file.h"
-#include "tests/services/temp_data_dir.h"
+#include "tests/support/temp_data_dir.h"
 
 namespace {
 

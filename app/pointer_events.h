@@ -1,0 +1,16 @@
+#pragma once
+// Pointer events on colliders: the event system's resolver for 3D objects,
+// wired here because it joins physics, the camera and the UI's event system:
+// a ray cast from the main camera through the screen point with unlimited
+// length against every layer except "Ignore Raycast".
+namespace Engine {
+
+class World;
+namespace UI { class EventSystem; }
+namespace Physics { class PhysicsWorld; }
+
+/// Registers the resolver with `events`; both `physics` and `world` must outlive
+/// it (or call events.SetWorldPointerTarget({}) before they go).
+void ConnectPointerEvents(UI::EventSystem& events, const Physics::PhysicsWorld& physics, const World& world);
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+// The remote settings: typed values by key, read with a default for keys that
+// are absent or hold another kind of value.
+//
+// On the wire and in the cache file they are one JSON document:
+//   { "settings": { "Camera Offset X": 54.87, "Camera Pitch": 22, "Name": "text", "Flag": true } }
+// Numbers, texts and true/false are values; other members are left out.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine::Net {
+
+class ConfigValues {
+public:
+    using Value = std::variant<bool, long long, double, std::string>;
+
+    /// The values of a settings document; nothing when the text is not such a
+    /// document, with `error` saying what is wrong. Members of an unsupported kind
+    /// are left out and named in `warning`.
+    static std::optional<ConfigValues> Parse(std::string_view json, std::string& error, std::string& warning);
+    /// The values as a settings document that Parse reads back.
+    std::string ToDocument() const;
+
+    bool HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+    std::size_t size() const { return values.size(); }
+
+    /// A number (whole numbers converted); `fallback` otherwise.
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    /// A whole number, or a number cut towards zero; `fallback` otherwise or when out of range.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    bool GetBool(std::string_view key, bool fallback = false) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void Set(std::string key, Value value) { values[std::move(key)] = std::move(value); }
+
+private:
+    std::map<std::string, Value, std::less<>> values;
+};
+
+}  // namespace Engine::Net
