@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/nav/nav_bake.h"
+#include "engine/navbake/nav_bake.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/reflect/content_error.h"
 #include "tests/engine/nav/field_scene.h"
@@ -53,16 +53,15 @@ TEST(NavMeshFile, BrokenFilesAreRefusedNamingTheFile) {
     EXPECT_THROW(NavMeshData::Read(content.root() / "scenes/Missing.navmesh"), ContentError);
 }
 
-TEST(NavBake, InconsistentInputIsRefusedAndChangesNothing) {
+TEST(NavBake, InconsistentInputIsRefusedWithItsReason) {
     NavBakeInput floor;
     floor.Area("Terrain");
     floor.vertices = {{0, 0, 0}, {0, 0, 10}, {10, 0, 0}, {10, 0, 10}};
     floor.indices = {0, 1, 2, 2, 1, 3};
     floor.triangleAreas = {2, 2};
-    NavMeshData out;
-    std::string error;
-    ASSERT_TRUE(BakeNavMesh(floor, {}, out, error)) << error;
-    const NavMeshData baked = out;
+    const Result<NavMeshData> baked = BakeNavMesh(floor, {});
+    ASSERT_TRUE(baked) << baked.error();
+    EXPECT_FALSE(baked->tile.empty());
 
     struct Case {
         const char* what;
@@ -84,9 +83,9 @@ TEST(NavBake, InconsistentInputIsRefusedAndChangesNothing) {
         SCOPED_TRACE(c.what);
         NavBakeInput in = floor;
         c.spoil(in);
-        EXPECT_FALSE(BakeNavMesh(in, {}, out, error));
-        EXPECT_EQ(error, c.message);
-        EXPECT_EQ(out.tile, baked.tile);
+        const Result<NavMeshData> refused = BakeNavMesh(in, {});
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.error(), c.message);
     }
 
     NavBakeInput table;
