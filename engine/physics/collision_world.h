@@ -89,7 +89,7 @@ public:
     /// Sweeps a sphere and writes the nearest hits, at most `capacity`, into
     /// `buffer` sorted by distance; bodies the sphere overlaps at the start are
     /// hits at distance 0. Returns the number written.
-    int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
+    [[nodiscard]] int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
                    int capacity, unsigned layerMask) const;
 
     /// Updates the overlaps and writes every overlapping pair with a trigger
