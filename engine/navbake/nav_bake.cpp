@@ -9,7 +9,7 @@
 #include <memory>
 #include <numeric>
 
-#include "engine/nav/detour_memory.h"
+#include "engine/navbake/recast_memory.h"
 
 namespace Engine {
 namespace {
@@ -192,7 +192,7 @@ int NavBakeInput::Area(const std::string& name) {
 }
 
 Result<NavMeshData> BakeNavMesh(const NavBakeInput& input, const NavBakeSettings& settings) {
-    RouteDetourMemory();
+    RouteRecastMemory();
     if (Status valid = Validate(input); !valid) return valid;
     const rcConfig cfg = Configure(input, settings);
     rcContext ctx(false);
