@@ -20,6 +20,10 @@ find_library(DETOUR_LIBRARY Detour)
 add_library(qf_recast INTERFACE)
 target_include_directories(qf_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(qf_recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+# Detour alone: what navigation at run time needs (baking adds Recast).
+add_library(qf_detour INTERFACE)
+target_include_directories(qf_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(qf_detour INTERFACE ${DETOUR_LIBRARY})
 
 # Header-only libraries.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb)

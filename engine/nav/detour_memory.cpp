@@ -1,7 +1,6 @@
 #include "engine/nav/detour_memory.h"
 
 #include <DetourAlloc.h>
-#include <RecastAlloc.h>
 
 #include <cstddef>
 #include <mutex>
@@ -11,17 +10,13 @@ namespace Engine {
 namespace {
 
 void* DetourAllocate(std::size_t size, dtAllocHint) { return ::operator new(size, std::nothrow); }
-void* RecastAllocate(std::size_t size, rcAllocHint) { return ::operator new(size, std::nothrow); }
 void Release(void* p) { ::operator delete(p); }
 
 }  // namespace
 
 void RouteDetourMemory() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        dtAllocSetCustom(DetourAllocate, Release);
-        rcAllocSetCustom(RecastAllocate, Release);
-    });
+    std::call_once(once, [] { dtAllocSetCustom(DetourAllocate, Release); });
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
-// Recast and Detour allocate through their own hooks (malloc by default).
-// Routing them through operator new makes their allocations visible to
-// AllocationCounter. Safe to call more than once.
+// Detour allocates through its own hooks (malloc by default). Routing them
+// through operator new makes its allocations visible to AllocationCounter.
+// Safe to call more than once.
 
 namespace Engine {
 

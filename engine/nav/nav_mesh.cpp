@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
-#include <type_traits>
 
 #include "engine/content/content_error.h"
 #include "engine/core/world.h"
@@ -15,8 +14,6 @@
 #include "engine/nav/detour_memory.h"
 
 namespace Engine {
-
-static_assert(std::is_same_v<dtPolyRef, unsigned int>, "the corridor scratch is declared as unsigned int");
 
 namespace {
 
@@ -31,51 +28,40 @@ dtQueryFilter Filter(int areaMask) {
 
 }  // namespace
 
-NavMesh::NavMesh()
-    : polys(std::make_unique<unsigned int[]>(kMaxPolys)),
-      straight(std::make_unique<float[]>(3 * NavMeshPath::kMaxCorners)) {
-    RouteDetourMemory();
-}
+void NavMesh::FreeMesh::operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+void NavMesh::FreeQuery::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+
+NavMesh::NavMesh() { RouteDetourMemory(); }
 
 NavMesh::~NavMesh() { Clear(); }
 
 void NavMesh::Clear() {
-    dtFreeNavMeshQuery(query);
-    dtFreeNavMesh(mesh);
-    query = nullptr;
-    mesh = nullptr;
+    query.reset();  // the query points into the mesh: it goes first
+    mesh.reset();
     areas.clear();
 }
 
-bool NavMesh::Load(const NavMeshData& data, std::string& error) {
+Status NavMesh::Load(const NavMeshData& data) {
     Clear();
-    if (data.tile.empty()) {
-        error = "the mesh has no tile";
-        return false;
-    }
-    // Detour owns (and frees) the tile's copy.
+    if (data.tile.empty()) return Status::Fail("the mesh has no tile");
+    // Detour owns (and frees) the tile's copy once init accepts it.
     auto* tile = static_cast<unsigned char*>(dtAlloc(data.tile.size(), DT_ALLOC_PERM));
     std::memcpy(tile, data.tile.data(), data.tile.size());
-    mesh = dtAllocNavMesh();
-    if (dtStatusFailed(mesh->init(tile, static_cast<int>(data.tile.size()), DT_TILE_FREE_DATA))) {
+    std::unique_ptr<dtNavMesh, FreeMesh> loaded(dtAllocNavMesh());
+    if (!loaded || dtStatusFailed(loaded->init(tile, static_cast<int>(data.tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(tile);
-        Clear();
-        error = "Detour refused the tile (wrong version or corrupt)";
-        return false;
+        return Status::Fail("Detour refused the tile (wrong version or corrupt)");
     }
-    query = dtAllocNavMeshQuery();
-    if (dtStatusFailed(query->init(mesh, kQueryNodes))) {
-        Clear();
-        error = "cannot make the query";
-        return false;
-    }
+    std::unique_ptr<dtNavMeshQuery, FreeQuery> made(dtAllocNavMeshQuery());
+    if (!made || dtStatusFailed(made->init(loaded.get(), kQueryNodes))) return Status::Fail("cannot make the query");
+    mesh = std::move(loaded);
+    query = std::move(made);
     areas = data.areas;
-    return true;
+    return {};
 }
 
 void NavMesh::LoadFile(const std::filesystem::path& file) {
-    std::string error;
-    if (!Load(NavMeshData::Read(file), error)) throw ContentError(file.string() + ": " + error);
+    if (Status loaded = Load(NavMeshData::Read(file)); !loaded) throw ContentError(file.string() + ": " + loaded.error());
 }
 
 bool NavMesh::CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPath& path) const {
@@ -86,19 +72,22 @@ bool NavMesh::CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPat
     float startPt[3], endPt[3];
     if (dtStatusFailed(query->findNearestPoly(&start.x, ext, &filter, &startRef, startPt)) || !startRef) return false;
     if (dtStatusFailed(query->findNearestPoly(&end.x, ext, &filter, &endRef, endPt)) || !endRef) return false;
+    // The corridor and corners live on the stack: nothing shared is written and nothing allocated.
+    dtPolyRef polys[kMaxPolys];
+    float straight[3 * NavMeshPath::kMaxCorners];
     int count = 0;
-    const dtStatus found = query->findPath(startRef, endRef, startPt, endPt, &filter, polys.get(), &count, kMaxPolys);
+    const dtStatus found = query->findPath(startRef, endRef, startPt, endPt, &filter, polys, &count, kMaxPolys);
     if (dtStatusFailed(found) || count == 0) return false;
-    const bool partial = polys[static_cast<std::size_t>(count - 1)] != endRef;
+    const bool partial = polys[count - 1] != endRef;
     float target[3] = {endPt[0], endPt[1], endPt[2]};
-    if (partial) query->closestPointOnPoly(polys[static_cast<std::size_t>(count - 1)], endPt, target, nullptr);
+    if (partial) query->closestPointOnPoly(polys[count - 1], endPt, target, nullptr);
     int corners = 0;
-    if (dtStatusFailed(query->findStraightPath(startPt, target, polys.get(), count, straight.get(), nullptr, nullptr,
+    if (dtStatusFailed(query->findStraightPath(startPt, target, polys, count, straight, nullptr, nullptr,
                                                &corners, NavMeshPath::kMaxCorners)) ||
         corners == 0)
         return false;
     path.cornerList.resize(static_cast<std::size_t>(corners));
-    std::memcpy(path.cornerList.data(), straight.get(), sizeof(float) * 3 * static_cast<std::size_t>(corners));
+    std::memcpy(path.cornerList.data(), straight, sizeof(float) * 3 * static_cast<std::size_t>(corners));
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
 }
@@ -132,7 +121,8 @@ bool NavMesh::IsStraightWalkable(Vector3 from, Vector3 to, int areaMask) const {
     if (dtStatusFailed(query->findNearestPoly(&from.x, ext, &filter, &ref, onMesh)) || !ref) return false;
     float t = 0, normal[3];
     int visited = 0;
-    if (dtStatusFailed(query->raycast(ref, onMesh, &to.x, &filter, &t, normal, polys.get(), &visited, kMaxPolys)))
+    dtPolyRef polys[kMaxPolys];
+    if (dtStatusFailed(query->raycast(ref, onMesh, &to.x, &filter, &t, normal, polys, &visited, kMaxPolys)))
         return false;
     return t == FLT_MAX;
 }

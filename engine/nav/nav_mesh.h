@@ -5,13 +5,16 @@
 // baked data directly. Area masks have bit i for area i of the mesh's table
 // (GetAreaFromName); kAllNavAreas allows every area.
 //
-// Failed queries return false and leave their result object as it was.
+// Failed queries return false and leave their result object as it was. The
+// queries keep no scratch of their own, but Detour's query object keeps its
+// search nodes: call them from one thread at a time.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/core/system.h"
 #include "engine/math/math.h"
 #include "engine/nav/nav_mesh_data.h"
@@ -29,8 +32,8 @@ public:
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
-    /// Replaces the mesh; false (and no mesh) with `error` set when the data is broken.
-    bool Load(const NavMeshData& data, std::string& error);
+    /// Replaces the mesh; fails (leaving no mesh) with the reason when the data is broken.
+    Status Load(const NavMeshData& data);
     /// Reads a ".navmesh" file; throws ContentError naming it when broken.
     void LoadFile(const std::filesystem::path& file);
     void Clear();
@@ -39,11 +42,11 @@ public:
     /// A path from `start` to `end` over the areas in `areaMask`. Both points are
     /// first moved to the mesh within `endpointTolerance` (horizontally; twice that
     /// vertically). True for a complete or a partial path, written into `path`.
-    bool CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPath& path) const;
+    [[nodiscard]] bool CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPath& path) const;
     /// The nearest mesh point within `maxDistance` of `point` over the areas in `areaMask`.
-    bool SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) const;
+    [[nodiscard]] bool SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) const;
     /// Whether a straight walk from `from` to `to` stays on the mesh (within `areaMask`).
-    bool IsStraightWalkable(Vector3 from, Vector3 to, int areaMask) const;
+    [[nodiscard]] bool IsStraightWalkable(Vector3 from, Vector3 to, int areaMask) const;
     /// The area number of that name, -1 when the mesh has none.
     int GetAreaFromName(std::string_view name) const;
     const std::vector<std::string>& areaNames() const { return areas; }
@@ -59,16 +62,22 @@ public:
     void Follow(World& world);
 
     /// Detour's objects, for benchmarks that compare against them (null while empty).
-    const dtNavMesh* native() const { return mesh; }
-    dtNavMeshQuery* nativeQuery() const { return query; }
+    const dtNavMesh* native() const { return mesh.get(); }
+    dtNavMeshQuery* nativeQuery() const { return query.get(); }
+
+    /// Longest polygon corridor a path query follows.
+    static constexpr int kMaxPolys = 2048;
 
 private:
-    static constexpr int kMaxPolys = 2048;
-    dtNavMesh* mesh = nullptr;
-    dtNavMeshQuery* query = nullptr;
+    struct FreeMesh {
+        void operator()(dtNavMesh* m) const;
+    };
+    struct FreeQuery {
+        void operator()(dtNavMeshQuery* q) const;
+    };
+    std::unique_ptr<dtNavMesh, FreeMesh> mesh;
+    std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
     std::vector<std::string> areas;
-    std::unique_ptr<unsigned int[]> polys;   ///< Path corridor scratch (dtPolyRef).
-    std::unique_ptr<float[]> straight;       ///< Corner scratch, 3 floats each.
     const void* followedScene = nullptr;     ///< The scene whose mesh is loaded.
     std::string followedName;
 };

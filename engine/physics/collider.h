@@ -28,7 +28,7 @@ public:
 
     /// The shape in world units for the object's world scale.
     virtual Physics::ShapeDesc Shape(Vector3 lossyScale) const = 0;
-    /// The body in its physics world, -1 while it has none.
+    /// The body in its physics world; not valid() while it has none.
     Physics::BodyId body() const { return bodyId; }
 
     void OnEnable() override;
@@ -37,7 +37,7 @@ public:
 private:
     friend class Physics::PhysicsWorld;
     Physics::PhysicsWorld* attachedTo = nullptr;
-    Physics::BodyId bodyId = -1;
+    Physics::BodyId bodyId;
     int slot = -1;                      ///< Position in the world's collider list.
     // What the body was last given, to touch Bullet only on change.
     Vector3 syncedPosition{0, 0, 0};

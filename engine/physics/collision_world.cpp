@@ -159,8 +159,9 @@ struct CollisionWorld::Impl {
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     TriggerPairFilter filter;
-    std::vector<std::unique_ptr<Body>> bodies;  ///< Slots; a BodyId is an index.
-    std::vector<BodyId> freeSlots;
+    std::vector<std::unique_ptr<Body>> bodies;  ///< Slots, indexed by BodyId::slot.
+    std::vector<std::uint32_t> generations;     ///< Per slot, counted up at each Remove.
+    std::vector<int> freeSlots;
     // The probe of sphere sweeps, reused by every query.
     btSphereShape probeShape{0.5f};
     btCollisionObject probe;
@@ -171,11 +172,17 @@ struct CollisionWorld::Impl {
         probe.setCollisionShape(&probeShape);
     }
 
-    /// The body in that slot; throws for an id that names none.
+    bool Names(BodyId id) const {
+        const auto slot = static_cast<std::size_t>(id.slot);
+        return id.slot >= 0 && slot < bodies.size() && bodies[slot] && generations[slot] == id.generation;
+    }
+
+    /// The body that handle names; throws for one that names none (never added, or removed).
     Body& Get(BodyId id) {
-        if (id < 0 || static_cast<std::size_t>(id) >= bodies.size() || !bodies[static_cast<std::size_t>(id)])
-            throw std::out_of_range("CollisionWorld: no body " + std::to_string(id));
-        return *bodies[static_cast<std::size_t>(id)];
+        if (!Names(id))
+            throw std::out_of_range("CollisionWorld: no body " + std::to_string(id.slot) + " of generation " +
+                                    std::to_string(id.generation));
+        return *bodies[static_cast<std::size_t>(id.slot)];
     }
 
     /// How far an unlimited query from `origin` has to reach: just beyond the
@@ -201,13 +208,15 @@ CollisionWorld::~CollisionWorld() {
 BodyId CollisionWorld::Add(const BodyDesc& desc) {
     BodyId id;
     if (!impl->freeSlots.empty()) {
-        id = impl->freeSlots.back();
+        id.slot = impl->freeSlots.back();
         impl->freeSlots.pop_back();
     } else {
-        id = static_cast<BodyId>(impl->bodies.size());
+        id.slot = static_cast<int>(impl->bodies.size());
         impl->bodies.push_back(nullptr);
+        impl->generations.push_back(0);
     }
-    auto& slot = impl->bodies[static_cast<std::size_t>(id)];
+    id.generation = impl->generations[static_cast<std::size_t>(id.slot)];
+    auto& slot = impl->bodies[static_cast<std::size_t>(id.slot)];
     slot = std::make_unique<Body>();
     Body& b = *slot;
     b.layer = desc.layer;
@@ -216,7 +225,7 @@ BodyId CollisionWorld::Add(const BodyDesc& desc) {
     b.owner = desc.owner;
     b.ownerObject = desc.object;
     b.object.setUserPointer(&b);
-    b.object.setUserIndex(id);
+    b.object.setUserIndex(id.slot);
     if (b.trigger) b.object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
     BuildShape(b, desc.shape);
     b.object.setWorldTransform(Pose(desc.position, desc.rotation));
@@ -224,11 +233,15 @@ BodyId CollisionWorld::Add(const BodyDesc& desc) {
     return id;
 }
 
+bool CollisionWorld::Contains(BodyId id) const { return impl->Names(id); }
+
 void CollisionWorld::Remove(BodyId id) {
     Body& b = impl->Get(id);
     impl->world.removeCollisionObject(&b.object);
-    impl->bodies[static_cast<std::size_t>(id)].reset();
-    impl->freeSlots.push_back(id);
+    const auto slot = static_cast<std::size_t>(id.slot);
+    impl->bodies[slot].reset();
+    ++impl->generations[slot];
+    impl->freeSlots.push_back(id.slot);
 }
 
 void CollisionWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {

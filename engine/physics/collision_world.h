@@ -4,6 +4,7 @@
 // world (no dynamics: nothing moves by itself) so nothing above sees Bullet.
 // Colliders (collider.h) keep their body in step with their object; tests and
 // tools may use the world directly.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -43,7 +44,16 @@ struct BodyDesc {
     GameObject* object = nullptr;       ///< The owner's object, reported in hits.
 };
 
-using BodyId = int;
+/// A body of a collision world. Slots are reused after Remove; the generation
+/// tells a handle kept past its body's removal from the slot's next body, so
+/// the world refuses it instead of acting on the wrong body.
+struct BodyId {
+    int slot = -1;                 ///< Index of the body's slot; -1 names no body.
+    std::uint32_t generation = 0;  ///< The slot's generation when the body was added.
+
+    bool valid() const { return slot >= 0; }
+    friend bool operator==(BodyId, BodyId) = default;
+};
 
 /// Two bodies overlapping where at least one is a trigger.
 struct OverlapPair {
@@ -59,6 +69,9 @@ public:
     CollisionWorld& operator=(const CollisionWorld&) = delete;
 
     BodyId Add(const BodyDesc& body);
+    /// Whether `body` names a body of this world (false once it was removed).
+    [[nodiscard]] bool Contains(BodyId body) const;
+    // These throw std::out_of_range for a handle that names no body of this world.
     void Remove(BodyId body);
     void SetPose(BodyId body, Vector3 position, Quaternion rotation);
     void SetShape(BodyId body, const ShapeDesc& shape);
@@ -71,12 +84,12 @@ public:
 
     /// The nearest hit along the ray within `maxDistance` (infinity: no limit) on
     /// layers in `layerMask`. A zero direction or a distance of 0 or less hits nothing.
-    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask, RaycastHit& hit) const;
+    [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask, RaycastHit& hit) const;
 
     /// Sweeps a sphere and writes the nearest hits, at most `capacity`, into
     /// `buffer` sorted by distance; bodies the sphere overlaps at the start are
     /// hits at distance 0. Returns the number written.
-    int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
+    [[nodiscard]] int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
                    int capacity, unsigned layerMask) const;
 
     /// Updates the overlaps and writes every overlapping pair with a trigger

@@ -25,7 +25,7 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : attached) {
         c->attachedTo = nullptr;
-        c->bodyId = -1;
+        c->bodyId = {};
         c->slot = -1;
     }
 }
@@ -64,7 +64,7 @@ void PhysicsWorld::Detach(Collider& c) {
     last->slot = c.slot;
     attached.pop_back();
     c.attachedTo = nullptr;
-    c.bodyId = -1;
+    c.bodyId = {};
     c.slot = -1;
     c.syncedShape = {};
     for (Pair& p : current) {

@@ -24,7 +24,7 @@ inline constexpr int kHumanBoneCount = static_cast<int>(HumanBone::Count);
 /// The bone's standard name ("Hips", "LeftUpperArm", ...).
 const char* HumanBoneName(HumanBone bone);
 /// The bone of that standard name; false when there is none.
-bool FindHumanBone(std::string_view name, HumanBone& bone);
+[[nodiscard]] bool FindHumanBone(std::string_view name, HumanBone& bone);
 /// The bone it hangs from; Count for Hips, the top of the rig.
 HumanBone HumanBoneParent(HumanBone bone);
 /// Rest position in the rig's space for a figure 1 unit tall standing on y = 0,

@@ -7,11 +7,28 @@
 //
 // A frame:  BeginFrame(w, h); DrawView(view, list) for each camera; Resolve(post);
 // after which the screen holds the finished 3D image and UI may draw on top.
+//
+// A view is drawn in passes, in this order: sort the items (opaque by texture
+// and mesh, transparent far to near), shadows (the sun's depth map), opaque,
+// sky (behind everything opaque), lines, transparent. Each pass lives in its
+// own file (renderer_<pass>.cpp) and counts what it draws.
+#include <array>
 #include <memory>
 
 #include "engine/render/render_frame.h"
 
 namespace Engine {
+
+/// The passes that draw, in the order a view runs them.
+enum class RenderPass { Shadows, Opaque, Sky, Lines, Transparent };
+inline constexpr int kRenderPassCount = 5;
+
+/// What one pass drew in the last frame (summed over its views).
+struct PassCounts {
+    int drawCalls = 0;  ///< Draw calls issued.
+    int triangles = 0;  ///< Triangles submitted (line segments for the lines pass).
+    int culled = 0;     ///< Items skipped by the frustum test.
+};
 
 class Renderer {
 public:
@@ -31,9 +48,12 @@ public:
 
     /// Counts of the last frame.
     struct Stats {
-        int drawCalls = 0;   ///< Mesh draws in all passes.
-        int triangles = 0;   ///< Triangles submitted.
-        int culled = 0;      ///< Items skipped by frustum culling in the main pass.
+        int drawCalls = 0;   ///< Mesh draws in the shadow, opaque and transparent passes.
+        int triangles = 0;   ///< Triangles of those draws.
+        int culled = 0;      ///< Items skipped by frustum culling in the opaque and transparent passes.
+        std::array<PassCounts, kRenderPassCount> passes{};  ///< Per pass, indexed by RenderPass.
+
+        const PassCounts& of(RenderPass pass) const { return passes[static_cast<std::size_t>(pass)]; }
     };
     const Stats& stats() const { return frameStats; }
 
@@ -44,8 +64,8 @@ public:
 
 private:
     struct Impl;
+    Stats frameStats;  ///< Filled by the passes; declared first, as impl refers to it.
     std::unique_ptr<Impl> impl;
-    Stats frameStats;
 };
 
 }  // namespace Engine

@@ -198,10 +198,10 @@ TEST_F(CharacterMovementTest, AMeshWithoutTheTerrainAreaIsReportedOnceAndTapsFin
     input.vertices = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
     input.indices = {0, 1, 2, 0, 2, 3};
     input.triangleAreas = {0, 0};
-    Engine::NavMeshData plain;
-    std::string error;
-    ASSERT_TRUE(Engine::BakeNavMesh(input, {}, plain, error)) << error;
-    ASSERT_TRUE(field.nav.Load(plain, error)) << error;
+    const Engine::Result<Engine::NavMeshData> plain = Engine::BakeNavMesh(input, {});
+    ASSERT_TRUE(plain) << plain.error();
+    const Engine::Status loaded = field.nav.Load(*plain);
+    ASSERT_TRUE(loaded) << loaded.error();
     auto& c = field.AddCharacter("PlayerController", {-10, 0, 0});
     world.Step(kDt);
     Engine::CapturingLogSink log;

@@ -15,7 +15,7 @@
 #include "core/register_types.h"
 #include "core/save/save_manager.h"
 #include "engine/core/world.h"
-#include "engine/nav/nav_bake.h"
+#include "engine/navbake/nav_bake.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
@@ -59,10 +59,9 @@ inline const Engine::NavMeshData& FieldMesh() {
         input.vertices.insert(input.vertices.end(), wall.vertices.begin(), wall.vertices.end());
         for (int i : wall.indices) input.indices.push_back(base + i);
         input.triangleAreas.insert(input.triangleAreas.end(), wall.indices.size() / 3, 1);
-        Engine::NavMeshData out;
-        std::string error;
-        if (!Engine::BakeNavMesh(input, {}, out, error)) throw std::runtime_error("bake failed: " + error);
-        return out;
+        Engine::Result<Engine::NavMeshData> baked = Engine::BakeNavMesh(input, {});
+        if (!baked) throw std::runtime_error("bake failed: " + baked.error());
+        return std::move(baked).value();
     }();
     return data;
 }
@@ -81,8 +80,7 @@ public:
         world.AddSystem(physics);
         world.AddSystem(nav);
         nav.Follow(world);  // the untitled scene has no mesh file: load ours after following it
-        std::string error;
-        if (!nav.Load(FieldMesh(), error)) throw std::runtime_error("mesh: " + error);
+        if (Engine::Status loaded = nav.Load(FieldMesh()); !loaded) throw std::runtime_error("mesh: " + loaded.error());
 
         Engine::GameObject& ground = world.CreateGameObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});

@@ -15,7 +15,7 @@
 #include "app/game_types.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/nav/scene_bake.h"
+#include "engine/navbake/scene_bake.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"

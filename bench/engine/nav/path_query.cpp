@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/nav/nav_bake.h"
+#include "engine/navbake/nav_bake.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/triangle_mesh.h"
 
@@ -35,9 +35,9 @@ struct Field {
         in.triangleAreas.resize(mesh.indices.size() / 3, 1);
         in.vertices = mesh.vertices;
         in.indices = mesh.indices;
-        NavMeshData data;
-        std::string error;
-        if (!BakeNavMesh(in, {}, data, error) || !navMesh.Load(data, error)) throw std::runtime_error(error);
+        const Result<NavMeshData> baked = BakeNavMesh(in, {});
+        if (!baked) throw std::runtime_error(baked.error());
+        if (Status loaded = navMesh.Load(*baked); !loaded) throw std::runtime_error(loaded.error());
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> u(1, 59);
         NavMeshHit a, b;

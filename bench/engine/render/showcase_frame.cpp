@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -109,8 +111,17 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     state.counters["render_cpu_ms"] = cpu / n;       // the render system's thread
     state.counters["gpu_timer_ms"] = gpu / n;        // the driver's execution of the frame
     state.counters["frame_wall_ms"] = wall / n;      // Render until glFinish returns
-    state.counters["draw_calls"] = setup.renderer->stats().drawCalls;
-    state.counters["triangles"] = setup.renderer->stats().triangles;
+    const Renderer::Stats& stats = setup.renderer->stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    // Per pass, so a change to one pass shows where its draws went.
+    const std::pair<RenderPass, const char*> passes[] = {{RenderPass::Shadows, "shadows"},
+                                                          {RenderPass::Opaque, "opaque"},
+                                                          {RenderPass::Transparent, "transparent"}};
+    for (const auto& [pass, name] : passes) {
+        state.counters[std::string(name) + "_draws"] = stats.of(pass).drawCalls;
+        state.counters[std::string(name) + "_triangles"] = stats.of(pass).triangles;
+    }
 }
 // The render system's own share of the CPU time: gathering the components and
 // building the draw list for the main camera, no GL calls.

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "engine/nav/register_types.h"
-#include "engine/nav/scene_bake.h"
+#include "engine/navbake/scene_bake.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 

@@ -171,14 +171,16 @@ TEST_F(FieldNavMesh, FailedPathQueriesChangeNothing) {
 TEST_F(FieldNavMesh, PathQueriesAllocateNothing) {
     NavMeshPath path;
     NavMeshHit hit;
-    navMesh->CalculatePath({0, 0, -5}, {0, 0, 5}, Mask("Terrain"), path);
+    ASSERT_TRUE(navMesh->CalculatePath({0, 0, -5}, {0, 0, 5}, Mask("Terrain"), path));
+    bool found = true;
     AllocationCounter counter;
     for (int i = 0; i < 50; ++i) {
-        navMesh->CalculatePath({0, 0, -5}, {0, 0, 5}, Mask("Terrain"), path);
-        navMesh->CalculatePath({-9, 0, -9}, {9, 0, 9}, kAllNavAreas, path);
-        navMesh->SamplePosition({0, 0, 13}, 4, kAllNavAreas, hit);
+        found &= navMesh->CalculatePath({0, 0, -5}, {0, 0, 5}, Mask("Terrain"), path);
+        found &= navMesh->CalculatePath({-9, 0, -9}, {9, 0, 9}, kAllNavAreas, path);
+        found &= navMesh->SamplePosition({0, 0, 13}, 4, kAllNavAreas, hit);
     }
     EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_TRUE(found) << "the queries answered (an early failure would allocate nothing either)";
 }
 
 }  // namespace

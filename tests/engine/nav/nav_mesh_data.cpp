@@ -1,4 +1,4 @@
-// Navigation mesh files and bake input checks.
+// Navigation mesh files: what a broken one reports.
 #include "engine/nav/nav_mesh_data.h"
 
 #include <fstream>
@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content_error.h"
-#include "engine/nav/nav_bake.h"
 #include "engine/nav/nav_mesh.h"
 #include "tests/engine/nav/field_scene.h"
 
@@ -51,48 +50,6 @@ TEST(NavMeshFile, BrokenFilesAreRefusedNamingTheFile) {
         EXPECT_FALSE(mesh.loaded());
     }
     EXPECT_THROW(NavMeshData::Read(content.root() / "scenes/Missing.navmesh"), ContentError);
-}
-
-TEST(NavBake, InconsistentInputIsRefusedAndChangesNothing) {
-    NavBakeInput floor;
-    floor.Area("Terrain");
-    floor.vertices = {{0, 0, 0}, {0, 0, 10}, {10, 0, 0}, {10, 0, 10}};
-    floor.indices = {0, 1, 2, 2, 1, 3};
-    floor.triangleAreas = {2, 2};
-    NavMeshData out;
-    std::string error;
-    ASSERT_TRUE(BakeNavMesh(floor, {}, out, error)) << error;
-    const NavMeshData baked = out;
-
-    struct Case {
-        const char* what;
-        void (*spoil)(NavBakeInput&);
-        const char* message;
-    };
-    const Case cases[] = {
-        {"area per triangle missing", [](NavBakeInput& in) { in.triangleAreas.pop_back(); },
-         "triangleAreas has 1 entries for 2 triangles"},
-        {"index past the vertices", [](NavBakeInput& in) { in.indices[4] = 9; }, "indices[4] is not a vertex"},
-        {"unknown area", [](NavBakeInput& in) { in.triangleAreas[1] = 7; }, "triangleAreas[1] = 7 is not an area"},
-        {"half a triangle", [](NavBakeInput& in) { in.indices.push_back(0); }, "indices is not a multiple of 3"},
-        {"nothing", [](NavBakeInput& in) { in.indices.clear(), in.triangleAreas.clear(); }, "no walkable geometry"},
-        {"all carved", [](NavBakeInput& in) { in.triangleAreas = {1, 1}; }, "nothing is walkable"},
-        {"too steep", [](NavBakeInput& in) { in.vertices = {{0, 0, 0}, {0, 10, 0}, {10, 0, 0}, {10, 10, 0}}; },
-         "nothing is walkable"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        NavBakeInput in = floor;
-        c.spoil(in);
-        EXPECT_FALSE(BakeNavMesh(in, {}, out, error));
-        EXPECT_EQ(error, c.message);
-        EXPECT_EQ(out.tile, baked.tile);
-    }
-
-    NavBakeInput table;
-    for (int i = 2; i < kMaxNavAreas; ++i) EXPECT_EQ(table.Area("Area" + std::to_string(i)), i);
-    EXPECT_EQ(table.Area("Area5"), 5);
-    EXPECT_EQ(table.Area("One too many"), -1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/nav/scene_bake.h"
+#include "engine/navbake/scene_bake.h"
 
 #include <stdexcept>
 #include <string>
@@ -79,13 +79,11 @@ std::filesystem::path BakeSceneFile(const TypeRegistry& types, const std::filesy
         throw std::runtime_error(std::string(sceneName) + ": scene has no file in the manifest");
     NavBakeInput input;
     CollectNavGeometry(world, input);
-    NavMeshData data;
-    std::string error;
-    if (!BakeNavMesh(input, settings, data, error))
-        throw std::runtime_error(std::string(sceneName) + ": navigation bake failed: " + error);
+    const Result<NavMeshData> baked = BakeNavMesh(input, settings);
+    if (!baked) throw std::runtime_error(std::string(sceneName) + ": navigation bake failed: " + baked.error());
     std::filesystem::path file = contentRoot / paths[static_cast<std::size_t>(scene.buildIndex)];
     file.replace_extension(".navmesh");
-    data.Write(file);
+    baked->Write(file);
     return file;
 }
 

@@ -1,5 +1,5 @@
 // The mesh of the active scene is loaded when the scene changes.
-#include "engine/nav/scene_bake.h"
+#include "engine/navbake/scene_bake.h"
 
 #include <gtest/gtest.h>
 

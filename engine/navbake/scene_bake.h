@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/nav/nav_bake.h"
+#include "engine/navbake/nav_bake.h"
 
 namespace Engine {
 

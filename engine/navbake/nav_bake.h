@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/math/math.h"
 #include "engine/nav/nav_mesh_data.h"
 
@@ -31,8 +32,9 @@ struct NavBakeInput {
     int Area(const std::string& name);
 };
 
-/// Bakes `input` into `out`. False with `error` set when the input is
-/// inconsistent or Recast fails; `out` is then left as it was.
-bool BakeNavMesh(const NavBakeInput& input, const NavBakeSettings& settings, NavMeshData& out, std::string& error);
+/// Bakes `input` into a mesh: checks it, sizes the voxel grid from `settings`,
+/// rasterises and filters the triangles, then packs the polygons into a Detour
+/// tile. Fails with the reason when the input is inconsistent or nothing is walkable.
+Result<NavMeshData> BakeNavMesh(const NavBakeInput& input, const NavBakeSettings& settings);
 
 }  // namespace Engine
