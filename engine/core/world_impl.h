@@ -13,9 +13,8 @@
 namespace Engine {
 
 struct World::Impl {
-    static constexpr int kLists = 3;  ///< Update, LateUpdate, FixedUpdate.
-    std::vector<Component*> lists[kLists];  ///< Enabled components per per-frame moment; null marks a removed one.
-    int holes[kLists] = {0, 0, 0};          ///< Removed entries waiting to be compacted.
+    std::vector<Component*> lists[kFrameListCount];  ///< Indexed by FrameList; null marks a removed entry.
+    int holes[kFrameListCount] = {0, 0, 0};          ///< Removed entries waiting to be compacted.
     std::vector<Ref<Component>> pendingStart;  ///< Activated, not yet started.
 
     struct PendingDestroy {

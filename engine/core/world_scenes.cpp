@@ -53,7 +53,7 @@ void World::MoveToScene(GameObject& object, Scene& to) {
     for (Transform* child : object.transformData.childList) MoveToScene(child->gameObject(), to);
 }
 
-void World::DontDestroyOnLoad(GameObject& object) {
+void World::KeepAcrossLoads(GameObject& object) {
     GameObject& root = object.transform().root()->gameObject();
     Scene& persistent = *scenes.front();
     if (root.scenePtr == &persistent) return;
@@ -169,15 +169,15 @@ const Json& TemplateDoc(World::Impl& impl, AssetDatabase& assets, std::string_vi
 }
 }  // namespace
 
-GameObject& World::Instantiate(std::string_view templatePath, Vector3 position, Quaternion rotation, Transform* parent) {
-    return Spawn(templatePath, position, &rotation, parent);
+GameObject& World::Spawn(std::string_view templatePath, Vector3 position, Quaternion rotation, Transform* parent) {
+    return SpawnTemplate(templatePath, position, &rotation, parent);
 }
 
-GameObject& World::Instantiate(std::string_view templatePath, Vector3 position, Transform* parent) {
-    return Spawn(templatePath, position, nullptr, parent);
+GameObject& World::Spawn(std::string_view templatePath, Vector3 position, Transform* parent) {
+    return SpawnTemplate(templatePath, position, nullptr, parent);
 }
 
-GameObject& World::Spawn(std::string_view templatePath, Vector3 position, const Quaternion* rotation, Transform* parent) {
+GameObject& World::SpawnTemplate(std::string_view templatePath, Vector3 position, const Quaternion* rotation, Transform* parent) {
     const Json& doc = TemplateDoc(*impl, assetDb, templatePath);
     SceneBuilder builder(*this, std::string(templatePath));
     SceneBuilder::Result built = builder.Build(doc);

@@ -55,7 +55,7 @@ struct Stage {
         content.Write("scenes/Next.scene", R"({"objects": [{"id": 1, "name": "Arrived"}]})");
         world = std::make_unique<World>(types, content.path());
         holder = &world->CreateGameObject("Holder");
-        world->DontDestroyOnLoad(*holder);
+        world->KeepAcrossLoads(*holder);
         host = &holder->AddComponent<PhaseProbe>();
         phase = "outside";
     }
