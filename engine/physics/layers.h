@@ -10,10 +10,10 @@ namespace Engine::Physics {
 
 inline constexpr int LayerCount = 32;
 inline constexpr int DefaultLayer = 0;
-inline constexpr int IgnoreRaycastLayer = 2;
+inline constexpr int NoQueriesLayer = 2;
 inline constexpr unsigned AllLayers = 0xFFFFFFFFu;
-/// Every layer except "Ignore Raycast".
-inline constexpr unsigned DefaultRaycastLayers = AllLayers & ~(1u << IgnoreRaycastLayer);
+/// Every layer except "NoQueries".
+inline constexpr unsigned DefaultQueryLayers = AllLayers & ~(1u << NoQueriesLayer);
 
 class LayerMask {
 public:

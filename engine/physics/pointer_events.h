@@ -1,7 +1,7 @@
 #pragma once
 // Pointer events on colliders: the event system's resolver for 3D objects,
 // a ray cast from the main camera through the screen point with unlimited
-// length against every layer except "Ignore Raycast".
+// length against every layer except "NoQueries".
 namespace Engine {
 class World;
 namespace UI {
