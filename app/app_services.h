@@ -1,6 +1,6 @@
 #pragma once
-// How platform modules (window and renderer, physics, user interface, sound)
-// plug into the program. Each module adds one factory to AppServices in
+// How platform modules (window and renderer, physics, user interface, remote
+// configuration) plug into the program. Each module adds one factory to AppServices in
 // app/platform_modules.cpp; the program makes every module whose factory
 // returns one, in list order, and calls it at fixed points of the run:
 //

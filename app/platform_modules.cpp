@@ -1,6 +1,6 @@
 // The platform modules of the program, in the order they attach and poll.
-// Window and renderer, physics, user interface and sound each add one factory
-// here (see app/app_services.h).
+// Window and renderer, physics, user interface and remote configuration each
+// add one factory here (see app/app_services.h).
 #include "app/app_services.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
