@@ -1,7 +1,8 @@
 #pragma once
 // The 32 collision layers. A scene object's `layer` picks one; queries take a
-// mask with one bit per layer. Layer 2 is reserved for objects that ray casts
-// through the screen ignore; the other names are project settings.
+// mask with one bit per layer. Layer 2, "NoQueries", is reserved for objects
+// that the default query mask (taps through the screen) passes by; the program
+// names the others with SetLayerName.
 #include <initializer_list>
 #include <string>
 #include <string_view>
