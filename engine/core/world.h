@@ -27,7 +27,7 @@
 #include "engine/asset/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
-#include "engine/scene/async_operation.h"
+#include "engine/scene/scene_load.h"
 #include "engine/scene/scene.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
@@ -113,9 +113,9 @@ public:
     void LoadScene(int buildIndex);
     /// Loads in the background: the file is read on a worker thread, the scene is built
     /// and switched to at the end of the next frame (held at progress 0.9 while
-    /// allowSceneActivation is false).
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    /// switchWhenReady is false).
+    std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+    std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
     /// The scene new objects go to and whose name the game reads.
     const Scene& activeScene() const;
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes; }

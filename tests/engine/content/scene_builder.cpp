@@ -181,7 +181,7 @@ TEST_F(EngineCoreContentErrors, ABrokenBackgroundLoadIsRefusedFromTheFrameThatWo
     content.Write("scenes/Broken.scene", R"({"objects": [{"id": 1, "name": "Hero", "layer": -1}]})");
     World world(types, content.path());
     world.LoadScene("Good");
-    std::shared_ptr<AsyncOperation> load = world.LoadSceneAsync("Broken");
+    std::shared_ptr<SceneLoad> load = world.LoadSceneAsync("Broken");
     try {
         world.Step(0.01f);
         ADD_FAILURE();
