@@ -2,7 +2,7 @@
 // Pointer events on colliders: the event system's resolver for 3D objects,
 // wired here because it joins physics, the camera and the UI's event system:
 // a ray cast from the main camera through the screen point with unlimited
-// length against every layer except "Ignore Raycast".
+// length against every layer except "NoQueries".
 namespace Engine {
 
 class World;

@@ -163,7 +163,7 @@ double TapQuerySeconds(GameScene& s, int repeats) {
         Engine::Physics::RaycastHit hit;
         const Engine::Vector2 at = i % 2 ? Engine::Vector2{480, 500} : Engine::Vector2{820, 260};
         if (s.physics.Raycast(camera->ScreenPointToRay(at), std::numeric_limits<float>::infinity(),
-                              Engine::Physics::DefaultRaycastLayers, hit))
+                              Engine::Physics::DefaultQueryLayers, hit))
             benchmark::DoNotOptimize(s.navigation.CalculatePath(from, hit.point, terrain, path));
         benchmark::DoNotOptimize(path);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// An asset holding a list authored in the editor. The set never owns what the
+// An asset holding a list authored in content. The set never owns what the
 // list refers to; code reads Items directly or through the bounds-checked indexer.
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Turns a GameEvent into an editor-wired response while the component is active.
+// Turns a GameEvent into a wired response while the component is active.
 #include "core/events/game_event.h"
 #include "core/events/listen_while_active.h"
 #include "engine/core/component.h"

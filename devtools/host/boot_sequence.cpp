@@ -10,7 +10,7 @@ BootSequence::BootSequence() = default;
 BootSequence::~BootSequence() = default;
 
 void BootSequence::Awake() {
-    world().DontDestroyOnLoad(*gameObject());
+    world().KeepAcrossLoads(*gameObject());
     m_Game = std::make_unique<Game>(world());
     m_Game->Init();
     wfeof = Engine::WaitForEndOfFrame{};

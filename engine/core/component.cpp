@@ -19,7 +19,7 @@ void Component::SetEnabled(bool value) {
     if (owner && !IsDestroyed()) owner->world().Refresh(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
+bool Component::IsActiveAndEnabled() const {
     return enabledSelf && !IsDestroyed() && ownerRef && owner->activeInHierarchy();
 }
 

@@ -18,6 +18,7 @@
 // objects involved.
 #include <string>
 
+#include "engine/core/frame_list.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
@@ -44,7 +45,7 @@ public:
     bool enabled() const { return enabledSelf; }
     void SetEnabled(bool value);
     /// Enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
 
     /// Starts a routine owned by this component; it stops when the object is
     /// deactivated or destroyed, or by StopRoutine / StopAllRoutines (not when the
@@ -91,8 +92,8 @@ private:
     bool awoken = false;
     bool started = false;
     bool active = false;         ///< OnEnable ran without a matching OnDisable.
-    unsigned moments = 0;        ///< Which per-frame moments the class overrides (World::Moment bits).
-    int listSlot[3] = {-1, -1, -1};  ///< Position on each per-frame list, -1 when absent.
+    unsigned moments = 0;        ///< Which per-frame moments the class overrides (Moments:: bits).
+    int listSlot[kFrameListCount] = {-1, -1, -1};  ///< Position on each FrameList, -1 when absent.
     int routineCount = 0;        ///< Routines running on this component.
 };
 

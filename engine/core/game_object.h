@@ -26,8 +26,8 @@ public:
     /// The scene holding this object (the persistent scene for objects that survive loads).
     Scene* scene() const { return scenePtr; }
 
-    std::string tag = "Untagged";  ///< Tag matched by FindWithTag and collider tests.
-    int layer = 0;                 ///< 0..31, used by culling masks and ray-cast masks.
+    std::string tag;  ///< Tag matched by FindFirstWithTag and collider tests; empty for an untagged object.
+    int layer = 0;    ///< 0..31, used by culling masks and ray-cast masks.
 
     bool activeSelf() const { return activeFlag; }
     bool activeInHierarchy() const;

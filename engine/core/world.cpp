@@ -37,7 +37,7 @@ World::World(const TypeRegistry& types, std::filesystem::path contentRoot)
       impl(std::make_unique<Impl>()) {
     for (const auto& [name, path] : buildList.resources) assetDb.AddResource(name, path);
     auto persistent = std::make_unique<Scene>();
-    persistent->name = "DontDestroyOnLoad";
+    persistent->name = "Persistent";
     persistent->isLoaded = true;
     scenes.push_back(std::move(persistent));
     auto untitled = std::make_unique<Scene>();
@@ -58,8 +58,8 @@ void World::AddSystem(System& system) {
 void World::RemoveSystem(System& system) { systems.erase(std::remove(systems.begin(), systems.end(), &system), systems.end()); }
 
 template <class Call>
-void World::RunList(int list, Call call) {
-    auto& components = impl->lists[list];
+void World::RunList(FrameList list, Call call) {
+    auto& components = impl->lists[static_cast<int>(list)];
     const std::size_t n = components.size();  // components added now take part from the next moment
     for (std::size_t i = 0; i < n; ++i) {
         if (Component* c = components[i]) call(*c);
@@ -67,17 +67,18 @@ void World::RunList(int list, Call call) {
     CompactList(list);
 }
 
-void World::CompactList(int list) {
-    if (impl->holes[list] == 0) return;
-    auto& components = impl->lists[list];
+void World::CompactList(FrameList list) {
+    const int k = static_cast<int>(list);
+    if (impl->holes[k] == 0) return;
+    auto& components = impl->lists[k];
     std::size_t kept = 0;
     for (Component* c : components) {
         if (!c) continue;
-        c->listSlot[list] = static_cast<int>(kept);
+        c->listSlot[k] = static_cast<int>(kept);
         components[kept++] = c;
     }
     components.resize(kept);
-    impl->holes[list] = 0;
+    impl->holes[k] = 0;
 }
 
 void World::Step(float dt) {
@@ -98,16 +99,16 @@ void World::Step(float dt) {
         clock.fixedTime += Time::kFixedDeltaTime;
         clock.inFixedStep = true;
         RunStarts();
-        RunList(2, [](Component& c) { c.FixedUpdate(); });
+        RunList(FrameList::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(*this);
         clock.inFixedStep = false;
     }
 
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->PreUpdate(*this);
     RunStarts();
-    RunList(0, [](Component& c) { c.Update(); });
+    RunList(FrameList::Update, [](Component& c) { c.Update(); });
     scheduler->RunFramePhase();
-    RunList(1, [](Component& c) { c.LateUpdate(); });
+    RunList(FrameList::LateUpdate, [](Component& c) { c.LateUpdate(); });
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->Render(*this);
     scheduler->RunEndOfFramePhase();
     ProcessDestroys();
@@ -132,7 +133,7 @@ GameObject* World::Find(std::string_view name) const {
     return found;
 }
 
-GameObject* World::FindWithTag(std::string_view tag) const {
+GameObject* World::FindFirstWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
     ForEachObject([&](GameObject& o) {
         if (!found && o.tag == tag && o.activeInHierarchy()) found = &o;
@@ -140,7 +141,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
     return found;
 }
 
-void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     ForEachObject([&](GameObject& o) {
         if (o.tag == tag && o.activeInHierarchy()) out.push_back(&o);
     });

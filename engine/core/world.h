@@ -27,7 +27,7 @@
 #include "engine/asset/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
-#include "engine/scene/async_operation.h"
+#include "engine/scene/scene_load.h"
 #include "engine/scene/scene.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
@@ -85,20 +85,23 @@ public:
     void Destroy(GameObject& object, float delaySeconds = 0);
     void Destroy(Component& component, float delaySeconds = 0);
     /// Moves a root object to the persistent scene that survives scene loads.
-    void DontDestroyOnLoad(GameObject& object);
+    void KeepAcrossLoads(GameObject& object);
 
     /// Copies of an authored template (content path of a ".template" file).
-    GameObject& Instantiate(std::string_view templatePath, Vector3 position, Quaternion rotation,
-                            Transform* parent = nullptr);
+    GameObject& Spawn(std::string_view templatePath, Vector3 position, Quaternion rotation,
+                      Transform* parent = nullptr);
     /// Same, keeping the template's own rotation.
-    GameObject& Instantiate(std::string_view templatePath, Vector3 position, Transform* parent = nullptr);
+    GameObject& Spawn(std::string_view templatePath, Vector3 position, Transform* parent = nullptr);
 
     // Queries over the loaded scenes (the persistent one included).
     GameObject* Find(std::string_view name) const;  ///< First active object of that name.
-    GameObject* FindWithTag(std::string_view tag) const;  ///< First active object with that tag.
-    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    GameObject* FindFirstWithTag(std::string_view tag) const;  ///< First active object with that tag.
+    /// Appends every active object with that tag to `out`.
+    void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    /// The first component of type T, on active objects unless `includeInactive`.
+    template <class T> T* FindFirst(bool includeInactive = false) const;
+    /// Appends every component of type T to `out`, on active objects unless `includeInactive`.
+    template <class T> void FindAll(std::vector<T*>& out, bool includeInactive = false) const;
 
     // Scenes.
     /// Replaces the loaded scenes (not the persistent one) at the end of this frame,
@@ -110,9 +113,9 @@ public:
     void LoadScene(int buildIndex);
     /// Loads in the background: the file is read on a worker thread, the scene is built
     /// and switched to at the end of the next frame (held at progress 0.9 while
-    /// allowSceneActivation is false).
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    /// switchWhenReady is false).
+    std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+    std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
     /// The scene new objects go to and whose name the game reads.
     const Scene& activeScene() const;
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes; }
@@ -131,8 +134,8 @@ private:
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
     void RunStarts();
-    template <class Call> void RunList(int list, Call call);
-    void CompactList(int list);
+    template <class Call> void RunList(FrameList list, Call call);
+    void CompactList(FrameList list);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void ProcessDestroys();
@@ -142,7 +145,7 @@ private:
     void AddOwned(Scene& scene, std::shared_ptr<GameObject> object);
     void Detach(GameObject& object);        ///< Off its parent's children or its scene's roots.
     std::unique_ptr<Scene> BuildScene(int buildIndex);
-    GameObject& Spawn(std::string_view templatePath, Vector3 position, const Quaternion* rotation, Transform* parent);
+    GameObject& SpawnTemplate(std::string_view templatePath, Vector3 position, const Quaternion* rotation, Transform* parent);
     void SwitchTo(std::unique_ptr<Scene> scene);
     void ProcessSceneLoads();
     int SceneIndex(std::string_view name) const;
@@ -181,7 +184,7 @@ void World::ForEachObject(F&& visit) const {
 }
 
 template <class T>
-T* World::FindObjectOfType(bool includeInactive) const {
+T* World::FindFirst(bool includeInactive) const {
     T* found = nullptr;
     ForEachObject([&](GameObject& o) {
         if (found || (!includeInactive && !o.activeInHierarchy())) return;
@@ -191,7 +194,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
 }
 
 template <class T>
-void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+void World::FindAll(std::vector<T*>& out, bool includeInactive) const {
     ForEachObject([&](GameObject& o) {
         if (includeInactive || o.activeInHierarchy()) o.GetComponents<T>(out);
     });

@@ -13,9 +13,8 @@
 namespace Engine {
 
 struct World::Impl {
-    static constexpr int kLists = 3;  ///< Update, LateUpdate, FixedUpdate.
-    std::vector<Component*> lists[kLists];  ///< Enabled components per per-frame moment; null marks a removed one.
-    int holes[kLists] = {0, 0, 0};          ///< Removed entries waiting to be compacted.
+    std::vector<Component*> lists[kFrameListCount];  ///< Indexed by FrameList; null marks a removed entry.
+    int holes[kFrameListCount] = {0, 0, 0};          ///< Removed entries waiting to be compacted.
     std::vector<Ref<Component>> pendingStart;  ///< Activated, not yet started.
 
     struct PendingDestroy {
@@ -30,11 +29,11 @@ struct World::Impl {
     int pendingLoad = -1;    ///< Build index of a LoadScene asked for during a frame or a switch.
 
     struct AsyncLoad {
-        std::shared_ptr<AsyncOperation> operation;
+        std::shared_ptr<SceneLoad> operation;
         int buildIndex;
         std::int64_t startFrame;                       ///< Completes no earlier than the frame after.
         std::future<std::shared_ptr<const nlohmann::ordered_json>> parsed;  ///< The file, read on a worker thread.
-        std::unique_ptr<Scene> built;                  ///< Built, waiting for allowSceneActivation.
+        std::unique_ptr<Scene> built;                  ///< Built, waiting for switchWhenReady.
     };
     std::vector<AsyncLoad> asyncLoads;
 

@@ -9,7 +9,8 @@
 namespace Engine {
 
 namespace {
-constexpr unsigned kListMoments[World::Impl::kLists] = {Moments::Update, Moments::LateUpdate, Moments::FixedUpdate};
+/// The moment bit each FrameList serves, in FrameList order.
+constexpr unsigned kListMoments[kFrameListCount] = {Moments::Update, Moments::LateUpdate, Moments::FixedUpdate};
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
@@ -48,7 +49,7 @@ void World::RefreshTree(GameObject& object) {
 }
 
 void World::AddToLists(Component& c) {
-    for (int k = 0; k < Impl::kLists; ++k) {
+    for (int k = 0; k < kFrameListCount; ++k) {
         if (!(c.moments & kListMoments[k]) || c.listSlot[k] >= 0) continue;
         c.listSlot[k] = static_cast<int>(impl->lists[k].size());
         impl->lists[k].push_back(&c);
@@ -56,7 +57,7 @@ void World::AddToLists(Component& c) {
 }
 
 void World::RemoveFromLists(Component& c) {
-    for (int k = 0; k < Impl::kLists; ++k) {
+    for (int k = 0; k < kFrameListCount; ++k) {
         if (c.listSlot[k] < 0) continue;
         impl->lists[k][static_cast<std::size_t>(c.listSlot[k])] = nullptr;
         c.listSlot[k] = -1;

@@ -53,7 +53,7 @@ void World::MoveToScene(GameObject& object, Scene& to) {
     for (Transform* child : object.transformData.childList) MoveToScene(child->gameObject(), to);
 }
 
-void World::DontDestroyOnLoad(GameObject& object) {
+void World::KeepAcrossLoads(GameObject& object) {
     GameObject& root = object.transform().root()->gameObject();
     Scene& persistent = *scenes.front();
     if (root.scenePtr == &persistent) return;
@@ -90,15 +90,15 @@ void World::LoadScene(int buildIndex) {
     while (impl->pendingLoad >= 0) SwitchTo(BuildScene(std::exchange(impl->pendingLoad, -1)));
 }
 
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
     const int index = SceneIndex(name);
     if (index < 0) throw ContentError("no scene named '" + std::string(name) + "' in the build list (manifest.json)");
     return LoadSceneAsync(index);
 }
 
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex) {
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(int buildIndex) {
     CheckIndex(buildList, buildIndex);
-    auto operation = std::make_shared<AsyncOperation>();
+    auto operation = std::make_shared<SceneLoad>();
     const std::string path = buildList.scenePaths[static_cast<std::size_t>(buildIndex)];
     auto file = assetDb.Resolve(path);
     Impl::AsyncLoad load{operation, buildIndex, clock.frameCount(),
@@ -145,8 +145,8 @@ void World::ProcessSceneLoads() {
             load.built = MakeScene(*this, buildList, load.buildIndex, *load.parsed.get());
             load.operation->progressValue = 0.9f;
         }
-        if (!load.operation->allowSceneActivation) return;
-        std::shared_ptr<AsyncOperation> operation = load.operation;
+        if (!load.operation->switchWhenReady) return;
+        std::shared_ptr<SceneLoad> operation = load.operation;
         std::unique_ptr<Scene> scene = std::move(load.built);
         loads.erase(loads.begin());
         SwitchTo(std::move(scene));
@@ -169,15 +169,15 @@ const Json& TemplateDoc(World::Impl& impl, AssetDatabase& assets, std::string_vi
 }
 }  // namespace
 
-GameObject& World::Instantiate(std::string_view templatePath, Vector3 position, Quaternion rotation, Transform* parent) {
-    return Spawn(templatePath, position, &rotation, parent);
+GameObject& World::Spawn(std::string_view templatePath, Vector3 position, Quaternion rotation, Transform* parent) {
+    return SpawnTemplate(templatePath, position, &rotation, parent);
 }
 
-GameObject& World::Instantiate(std::string_view templatePath, Vector3 position, Transform* parent) {
-    return Spawn(templatePath, position, nullptr, parent);
+GameObject& World::Spawn(std::string_view templatePath, Vector3 position, Transform* parent) {
+    return SpawnTemplate(templatePath, position, nullptr, parent);
 }
 
-GameObject& World::Spawn(std::string_view templatePath, Vector3 position, const Quaternion* rotation, Transform* parent) {
+GameObject& World::SpawnTemplate(std::string_view templatePath, Vector3 position, const Quaternion* rotation, Transform* parent) {
     const Json& doc = TemplateDoc(*impl, assetDb, templatePath);
     SceneBuilder builder(*this, std::string(templatePath));
     SceneBuilder::Result built = builder.Build(doc);

@@ -88,7 +88,7 @@ bool NavMesh::CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPat
         return false;
     path.cornerList.resize(static_cast<std::size_t>(corners));
     std::memcpy(path.cornerList.data(), straight, sizeof(float) * 3 * static_cast<std::size_t>(corners));
-    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    path.status = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
     return true;
 }
 

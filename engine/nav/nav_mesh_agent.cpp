@@ -9,17 +9,17 @@ namespace Engine {
 
 void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t) {
     t.Base<Component>();
-    t.Field("speed", &NavMeshAgent::speed);
-    t.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
-    t.Field("updatePosition", &NavMeshAgent::updatePosition);
-    t.Field("isStopped", &NavMeshAgent::isStopped);
+    t.Field("Speed", &NavMeshAgent::speed);
+    t.Field("StoppingDistance", &NavMeshAgent::stoppingDistance);
+    t.Field("UpdatePosition", &NavMeshAgent::updatePosition);
+    t.Field("IsStopped", &NavMeshAgent::isStopped);
     t.Method("Stop", &NavMeshAgent::Stop);
     t.Method("Resume", &NavMeshAgent::Resume);
     t.Method("ResetPath", &NavMeshAgent::ResetPath);
 }
 
 bool NavMeshAgent::SetPath(const NavMeshPath& path) {
-    if (path.status == NavMeshPathStatus::PathInvalid || path.corners().empty()) return false;
+    if (path.status == NavMeshPathStatus::Invalid || path.corners().empty()) return false;
     current = path;  // copied into the reserved room: no allocation
     corner = current.corners().size() > 1 ? 1 : 0;
     isStopped = false;

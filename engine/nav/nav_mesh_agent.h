@@ -21,7 +21,7 @@ public:
     /// Takes a copy of the path's corners and status; false (nothing taken) for an invalid path.
     bool SetPath(const NavMeshPath& path);
     const NavMeshPath& path() const { return current; }
-    bool hasPath() const { return current.status != NavMeshPathStatus::PathInvalid && !current.corners().empty(); }
+    bool hasPath() const { return current.status != NavMeshPathStatus::Invalid && !current.corners().empty(); }
     /// The corner it heads for.
     int nextCorner() const { return corner; }
     /// Stops moving; the path is kept.

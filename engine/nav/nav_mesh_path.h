@@ -8,9 +8,9 @@
 namespace Engine {
 
 enum class NavMeshPathStatus {
-    PathComplete,  ///< The corners reach the destination.
-    PathPartial,   ///< The destination cannot be reached; the corners end at the nearest reachable point.
-    PathInvalid,   ///< No path (a new path, or one cleared).
+    Complete,  ///< The corners reach the destination.
+    Partial,   ///< The destination cannot be reached; the corners end at the nearest reachable point.
+    Invalid,   ///< No path (a new path, or one cleared).
 };
 
 class NavMeshPath {
@@ -19,16 +19,16 @@ public:
     static constexpr int kMaxCorners = 256;
     NavMeshPath() { cornerList.reserve(kMaxCorners); }
 
-    NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;  ///< What the last successful query found.
+    NavMeshPathStatus status = NavMeshPathStatus::Invalid;  ///< What the last successful query found.
 
     /// Corner points: the start first, the destination (or the nearest reachable point) last.
     const std::vector<Vector3>& corners() const { return cornerList; }
     /// Copies up to `capacity` corners into `out`; returns how many.
-    int GetCornersNonAlloc(Vector3* out, int capacity) const;
+    int CopyCorners(Vector3* out, int capacity) const;
     /// Back to an invalid path without corners.
     void ClearCorners() {
         cornerList.clear();
-        status = NavMeshPathStatus::PathInvalid;
+        status = NavMeshPathStatus::Invalid;
     }
 
 private:
@@ -36,7 +36,7 @@ private:
     std::vector<Vector3> cornerList;
 };
 
-inline int NavMeshPath::GetCornersNonAlloc(Vector3* out, int capacity) const {
+inline int NavMeshPath::CopyCorners(Vector3* out, int capacity) const {
     int n = 0;
     for (; n < capacity && n < static_cast<int>(cornerList.size()); ++n) out[n] = cornerList[static_cast<std::size_t>(n)];
     return n;

@@ -6,7 +6,7 @@ namespace Engine {
 
 void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& t) {
     t.Base<Component>();
-    t.Field("area", &NavMeshSurface::area);
+    t.Field("Area", &NavMeshSurface::area);
 }
 
 }  // namespace Engine

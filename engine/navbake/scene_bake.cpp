@@ -38,7 +38,7 @@ void ColliderTriangles(const Collider& c, TriangleMesh& out) {
 
 void CollectNavGeometry(const World& world, NavBakeInput& input) {
     std::vector<NavMeshSurface*> surfaces;
-    world.FindObjectsOfType<NavMeshSurface>(surfaces);
+    world.FindAll<NavMeshSurface>(surfaces);
     std::vector<Collider*> colliders;
     TriangleMesh local;
     for (NavMeshSurface* s : surfaces) {

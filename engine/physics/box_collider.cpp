@@ -6,7 +6,7 @@ namespace Engine::Physics {
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
     t.Base<Collider>();
-    t.Field("size", &BoxCollider::size);
+    t.Field("Size", &BoxCollider::size);
 }
 
 ShapeDesc BoxCollider::Shape(Vector3 lossyScale) const {

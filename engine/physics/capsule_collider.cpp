@@ -8,9 +8,9 @@ namespace Engine::Physics {
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& t) {
     t.Base<Collider>();
-    t.Field("radius", &CapsuleCollider::radius);
-    t.Field("height", &CapsuleCollider::height);
-    t.Field("direction", &CapsuleCollider::direction);
+    t.Field("Radius", &CapsuleCollider::radius);
+    t.Field("Height", &CapsuleCollider::height);
+    t.Field("Direction", &CapsuleCollider::direction);
 }
 
 ShapeDesc CapsuleCollider::Shape(Vector3 lossyScale) const {

@@ -8,9 +8,9 @@ namespace Engine {
 
 void Collider::Describe(TypeBuilder<Collider>& t) {
     t.Base<Component>();
-    t.Field("isTrigger", &Collider::isTrigger);
-    t.Field("isStatic", &Collider::isStatic);
-    t.Field("center", &Collider::center);
+    t.Field("IsTrigger", &Collider::isTrigger);
+    t.Field("IsStatic", &Collider::isStatic);
+    t.Field("Center", &Collider::center);
 }
 
 void Collider::OnEnable() {

@@ -9,7 +9,7 @@ std::array<std::string, LayerCount>& Names() {
     static std::array<std::string, LayerCount> names = [] {
         std::array<std::string, LayerCount> n;
         n[DefaultLayer] = "Default";
-        n[IgnoreRaycastLayer] = "Ignore Raycast";
+        n[NoQueriesLayer] = "NoQueries";
         return n;
     }();
     return names;
@@ -31,7 +31,7 @@ int LayerMask::NameToLayer(std::string_view name) {
 }
 
 bool LayerMask::SetLayerName(int layer, std::string_view name) {
-    if (layer < 0 || layer >= LayerCount || layer == DefaultLayer || layer == IgnoreRaycastLayer) return false;
+    if (layer < 0 || layer >= LayerCount || layer == DefaultLayer || layer == NoQueriesLayer) return false;
     Names()[static_cast<std::size_t>(layer)] = std::string(name);
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The 32 collision layers. A scene object's `layer` picks one; queries take a
-// mask with one bit per layer. Layer 2 is reserved for objects that ray casts
-// through the screen ignore; the other names are project settings.
+// mask with one bit per layer. Layer 2, "NoQueries", is reserved for objects
+// that the default query mask (taps through the screen) passes by; the program
+// names the others with SetLayerName.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,10 +11,10 @@ namespace Engine::Physics {
 
 inline constexpr int LayerCount = 32;
 inline constexpr int DefaultLayer = 0;
-inline constexpr int IgnoreRaycastLayer = 2;
+inline constexpr int NoQueriesLayer = 2;
 inline constexpr unsigned AllLayers = 0xFFFFFFFFu;
-/// Every layer except "Ignore Raycast".
-inline constexpr unsigned DefaultRaycastLayers = AllLayers & ~(1u << IgnoreRaycastLayer);
+/// Every layer except "NoQueries".
+inline constexpr unsigned DefaultQueryLayers = AllLayers & ~(1u << NoQueriesLayer);
 
 class LayerMask {
 public:

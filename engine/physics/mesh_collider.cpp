@@ -7,17 +7,17 @@
 namespace Engine::Physics {
 
 void HeightFieldDesc::Describe(TypeBuilder<HeightFieldDesc>& t) {
-    t.Field("heights", &HeightFieldDesc::heights);
-    t.Field("resolution", &HeightFieldDesc::resolution);
-    t.Field("size", &HeightFieldDesc::size);
+    t.Field("Heights", &HeightFieldDesc::heights);
+    t.Field("Resolution", &HeightFieldDesc::resolution);
+    t.Field("Size", &HeightFieldDesc::size);
 }
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& t) {
     t.Base<Collider>();
-    t.Field("sharedMesh", &MeshCollider::sharedMesh);
-    t.Field("vertices", &MeshCollider::vertices);
-    t.Field("triangles", &MeshCollider::triangles);
-    t.Field("heightField", &MeshCollider::heightField);
+    t.Field("SharedMesh", &MeshCollider::sharedMesh);
+    t.Field("Vertices", &MeshCollider::vertices);
+    t.Field("Triangles", &MeshCollider::triangles);
+    t.Field("HeightField", &MeshCollider::heightField);
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {

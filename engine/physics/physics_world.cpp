@@ -109,9 +109,9 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::AttachExisting(World& world) {
     scanned = true;
     std::vector<Collider*> found;
-    world.FindObjectsOfType<Collider>(found);
+    world.FindAll<Collider>(found);
     for (Collider* c : found)
-        if (c->isActiveAndEnabled()) Attach(*c);
+        if (c->IsActiveAndEnabled()) Attach(*c);
 }
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, void (Component::*moment)(Collider&)) {
@@ -122,7 +122,7 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, void (Component::*mom
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<Component> c = list[i];
-        if (!c->IsDestroyed() && c->isActiveAndEnabled()) ((*c).*moment)(other);
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) ((*c).*moment)(other);
     }
 }
 
@@ -208,11 +208,11 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit) const {
-    return Raycast(origin, direction, std::numeric_limits<float>::infinity(), DefaultRaycastLayers, hit);
+    return Raycast(origin, direction, std::numeric_limits<float>::infinity(), DefaultQueryLayers, hit);
 }
 
-int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, float distance,
-                                     RaycastHit* buffer, int capacity, unsigned layerMask) const {
+int PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float distance,
+                             RaycastHit* buffer, int capacity, unsigned layerMask) const {
     return collisionWorld.SphereCast(origin, radius, direction, distance, buffer, capacity, layerMask);
 }
 

@@ -53,15 +53,15 @@ public:
     [[nodiscard]] bool Raycast(const Ray& ray, float maxDistance, unsigned layerMask, RaycastHit& hit) const {
         return Raycast(ray.origin, ray.direction, maxDistance, layerMask, hit);
     }
-    /// Unlimited length, every layer except "Ignore Raycast".
+    /// Unlimited length, every layer except "NoQueries".
     [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit) const;
     /// The camera's form: the ray through a screen point (pixels, origin bottom-left),
-    /// unlimited, every layer except "Ignore Raycast".
+    /// unlimited, every layer except "NoQueries".
     [[nodiscard]] bool Raycast(const Camera& camera, Vector2 screenPoint, RaycastHit& hit) const;
     /// A sphere swept from `origin` over `distance`: the nearest hits, at most
     /// `capacity`, nearest first; colliders it overlaps at the start are hits at
     /// distance 0. Returns the number written to `buffer`.
-    [[nodiscard]] int SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
+    [[nodiscard]] int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
                            int capacity, unsigned layerMask) const;
 
     /// Whether queries report trigger colliders (they do unless switched off).

@@ -8,7 +8,7 @@ namespace Engine::Physics {
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
     t.Base<Collider>();
-    t.Field("radius", &SphereCollider::radius);
+    t.Field("Radius", &SphereCollider::radius);
 }
 
 ShapeDesc SphereCollider::Shape(Vector3 lossyScale) const {

@@ -1,5 +1,5 @@
 #pragma once
-// The one constant argument an editor-wired call may carry.
+// The one constant argument a wired call may carry.
 #include <string>
 #include <variant>
 

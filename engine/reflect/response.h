@@ -1,5 +1,5 @@
 #pragma once
-// An editor-wired response: an ordered list of calls, each naming a target
+// A wired response: an ordered list of calls, each naming a target
 // (component or asset), one of its registered operations and at most one
 // constant argument. Invoke performs the calls in list order; a call whose
 // target has been destroyed is skipped.

@@ -1,6 +1,6 @@
 #pragma once
 // Reflection of authored types: their fields (in declaration order, base
-// class first) and the operations editor-wired responses may call. Light to
+// class first) and the operations wired responses may call. Light to
 // include; the builder that fills it lives in describe.h.
 #include <functional>
 #include <map>

@@ -11,7 +11,7 @@
 namespace Engine {
 
 Camera* Camera::Main(const World& world) {
-    GameObject* object = world.FindWithTag("MainCamera");
+    GameObject* object = world.FindFirstWithTag("MainCamera");
     if (!object) return nullptr;
     Camera* camera = object->GetComponent<Camera>();
     return camera && camera->enabled() ? camera : nullptr;

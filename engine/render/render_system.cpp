@@ -89,10 +89,10 @@ void RenderSystem::Gather(World& world) {
     meshRenderers.clear();
     skeletons.clear();
     lights.clear();
-    world.FindObjectsOfType(cameras);
-    world.FindObjectsOfType(meshRenderers);
-    world.FindObjectsOfType(skeletons);
-    world.FindObjectsOfType(lights);
+    world.FindAll(cameras);
+    world.FindAll(meshRenderers);
+    world.FindAll(skeletons);
+    world.FindAll(lights);
     std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
     std::erase_if(meshRenderers, [](MeshRenderer* r) { return !r->enabled(); });
     std::erase_if(skeletons, [](SkeletonRenderer* s) { return !s->enabled(); });
@@ -171,7 +171,7 @@ void RenderSystem::Render(World& world) {
 void RenderSystem::Draw(World& world) {
     const int width = Screen::width(), height = Screen::height();
     Gather(world);
-    RenderSettings* settings = world.FindObjectOfType<RenderSettings>();
+    RenderSettings* settings = world.FindFirst<RenderSettings>();
     if (settings && !settings->enabled()) settings = nullptr;
     const SkyMaterial& sky = settings && settings->Sky ? *settings->Sky : *defaultSky;
 

@@ -1,7 +1,7 @@
 #include "engine/routine/routine.h"
 
 #include "engine/routine/routine_scheduler.h"
-#include "engine/scene/async_operation.h"
+#include "engine/scene/scene_load.h"
 
 namespace Engine {
 
@@ -38,7 +38,7 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { h.promise().sch
 
 void WaitUntil::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitUntil(h.promise().id, &condition); }
 
-void AsyncOperation::Awaiter::await_suspend(Routine::Handle h) const {
+void SceneLoad::Awaiter::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->WaitOperation(h.promise().id, operation);
 }
 

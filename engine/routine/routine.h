@@ -23,7 +23,7 @@
 namespace Engine {
 
 class RoutineScheduler;
-class AsyncOperation;
+class SceneLoad;
 
 /// The coroutine type of a stepped routine. Move-only; inert until started.
 class Routine {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/component.h"
-#include "engine/scene/async_operation.h"
+#include "engine/scene/scene_load.h"
 #include "engine/time/time.h"
 
 namespace Engine {
@@ -112,7 +112,7 @@ void RoutineScheduler::WaitRoutine(std::uint64_t id, std::uint64_t target) {
     entries[id & kSlotMask].target = target;
 }
 
-void RoutineScheduler::WaitOperation(std::uint64_t id, const AsyncOperation* operation) {
+void RoutineScheduler::WaitOperation(std::uint64_t id, const SceneLoad* operation) {
     Begin(id, Wait::Operation);
     entries[id & kSlotMask].operation = operation;
 }

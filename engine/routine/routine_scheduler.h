@@ -15,7 +15,7 @@ namespace Engine {
 
 class Component;
 class Time;
-class AsyncOperation;
+class SceneLoad;
 
 class RoutineScheduler {
 public:
@@ -39,7 +39,7 @@ public:
     void WaitEndOfFrame(std::uint64_t id);
     void WaitUntil(std::uint64_t id, const std::function<bool()>* condition);
     void WaitRoutine(std::uint64_t id, std::uint64_t target);
-    void WaitOperation(std::uint64_t id, const AsyncOperation* operation);
+    void WaitOperation(std::uint64_t id, const SceneLoad* operation);
 
     // Frame phases, called by the World.
     void BeginFrame() { inFrame = true; endOfFrameStarted = false; }
@@ -65,7 +65,7 @@ private:
         Component* owner = nullptr;                       ///< Component the routine runs on, if any.
         std::uint64_t target = 0;                         ///< Routine waits: the awaited routine.
         const std::function<bool()>* condition = nullptr; ///< WaitUntil: the condition, alive in the waiting frame.
-        const AsyncOperation* operation = nullptr;        ///< Operation waits: the load.
+        const SceneLoad* operation = nullptr;             ///< Operation waits: the load.
     };
 
     /// A slot in a wait queue, valid while the slot's wait has the same serial.

@@ -7,17 +7,17 @@
 namespace Engine::UI {
 
 void ColorBlock::Describe(TypeBuilder<ColorBlock>& t) {
-    t.Field("normalColor", &ColorBlock::normalColor);
-    t.Field("pressedColor", &ColorBlock::pressedColor);
-    t.Field("disabledColor", &ColorBlock::disabledColor);
+    t.Field("NormalColor", &ColorBlock::normalColor);
+    t.Field("PressedColor", &ColorBlock::pressedColor);
+    t.Field("DisabledColor", &ColorBlock::disabledColor);
 }
 
 void Button::Describe(TypeBuilder<Button>& t) {
     t.Base<Component>();
-    t.Field("interactable", &Button::interactable);
-    t.Field("targetGraphic", &Button::targetGraphic);
-    t.Field("colors", &Button::colors);
-    t.Field("onClick", &Button::onClick);
+    t.Field("Interactable", &Button::interactable);
+    t.Field("TargetGraphic", &Button::targetGraphic);
+    t.Field("Colors", &Button::colors);
+    t.Field("OnClick", &Button::onClick);
 }
 
 Graphic* Button::Target() const {
@@ -40,7 +40,7 @@ void Button::OnPointerDown(PointerEventData&) { pressed = interactable; }
 void Button::OnPointerUp(PointerEventData&) { pressed = false; }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (interactable && isActiveAndEnabled()) onClick.Invoke();
+    if (interactable && IsActiveAndEnabled()) onClick.Invoke();
 }
 
 }  // namespace Engine::UI

@@ -34,11 +34,11 @@ void PlaceBelow(Transform& parent, const Rect& parentRect) {
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Base<Component>();
-    t.Field("uiScaleMode", &Canvas::uiScaleMode);
-    t.Field("referenceResolution", &Canvas::referenceResolution);
-    t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-    t.Field("scaleFactor", &Canvas::scaleFactor);
-    t.Field("sortingOrder", &Canvas::sortingOrder);
+    t.Field("UIScaleMode", &Canvas::uiScaleMode);
+    t.Field("ReferenceResolution", &Canvas::referenceResolution);
+    t.Field("MatchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.Field("ScaleFactor", &Canvas::scaleFactor);
+    t.Field("SortingOrder", &Canvas::sortingOrder);
 }
 
 void Canvas::OnEnable() { Enabled().push_back(this); }
@@ -64,8 +64,8 @@ void Canvas::PlaceRoot() {
     t.localScale = {pixelsPerUnit, pixelsPerUnit, 1};
     if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
         rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->sizeDelta = size;
-        rt->anchoredPosition = {0, 0};
+        rt->sizeOffset = size;
+        rt->pivotOffset = {0, 0};
         rt->current = rect();
         rt->placedPosition = {0, 0};
         rt->placed = true;

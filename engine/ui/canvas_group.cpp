@@ -6,8 +6,8 @@ namespace Engine::UI {
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
     t.Base<Component>();
-    t.Field("alpha", &CanvasGroup::alpha);
-    t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    t.Field("Alpha", &CanvasGroup::alpha);
+    t.Field("BlocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace Engine::UI

@@ -21,7 +21,7 @@ void Deliver(GameObject* target, Handler handler, PointerEventData& data) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<Component> c = list[i];
-        if (!c->IsDestroyed() && c->isActiveAndEnabled()) (c.get()->*handler)(data);
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) (c.get()->*handler)(data);
     }
 }
 

@@ -6,8 +6,8 @@ namespace Engine::UI {
 
 void Graphic::Describe(TypeBuilder<Graphic>& t) {
     t.Base<Component>();
-    t.Field("color", &Graphic::color);
-    t.Field("raycastTarget", &Graphic::raycastTarget);
+    t.Field("Color", &Graphic::color);
+    t.Field("RaycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace Engine::UI

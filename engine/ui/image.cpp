@@ -11,12 +11,12 @@ namespace Engine::UI {
 
 void Image::Describe(TypeBuilder<Image>& t) {
     t.Base<Graphic>();
-    t.Field("sprite", &Image::sprite);
-    t.Field("imageType", &Image::imageType);
-    t.Field("fillMethod", &Image::fillMethod);
-    t.Field("fillOrigin", &Image::fillOrigin);
-    t.Field("fillClockwise", &Image::fillClockwise);
-    t.Field("fillAmount", &Image::fill);
+    t.Field("Sprite", &Image::sprite);
+    t.Field("ImageType", &Image::imageType);
+    t.Field("FillMethod", &Image::fillMethod);
+    t.Field("FillOrigin", &Image::fillOrigin);
+    t.Field("FillClockwise", &Image::fillClockwise);
+    t.Field("FillAmount", &Image::fill);
 }
 
 void Image::SetFillAmount(float amount) { fill = std::clamp(amount, 0.0f, 1.0f); }

@@ -12,8 +12,8 @@ Vector2 AnchorReference(const Rect& parent, const RectLayout& layout) {
 
 RectPlacement PlaceRect(const Rect& parent, const RectLayout& layout) {
     RectPlacement p;
-    p.size = (layout.anchorMax - layout.anchorMin) * parent.size + layout.sizeDelta;
-    p.pivotPosition = AnchorReference(parent, layout) + layout.anchoredPosition;
+    p.size = (layout.anchorMax - layout.anchorMin) * parent.size + layout.sizeOffset;
+    p.pivotPosition = AnchorReference(parent, layout) + layout.pivotOffset;
     p.rect = {-layout.pivot * p.size, p.size};
     return p;
 }

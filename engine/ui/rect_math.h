@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of user-interface rectangles, free of scene objects: where a
-// rectangle sits inside its parent's from its anchors, pivot, size delta and
-// anchored position, and how big a canvas unit is on the screen.
+// rectangle sits inside its parent's from its anchors, pivot, size offset and
+// pivot offset, and how big a canvas unit is on the screen.
 #include "engine/math/math.h"
 
 namespace Engine::UI {
@@ -23,9 +23,9 @@ struct Rect {
 struct RectLayout {
     Vector2 anchorMin{0.5f, 0.5f};     ///< Parent point (normalized) the bottom-left anchor is at.
     Vector2 anchorMax{0.5f, 0.5f};     ///< Parent point the top-right anchor is at.
-    Vector2 pivot{0.5f, 0.5f};         ///< Own point (normalized) that sits at the anchored position.
-    Vector2 sizeDelta{100, 100};       ///< Size beyond the distance between the anchors.
-    Vector2 anchoredPosition{0, 0};    ///< Pivot's offset from the anchor reference point.
+    Vector2 pivot{0.5f, 0.5f};         ///< Own point (normalized) that pivotOffset places.
+    Vector2 sizeOffset{100, 100};      ///< Size beyond the distance between the anchors.
+    Vector2 pivotOffset{0, 0};         ///< Pivot's offset from the anchor reference point.
 };
 
 /// Where a rectangle lies in its parent's space.

@@ -8,18 +8,18 @@ namespace Engine::UI {
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
     t.Base<Component>();
-    t.Field("anchorMin", &RectTransform::anchorMin);
-    t.Field("anchorMax", &RectTransform::anchorMax);
-    t.Field("pivot", &RectTransform::pivot);
-    t.Field("sizeDelta", &RectTransform::sizeDelta);
-    t.Field("anchoredPosition", &RectTransform::anchoredPosition);
+    t.Field("AnchorMin", &RectTransform::anchorMin);
+    t.Field("AnchorMax", &RectTransform::anchorMax);
+    t.Field("Pivot", &RectTransform::pivot);
+    t.Field("SizeOffset", &RectTransform::sizeOffset);
+    t.Field("PivotOffset", &RectTransform::pivotOffset);
 }
 
 void RectTransform::Place(const Rect& parent) {
     Vector3& local = transform().localPosition;
     // Somebody moved the Transform since the last placement: keep that move.
     if (placed && (local.x != placedPosition.x || local.y != placedPosition.y))
-        anchoredPosition += Vector2{local.x, local.y} - placedPosition;
+        pivotOffset += Vector2{local.x, local.y} - placedPosition;
     const RectPlacement p = PlaceRect(parent, layout());
     local.x = p.pivotPosition.x;
     local.y = p.pivotPosition.y;

@@ -1,6 +1,6 @@
 #pragma once
 // The rectangle of a user-interface object, kept next to its Transform: the
-// anchors, pivot, size delta and anchored position place the rectangle inside
+// anchors, pivot, size offset and pivot offset place the rectangle inside
 // its parent's rectangle (the canvas's for the top level), and the Transform
 // carries the result, so rotation, scale and the parent chain work as for any
 // scene object and a canvas's world space is screen pixels (origin
@@ -10,7 +10,7 @@
 // The canvas places every rectangle once per frame; reading `rect` or the
 // corners places the chain above the object first, so values written earlier
 // in the frame are seen at once. A script that moves the Transform itself
-// moves the anchored position with it.
+// moves the pivot offset with it.
 #include <array>
 
 #include "engine/core/component.h"
@@ -29,9 +29,9 @@ public:
 
     Vector2 anchorMin{0.5f, 0.5f};   ///< Parent point (0..1) the bottom-left anchor is at.
     Vector2 anchorMax{0.5f, 0.5f};   ///< Parent point (0..1) the top-right anchor is at.
-    Vector2 pivot{0.5f, 0.5f};       ///< Own point (0..1) placed at the anchored position; rotation and scale turn around it.
-    Vector2 sizeDelta{100, 100};     ///< Size beyond the distance between the anchors, in canvas units.
-    Vector2 anchoredPosition{0, 0};  ///< Pivot's offset from the anchor reference point, in canvas units.
+    Vector2 pivot{0.5f, 0.5f};       ///< Own point (0..1) placed at the pivot offset; rotation and scale turn around it.
+    Vector2 sizeOffset{100, 100};    ///< Size beyond the distance between the anchors, in canvas units.
+    Vector2 pivotOffset{0, 0};       ///< Pivot's offset from the anchor reference point, in canvas units.
 
     /// Own rectangle in its own space (the pivot at the origin), up to date.
     Rect rect();
@@ -45,7 +45,7 @@ public:
     /// The rectangle as last placed, without placing it again.
     const Rect& placedRect() const { return current; }
 
-    RectLayout layout() const { return {anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition}; }
+    RectLayout layout() const { return {anchorMin, anchorMax, pivot, sizeOffset, pivotOffset}; }
 
 private:
     friend class Canvas;

@@ -19,13 +19,13 @@ bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 
 void Text::Describe(TypeBuilder<Text>& t) {
     t.Base<Graphic>();
-    t.Field("text", &Text::text);
-    t.Field("font", &Text::font);
-    t.Field("fontSize", &Text::fontSize);
-    t.Field("horizontalAlignment", &Text::horizontalAlignment);
-    t.Field("verticalAlignment", &Text::verticalAlignment);
-    t.Field("wordWrapping", &Text::wordWrapping);
-    t.Field("lineSpacing", &Text::lineSpacing);
+    t.Field("Text", &Text::text);
+    t.Field("Font", &Text::font);
+    t.Field("FontSize", &Text::fontSize);
+    t.Field("HorizontalAlignment", &Text::horizontalAlignment);
+    t.Field("VerticalAlignment", &Text::verticalAlignment);
+    t.Field("WordWrapping", &Text::wordWrapping);
+    t.Field("LineSpacing", &Text::lineSpacing);
 }
 
 Font* Text::UsedFont() {

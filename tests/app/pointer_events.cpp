@@ -60,7 +60,7 @@ TEST(PointerEvents, TapOnAColliderReachesItsComponents) {
         o.AddComponent<PointerLog>();
     };
     box("Target", {0, 1, 0}, DefaultLayer);
-    box("Veil", {0, 1, -5}, IgnoreRaycastLayer);  // in front, but ignored by taps
+    box("Veil", {0, 1, -5}, NoQueriesLayer);  // in front, but ignored by taps
     world.Step(0.02f);
 
     auto touch = [&](TouchPhase phase) {

@@ -34,7 +34,7 @@ Expected PathTowards(QuillfenTest::GameRun& run, Vector3 target) {
     const Vector2 screen{onScreen.x, onScreen.y};
     Engine::Physics::RaycastHit hit;
     if (!physics->Raycast(camera->ScreenPointToRay(screen), std::numeric_limits<float>::infinity(),
-                          Engine::Physics::DefaultRaycastLayers, hit))
+                          Engine::Physics::DefaultQueryLayers, hit))
         throw std::runtime_error("the ray through the tap hits nothing");
     Engine::NavMeshPath path;
     const int terrain = nav->GetAreaFromName("Terrain");

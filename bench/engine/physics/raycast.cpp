@@ -94,7 +94,7 @@ void BM_OurSphereCast(benchmark::State& state) {
     RaycastHit hits[20];
     for (auto _ : state) {
         const Ray& r = f.rays[i++ & 1023];
-        benchmark::DoNotOptimize(f.physics.SphereCastNonAlloc(r.origin, 0.5f, r.direction, kLength, hits, 20, AllLayers));
+        benchmark::DoNotOptimize(f.physics.SphereCast(r.origin, 0.5f, r.direction, kLength, hits, 20, AllLayers));
     }
 }
 BENCHMARK(BM_OurSphereCast);

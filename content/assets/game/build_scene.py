@@ -260,8 +260,8 @@ def mesh(primitive, material, shadows=True):
 
 def carve(size, center=(0, 0, 0)):
     """An obstacle: a solid box the navigation bake cuts out of the walkable ground."""
-    return [("Engine.Physics.BoxCollider", {"isStatic": True, "size": list(size), "center": list(center)}),
-            ("Engine.NavMeshSurface", {"area": "Not Walkable"})]
+    return [("Engine.Physics.BoxCollider", {"IsStatic": True, "Size": list(size), "Center": list(center)}),
+            ("Engine.NavMeshSurface", {"Area": "Not Walkable"})]
 
 
 def asset(name):
@@ -277,14 +277,14 @@ def constant(v):
 
 
 def rect(anchor_min, anchor_max, pivot, size, position):
-    return ("Engine.UI.RectTransform", {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-                                        "pivot": list(pivot), "sizeDelta": list(size),
-                                        "anchoredPosition": list(position)})
+    return ("Engine.UI.RectTransform", {"AnchorMin": list(anchor_min), "AnchorMax": list(anchor_max),
+                                        "Pivot": list(pivot), "SizeOffset": list(size),
+                                        "PivotOffset": list(position)})
 
 
 def text(words, size, color="#FFFFFF", align="Center", valign="Middle"):
-    return ("Engine.UI.Text", {"text": words, "fontSize": size, "horizontalAlignment": align,
-                               "verticalAlignment": valign, "color": color, "raycastTarget": False})
+    return ("Engine.UI.Text", {"Text": words, "FontSize": size, "HorizontalAlignment": align,
+                               "VerticalAlignment": valign, "Color": color, "RaycastTarget": False})
 
 
 def stretch():
@@ -436,10 +436,10 @@ def add_pond(s, parent):
 def add_hud(s, survival_id):
     images = {}
     canvas = s.add("HUD", components=[("Engine.UI.RectTransform", {}),
-                                      ("Engine.UI.Canvas", {"referenceResolution": [1920, 1080]})])
+                                      ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080]})])
     panel = s.add("Stats", parent=canvas, components=[
         rect((0, 0), (0, 0), (0, 0), (560, 300), (36, 36)),
-        ("Engine.UI.Image", {"color": "#10161C70", "raycastTarget": False})])
+        ("Engine.UI.Image", {"Color": "#10161C70", "RaycastTarget": False})])
     rows = [("Mother", "Player"), ("Child", "Child")]
     kinds = [("Health", "health"), ("Morale", "morale"), ("Stamina", "stamina")]
     for r, (who, prefix) in enumerate(rows):
@@ -451,16 +451,16 @@ def add_hud(s, survival_id):
             x = 150 + k * 136
             ring = s.add(kind + " Ring", parent=panel, components=[
                 rect((0, 1), (0, 1), (0, 1), (100, 100), (x, y)),
-                ("Engine.UI.Image", {"sprite": "assets/ui/Disc.png", "color": "#00000066", "raycastTarget": False})])
+                ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#00000066", "RaycastTarget": False})])
             fill_id = s.component_id()
             s.add(kind + " Fill", parent=ring, components=[
                 stretch(),
-                ("Engine.UI.Image", {"sprite": "assets/ui/Disc.png", "color": "#7FC25A", "imageType": "Filled",
-                                     "fillMethod": "Radial360", "fillOrigin": "Top", "fillClockwise": True,
-                                     "raycastTarget": False}, fill_id)])
+                ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#7FC25A", "ImageType": "Filled",
+                                     "FillMethod": "Radial360", "FillOrigin": "Top", "FillClockwise": True,
+                                     "RaycastTarget": False}, fill_id)])
             s.add(kind + " Hole", parent=ring, components=[
                 rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (64, 64), (0, 0)),
-                ("Engine.UI.Image", {"sprite": "assets/ui/Disc.png", "color": "#1A2026E6", "raycastTarget": False})])
+                ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#1A2026E6", "RaycastTarget": False})])
             s.add(kind + " Word", parent=ring, components=[
                 rect((0.5, 0), (0.5, 0), (0.5, 1), (140, 30), (0, -4)),
                 text(word, 20, "#E8DCC8")])
@@ -468,14 +468,14 @@ def add_hud(s, survival_id):
     # the save button
     save = s.add("Save Button", parent=canvas, components=[
         rect((1, 1), (1, 1), (1, 1), (200, 72), (-36, -36)),
-        ("Engine.UI.Image", {"color": "#2F4F45E0"}),
-        ("Engine.UI.Button", {"onClick": [{"target": {"asset": asset("SaveManager")}, "method": "SaveCurrentState",
+        ("Engine.UI.Image", {"Color": "#2F4F45E0"}),
+        ("Engine.UI.Button", {"OnClick": [{"target": {"asset": asset("SaveManager")}, "method": "SaveCurrentState",
                                            "argument": "Auto"}]})])
     s.add("Label", parent=save, components=[stretch(), text("Save", 32)])
     # the bag's refusals
     box_panel = s.add("Message Box", parent=canvas, active=False, components=[
         rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 80), (0, 48)),
-        ("Engine.UI.Image", {"color": "#10161CB0", "raycastTarget": False})])
+        ("Engine.UI.Image", {"Color": "#10161CB0", "RaycastTarget": False})])
     box_text = s.component_id()
     s.add("Message", parent=box_panel, components=[stretch(), text("", 30) + (box_text,)])
     s.add("Bag Messages", parent=canvas, components=[("Quillfen.UI.InventoryMessageBox", {
@@ -483,7 +483,7 @@ def add_hud(s, survival_id):
         "ShowSeconds": 3})])
     # the death screen
     death = s.add("Death Screen", parent=canvas, active=False, components=[
-        stretch(), ("Engine.UI.Image", {"color": "#0B0D10D8"})])
+        stretch(), ("Engine.UI.Image", {"Color": "#0B0D10D8"})])
     s.add("Title", parent=death, components=[
         rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 120), (0, 120)),
         text("The walk has ended", 76, "#F1E6D6")])
@@ -492,8 +492,8 @@ def add_hud(s, survival_id):
         text("Keep them fed, rested and in good heart.", 34, "#BDB2A2")])
     again = s.add("Start Again", parent=death, components=[
         rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (360, 88), (0, -110)),
-        ("Engine.UI.Image", {"color": "#8C5A2E"}),
-        ("Engine.UI.Button", {"onClick": [
+        ("Engine.UI.Image", {"Color": "#8C5A2E"}),
+        ("Engine.UI.Button", {"OnClick": [
             {"target": {"component": survival_id["reset"]}, "method": "ResetStatsFunction"},
             {"target": {"component": survival_id["loader"]}, "method": "ReloadScene"}]})])
     s.add("Label", parent=again, components=[stretch(), text("Start again", 36)])
@@ -514,7 +514,7 @@ def build():
     s.add("Save Store", components=[("Quillfen.OnStartResponse", {"Response": [
         {"target": {"asset": asset("SaveManager")}, "method": "Init", "argument": "Auto"}]})])
     mother = s.add("PlayerController", mother_pos, euler=(0, 300, 0), tag="Player", components=[
-        ("Engine.Physics.CapsuleCollider", {"radius": 0.3, "height": 1.7, "center": [0, 0.85, 0]}),
+        ("Engine.Physics.CapsuleCollider", {"Radius": 0.3, "Height": 1.7, "Center": [0, 0.85, 0]}),
         ("Quillfen.Player.CharacterMovement", {
             "MovementSpeed": constant(2.4), "RotationSpeed": constant(7), "TrajectoryLength": 9,
             "waypointDeadzone": 0.2, "PositionOfPlayer": asset("PlayerObject"), "SaveManager": asset("SaveManager")},
@@ -523,7 +523,7 @@ def build():
                                                 "NavMeshCalculationFrequency": 0.25}, handler_id),
         ("Engine.SkeletonRenderer", {"Tint": [0.62, 0.25, 0.16], "BuildRig": True, "Height": 1.7})])
     s.add("Child", child_pos, euler=(0, 290, 0), components=[
-        ("Engine.Physics.CapsuleCollider", {"radius": 0.22, "height": 1.1, "center": [0, 0.55, 0]}),
+        ("Engine.Physics.CapsuleCollider", {"Radius": 0.22, "Height": 1.1, "Center": [0, 0.55, 0]}),
         ("Engine.SkeletonRenderer", {"Tint": [0.78, 0.66, 0.38], "BuildRig": True, "Height": 1.1})])
     camera_pos = tuple(mother_pos[i] + offset[i] for i in range(3))
     s.add("Main Camera", camera_pos, euler=(22.41, yaw % 360, 0), tag="MainCamera", components=[
@@ -539,8 +539,8 @@ def build():
 
     s.add("Ground", (ORIGIN, FIELD_LOW, ORIGIN), components=[
         ("Engine.MeshRenderer", {"Mesh": "assets/game/Terrain.glb", "Material": asset("Ground")}),
-        ("Engine.Physics.MeshCollider", {"sharedMesh": "assets/game/Terrain.glb"}),
-        ("Engine.NavMeshSurface", {"area": "Terrain"}),
+        ("Engine.Physics.MeshCollider", {"SharedMesh": "assets/game/Terrain.glb"}),
+        ("Engine.NavMeshSurface", {"Area": "Terrain"}),
         ("Quillfen.Player.NavMeshRaycast", {"PointerDown": asset("GroundPressed"),
                                             "PointerUp": asset("GroundReleased")})])
     # the road's own walkable strip, a hand above the ground; taps go through it to the ground
@@ -560,8 +560,8 @@ def build():
         k += 1
         x += 2.0
     s.add("Road", layer=2, components=[
-        ("Engine.Physics.MeshCollider", {"vertices": verts, "triangles": tris}),
-        ("Engine.NavMeshSurface", {"area": "Road"})])
+        ("Engine.Physics.MeshCollider", {"Vertices": verts, "Triangles": tris}),
+        ("Engine.NavMeshSurface", {"Area": "Road"})])
     s.add("Tap Navigation", components=[
         ("Quillfen.Events.GameEventListener", {"Event": asset("GroundPressed"), "Response": [
             {"target": {"component": handler_id}, "method": "SetNavigationActive", "argument": True}]}),

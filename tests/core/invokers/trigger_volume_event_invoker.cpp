@@ -56,9 +56,9 @@ TEST(CoreTriggerVolumeEventInvoker, RaisesForCollidersThatPassTheTagTest) {
     };
     const Case cases[] = {
         {"Player", true, "Player", 1, 1},
-        {"Player", true, "Untagged", 0, 0},
+        {"Player", true, "", 0, 0},
         {"Player", true, "player", 0, 0},
-        {"", true, "Untagged", 1, 1},
+        {"", true, "", 1, 1},
         {" \t", true, "Kid", 1, 1},
         {"", false, "Player", 0, 1},
     };

@@ -191,7 +191,7 @@ TEST_F(EngineCoreLifecycle, ComponentsAddedInBulkDuringUpdateJoinFromTheNextFram
 TEST_F(EngineCoreLifecycle, ASceneLoadDestroysTheOldSceneButKeepsObjectsMarkedToSurvive) {
     world->LoadScene("Nested");
     world->Step(kDt);
-    world->DontDestroyOnLoad(Named("Child"));  // moves its whole root (Root) along
+    world->KeepAcrossLoads(Named("Child"));  // moves its whole root (Root) along
     GameObject& loose = world->CreateGameObject("Loose");
     loose.AddComponent<Recorder>();
     world->Step(kDt);
@@ -203,6 +203,7 @@ TEST_F(EngineCoreLifecycle, ASceneLoadDestroysTheOldSceneButKeepsObjectsMarkedTo
                                           "Child.LateUpdate", "Fresh.LateUpdate"}));
     EXPECT_EQ(world->activeScene().name, "Other");
     EXPECT_EQ(Named("Root").scene(), world->loadedScenes().front().get());
+    EXPECT_EQ(Named("Root").scene()->name, "Persistent");
 }
 
 TEST_F(EngineCoreLifecycle, ALoadAskedForDuringAFrameHappensAtItsEnd) {
@@ -245,7 +246,7 @@ TEST_F(EngineCoreLifecycle, ASceneThatLoadsTheNextWhileWakingHandsOverAfterItsWa
 class Survivor : public Component {
 public:
     static void Describe(TypeBuilder<Survivor>& t) { t.Base<Component>(); }
-    void Awake() override { world().DontDestroyOnLoad(*gameObject()); }
+    void Awake() override { world().KeepAcrossLoads(*gameObject()); }
 };
 
 TEST_F(EngineCoreLifecycle, ARootThatSurvivesLoadsWhileWakingDoesNotMakeTheNextRootMissItsWake) {
@@ -292,12 +293,12 @@ TEST_F(EngineCoreLifecycle, DestroyingAComponentLeavesItsObjectAndSharedOwnersKe
 TEST_F(EngineCoreLifecycle, QueriesSeeActiveObjectsInHierarchyOrder) {
     world->LoadScene("Nested");
     std::vector<Recorder*> found;
-    world->FindObjectsOfType(found);
+    world->FindAll(found);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0]->gameObject()->Name(), "Root");
     EXPECT_EQ(found[2]->gameObject()->Name(), "Child");
     found.clear();
-    world->FindObjectsOfType(found, true);
+    world->FindAll(found, true);
     EXPECT_EQ(found.size(), 4u);
     EXPECT_EQ(world->Find("Grandchild"), nullptr);
     EXPECT_EQ(world->Find("Child"), &Named("Child"));

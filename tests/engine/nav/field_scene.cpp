@@ -13,18 +13,18 @@ namespace {
 
 const char* kScene = R"({"objects": [
   {"id": 1, "name": "Ground", "position": [-10, 0, -10], "components": [
-    {"type": "Engine.Physics.MeshCollider", "fields": {"heightField": {"resolution": 4, "size": [20, 5, 20],
-      "heights": [0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0]}}},
-    {"type": "Engine.NavMeshSurface", "fields": {"area": "Terrain"}}]},
+    {"type": "Engine.Physics.MeshCollider", "fields": {"HeightField": {"Resolution": 4, "Size": [20, 5, 20],
+      "Heights": [0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0]}}},
+    {"type": "Engine.NavMeshSurface", "fields": {"Area": "Terrain"}}]},
   {"id": 2, "name": "Road", "position": [-2, 0.1, 0], "components": [
-    {"type": "Engine.Physics.BoxCollider", "fields": {"size": [16, 0.2, 2]}},
-    {"type": "Engine.NavMeshSurface", "fields": {"area": "Road"}}]},
+    {"type": "Engine.Physics.BoxCollider", "fields": {"Size": [16, 0.2, 2]}},
+    {"type": "Engine.NavMeshSurface", "fields": {"Area": "Road"}}]},
   {"id": 3, "name": "Rock", "position": [-5, 0.5, 5], "components": [
-    {"type": "Engine.Physics.BoxCollider", "fields": {"size": [2, 1, 2]}},
-    {"type": "Engine.NavMeshSurface", "fields": {"area": "Not Walkable"}}]},
+    {"type": "Engine.Physics.BoxCollider", "fields": {"Size": [2, 1, 2]}},
+    {"type": "Engine.NavMeshSurface", "fields": {"Area": "Not Walkable"}}]},
   {"id": 4, "name": "Crate", "position": [5, 0.5, -6], "components": [
-    {"type": "Engine.Physics.BoxCollider", "fields": {"size": [3, 1, 3]}},
-    {"type": "Engine.NavMeshSurface", "fields": {"area": "Terrain"}}]}
+    {"type": "Engine.Physics.BoxCollider", "fields": {"Size": [3, 1, 3]}},
+    {"type": "Engine.NavMeshSurface", "fields": {"Area": "Terrain"}}]}
 ]})";
 
 }  // namespace

@@ -53,11 +53,11 @@ TEST_F(FieldNavMesh, TerrainOnlyPathGoesAroundTheRoad) {
     const Vector3 start{0, 0, -5}, end{0, 0, 5};
     NavMeshPath all, terrain;
     ASSERT_TRUE(navMesh->CalculatePath(start, end, kAllNavAreas, all));
-    EXPECT_EQ(all.status, NavMeshPathStatus::PathComplete);
+    EXPECT_EQ(all.status, NavMeshPathStatus::Complete);
     ASSERT_EQ(all.corners().size(), 2u) << "straight across the road";
 
     ASSERT_TRUE(navMesh->CalculatePath(start, end, Mask("Terrain"), terrain));
-    EXPECT_EQ(terrain.status, NavMeshPathStatus::PathComplete);
+    EXPECT_EQ(terrain.status, NavMeshPathStatus::Complete);
     ASSERT_GE(terrain.corners().size(), 3u);
     float east = -100;
     for (const Vector3& c : terrain.corners()) east = std::max(east, c.x);
@@ -89,7 +89,7 @@ TEST_F(FieldNavMesh, CornersCanBeWalkedStraightBetween) {
         const int mask = c.area ? Mask(c.area) : kAllNavAreas;
         NavMeshPath path;
         ASSERT_TRUE(navMesh->CalculatePath(c.start, c.end, mask, path));
-        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+        EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
         // Legs hug the mesh's border, so walk them in small steps: every point on the mesh.
         const auto& k = path.corners();
         for (std::size_t i = 1; i < k.size(); ++i) {
@@ -112,7 +112,7 @@ TEST_F(FieldNavMesh, CornersCanBeWalkedStraightBetween) {
 TEST_F(FieldNavMesh, UnreachableDestinationGivesAPartialPath) {
     NavMeshPath path;
     ASSERT_TRUE(navMesh->CalculatePath({0, 0, -5}, {5, 1, -6}, kAllNavAreas, path)) << "the crate's top";
-    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+    EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
     ASSERT_GE(path.corners().size(), 2u);
     EXPECT_LT(path.corners().back().y, 0.3f) << "ends on the ground beside the crate";
 }

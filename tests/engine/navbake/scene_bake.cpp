@@ -16,7 +16,7 @@ TEST(SceneBake, NavMeshFollowsTheActiveScene) {
     NavTest::FieldContent content;
     content.Write("manifest.json", R"({"scenes": ["Field", "Empty"]})");
     content.Write("scenes/Empty.scene", R"({"objects": [{"id": 1, "name": "Lonely", "components": [
-        {"type": "Engine.NavMeshSurface", "fields": {"area": "Terrain"}}]}]})");
+        {"type": "Engine.NavMeshSurface", "fields": {"Area": "Terrain"}}]}]})");
     World world(content.types(), content.root());
     NavMesh navMesh;
     world.AddSystem(navMesh);

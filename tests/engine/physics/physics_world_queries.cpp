@@ -23,7 +23,7 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 /// A flat 20 x 20 terrain around the origin and boxes along +z at height 1:
-/// "Near" (layer 2, Ignore Raycast) at z 3, "A" (layer 0) at z 5, "B" (layer 8) at z 10.
+/// "Near" (layer 2, NoQueries) at z 3, "A" (layer 0) at z 5, "B" (layer 8) at z 10.
 class Queries : public ::testing::Test {
 protected:
     Queries() : world(types, "/nonexistent") {
@@ -36,7 +36,7 @@ protected:
         terrain.heightField.resolution = 4;
         terrain.heightField.heights.assign(25, 0.0f);
         terrain.heightField.size = {20, 5, 20};
-        near = &Box("Near", {0, 1, 3}, IgnoreRaycastLayer);
+        near = &Box("Near", {0, 1, 3}, NoQueriesLayer);
         a = &Box("A", {0, 1, 5}, 0);
         b = &Box("B", {0, 1, 10}, 8);
         world.Step(0.02f);
@@ -68,10 +68,10 @@ TEST_F(Queries, RayHonoursMaskAndMaximumLength) {
     };
     const Case cases[] = {
         {"every layer, unlimited", kInf, AllLayers, "Near", 2.5f},
-        {"reserved layer masked out", kInf, DefaultRaycastLayers, "A", 4.5f},
+        {"reserved layer masked out", kInf, DefaultQueryLayers, "A", 4.5f},
         {"only layer 8", kInf, 1u << 8, "B", 9.5f},
-        {"too short to reach A", 4.4f, DefaultRaycastLayers, nullptr, 0},
-        {"just long enough", 4.6f, DefaultRaycastLayers, "A", 4.5f},
+        {"too short to reach A", 4.4f, DefaultQueryLayers, nullptr, 0},
+        {"just long enough", 4.6f, DefaultQueryLayers, "A", 4.5f},
         {"empty mask", kInf, 0, nullptr, 0},
         {"zero length", 0, AllLayers, nullptr, 0},
     };
@@ -121,7 +121,7 @@ TEST_F(Queries, CollidersFollowTheirObjectsAtTheNextStep) {
 
 TEST_F(Queries, SphereSweepReportsNearestHitsWithinCapacity) {
     RaycastHit hits[8];
-    int n = physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
+    int n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
     ASSERT_EQ(n, 3);
     EXPECT_EQ(hits[0].gameObject, near);
     EXPECT_NEAR(hits[0].distance, 2.0f, 1e-2);
@@ -132,24 +132,24 @@ TEST_F(Queries, SphereSweepReportsNearestHitsWithinCapacity) {
     EXPECT_NEAR(hits[2].distance, 9.0f, 1e-2);
 
     // A full buffer keeps the nearest ones.
-    n = physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 2, AllLayers);
+    n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 2, AllLayers);
     ASSERT_EQ(n, 2);
     EXPECT_EQ(hits[0].gameObject, near);
     EXPECT_EQ(hits[1].gameObject, a);
 
-    n = physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, DefaultRaycastLayers & ~(1u << 8));
+    n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, DefaultQueryLayers & ~(1u << 8));
     ASSERT_EQ(n, 1);
     EXPECT_EQ(hits[0].gameObject, a);
 
-    n = physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 3.9f, hits, 8, DefaultRaycastLayers);
+    n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 3.9f, hits, 8, DefaultQueryLayers);
     EXPECT_EQ(n, 0) << "A lies beyond the sweep";
-    EXPECT_EQ(physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 0, AllLayers), 0);
+    EXPECT_EQ(physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 0, AllLayers), 0);
 }
 
 TEST_F(Queries, SphereSweepCountsInitialOverlapsAtDistanceZero) {
     RaycastHit hits[8];
     // Starts inside A's reach (A spans z 4.5..5.5; the sphere 4.3..5.3).
-    int n = physics.SphereCastNonAlloc({0, 1, 4.8f}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
+    int n = physics.SphereCast({0, 1, 4.8f}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
     ASSERT_EQ(n, 2);
     EXPECT_EQ(hits[0].gameObject, a);
     EXPECT_EQ(hits[0].distance, 0);
@@ -157,13 +157,13 @@ TEST_F(Queries, SphereSweepCountsInitialOverlapsAtDistanceZero) {
     EXPECT_NEAR(hits[1].distance, 4.2f, 1e-2);
 
     // The pick-up search: a short sweep straight down from inside a box.
-    n = physics.SphereCastNonAlloc({0.2f, 1.2f, 5}, 1.0f, {0, -1, 0}, 0.01f, hits, 8, 1u << 0);
+    n = physics.SphereCast({0.2f, 1.2f, 5}, 1.0f, {0, -1, 0}, 0.01f, hits, 8, 1u << 0);
     ASSERT_EQ(n, 1);
     EXPECT_EQ(hits[0].gameObject, a);
     EXPECT_EQ(hits[0].distance, 0);
 
     // A sphere resting on the terrain overlaps it.
-    n = physics.SphereCastNonAlloc({-3, 0.4f, -3}, 0.5f, {0, -1, 0}, 0.01f, hits, 8, AllLayers);
+    n = physics.SphereCast({-3, 0.4f, -3}, 0.5f, {0, -1, 0}, 0.01f, hits, 8, AllLayers);
     ASSERT_EQ(n, 1);
     EXPECT_EQ(hits[0].gameObject->Name(), "Ground");
 }
@@ -175,8 +175,8 @@ TEST_F(Queries, QueriesAllocateNothing) {
         int found = 0;
         found += physics.Raycast({0, 1, 0}, {0, 0, 1}, kInf, AllLayers, hit);
         found += physics.Raycast({3, 40, 2}, {0, -1, 0}, hit);
-        found += physics.SphereCastNonAlloc({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 4, AllLayers);
-        found += physics.SphereCastNonAlloc({0, 1, 4.8f}, 0.5f, {0, 0, 1}, 20, hits, 4, AllLayers);
+        found += physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 4, AllLayers);
+        found += physics.SphereCast({0, 1, 4.8f}, 0.5f, {0, 0, 1}, 20, hits, 4, AllLayers);
         return found;
     };
     query();  // warms Bullet's traversal stacks and algorithm pools
@@ -205,8 +205,8 @@ TEST_F(Queries, TheDrawnTerrainMeshIsWhatCollides) {
 }
 
 TEST(LayerMask, NamesLayersAndBuildsMasks) {
-    EXPECT_EQ(LayerMask::LayerToName(IgnoreRaycastLayer), "Ignore Raycast");
-    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::LayerToName(NoQueriesLayer), "NoQueries");
+    EXPECT_EQ(LayerMask::NameToLayer("NoQueries"), 2);
     EXPECT_FALSE(LayerMask::SetLayerName(2, "Mine")) << "the reserved layer keeps its name";
     EXPECT_TRUE(LayerMask::SetLayerName(9, "Items"));
     EXPECT_EQ(LayerMask::GetMask({"Items", "Default", "Nothing"}), (1u << 9) | 1u);

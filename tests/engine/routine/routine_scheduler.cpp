@@ -55,7 +55,7 @@ struct Stage {
         content.Write("scenes/Next.scene", R"({"objects": [{"id": 1, "name": "Arrived"}]})");
         world = std::make_unique<World>(types, content.path());
         holder = &world->CreateGameObject("Holder");
-        world->DontDestroyOnLoad(*holder);
+        world->KeepAcrossLoads(*holder);
         host = &holder->AddComponent<PhaseProbe>();
         phase = "outside";
     }
@@ -186,7 +186,7 @@ TEST_F(EngineCoreRoutines, ARoutineMayStopItselfMidStep) {
 }
 
 Routine LoadAndNote(World* world, Resumed* out, float* progressSeen) {
-    std::shared_ptr<AsyncOperation> load = world->LoadSceneAsync("Next");
+    std::shared_ptr<SceneLoad> load = world->LoadSceneAsync("Next");
     *progressSeen = load->progress();
     co_await *load;
     out->frame = world->time().frameCount();
@@ -209,13 +209,13 @@ TEST_F(EngineCoreRoutines, AwaitingABackgroundLoadResumesTheFrameAfterTheSwitch)
 
 TEST_F(EngineCoreRoutines, ABackgroundLoadHeldBackStopsAtNinetyPercent) {
     world->LoadScene("Empty");
-    std::shared_ptr<AsyncOperation> load = world->LoadSceneAsync(1);
-    load->allowSceneActivation = false;
+    std::shared_ptr<SceneLoad> load = world->LoadSceneAsync(1);
+    load->switchWhenReady = false;
     for (int i = 0; i < 3; ++i) world->Step(0.1f);
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(world->activeScene().name, "Empty");
-    load->allowSceneActivation = true;
+    load->switchWhenReady = true;
     world->Step(0.1f);
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(load->progress(), 1.0f);

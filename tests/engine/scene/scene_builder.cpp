@@ -201,7 +201,7 @@ TEST_F(EngineCoreContentErrors, ABrokenBackgroundLoadIsRefusedFromTheFrameThatWo
     content.Write("scenes/Broken.scene", R"({"objects": [{"id": 1, "name": "Hero", "layer": -1}]})");
     World world(types, content.path());
     world.LoadScene("Good");
-    std::shared_ptr<AsyncOperation> load = world.LoadSceneAsync("Broken");
+    std::shared_ptr<SceneLoad> load = world.LoadSceneAsync("Broken");
     try {
         world.Step(0.01f);
         ADD_FAILURE();
@@ -222,8 +222,8 @@ TEST_F(EngineCoreContentErrors, TemplatesAreBuiltFreshAtTheGivenPoseOrTheirOwnRo
     content.Write("templates/Pair.template", R"({"objects": [{"id": 1, "name": "A"}, {"id": 2, "name": "B"}]})");
     World world(types, content.path());
     EngineTest::TheJournal().Take();
-    GameObject& first = world.Instantiate("templates/Lamp.template", {5, 0, 0});
-    GameObject& second = world.Instantiate("templates/Lamp.template", {0, 0, 0}, FromEuler({0, 0, 0}), &first.transform());
+    GameObject& first = world.Spawn("templates/Lamp.template", {5, 0, 0});
+    GameObject& second = world.Spawn("templates/Lamp.template", {0, 0, 0}, FromEuler({0, 0, 0}), &first.transform());
     EXPECT_EQ(EngineTest::TheJournal().Take(), (std::vector<std::string>{"Lamp.Awake", "Lamp.OnEnable", "Bulb.Awake", "Bulb.OnEnable", "Lamp.Awake", "Lamp.OnEnable", "Bulb.Awake", "Bulb.OnEnable"}));
     EXPECT_NEAR(first.transform().eulerAngles().y, 90.0f, 0.01f);
     EXPECT_NEAR(first.transform().Find("Bulb")->position().y, 1.0f, 1e-5f);
@@ -234,7 +234,7 @@ TEST_F(EngineCoreContentErrors, TemplatesAreBuiltFreshAtTheGivenPoseOrTheirOwnRo
     EXPECT_EQ(wiring->Target.Get(), &second.transform().GetChild(0)->gameObject()) << "references stay within the copy";
     EXPECT_EQ(wiring->Partner.Get(), wiring);
     try {
-        world.Instantiate("templates/Pair.template", {0, 0, 0});
+        world.Spawn("templates/Pair.template", {0, 0, 0});
         ADD_FAILURE();
     } catch (const ContentError& e) {
         EXPECT_EQ(std::string(e.what()), "templates/Pair.template: a template has exactly one root object, found 2");

@@ -1,4 +1,4 @@
-// Rectangle placement from anchors, pivot, size delta and anchored position,
+// Rectangle placement from anchors, pivot, size offset and pivot offset,
 // and the canvas scale.
 #include "engine/ui/rect_math.h"
 

@@ -47,7 +47,7 @@ TEST(UIRectTransform, CornersFollowAnchorsParentsAndTheCanvasScale) {
     Screen::SetSize(800, 600);
 
     // Values written in the middle of a frame are seen at once.
-    button.anchoredPosition = {100, 0};
+    button.pivotOffset = {100, 0};
     ExpectCorners(button.GetWorldCorners(), {450, 430}, {550, 470}, "moved button");
     EXPECT_TRUE(button.ContainsScreenPoint({500, 450}));
     EXPECT_FALSE(button.ContainsScreenPoint({400, 450}));
@@ -72,7 +72,7 @@ TEST(UIRectTransform, MovingTheTransformMovesTheAnchoredPosition) {
     // A script puts the icon under the finger by its world position, as drags do.
     icon.transform().SetPosition({300, 200, 0});
     world->Step(0.02f);
-    EXPECT_EQ(icon.anchoredPosition, (Vector2{300, 200}));
+    EXPECT_EQ(icon.pivotOffset, (Vector2{300, 200}));
     ExpectCorners(icon.GetWorldCorners(), {300, 200}, {332, 232}, "dragged icon");
     world->RemoveSystem(events);
 }

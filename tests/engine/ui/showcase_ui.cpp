@@ -58,7 +58,7 @@ TEST_F(ShowcaseInterface, GaugeHalvesAndHalfOpacityWord) {
     // Where the caption's faded word is drawn, and its brightest pixel.
     Text& text = *caption->GetComponent<Text>();
     const Vector2 origin = Vector2(caption->GetComponent<RectTransform>()->GetWorldCorners()[0]);
-    const float s = world->FindObjectOfType<Canvas>()->scale();
+    const float s = world->FindFirst<Canvas>()->scale();
     Vector2 fadedLo{1e9f, 1e9f}, fadedHi{-1e9f, -1e9f}, plainLo = fadedLo, plainHi = fadedHi;
     int faded = 0;
     for (const GlyphQuad& q : text.glyphs()) {

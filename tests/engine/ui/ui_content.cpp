@@ -24,26 +24,26 @@ namespace {
 const char* const kScene = R"({"objects": [
   {"id": 1, "name": "Hud", "components": [
     {"type": "Engine.UI.RectTransform"},
-    {"type": "Engine.UI.Canvas", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [400, 300],
-                                            "matchWidthOrHeight": 1, "sortingOrder": 3}}]},
+    {"type": "Engine.UI.Canvas", "fields": {"UIScaleMode": "ScaleWithScreenSize", "ReferenceResolution": [400, 300],
+                                            "MatchWidthOrHeight": 1, "SortingOrder": 3}}]},
   {"id": 2, "name": "Stats", "parent": 1, "components": [
-    {"type": "Engine.UI.RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
-                                                   "sizeDelta": [64, 64], "anchoredPosition": [8, -8]}},
-    {"type": "Engine.UI.CanvasGroup", "fields": {"alpha": 0.5, "blocksRaycasts": true}},
-    {"type": "Engine.UI.Image", "id": 20, "fields": {"sprite": "assets/ui/Disc.png", "color": "#E69A1AFF",
-        "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": "Top", "fillClockwise": false,
-        "fillAmount": 1.7, "raycastTarget": false}}]},
+    {"type": "Engine.UI.RectTransform", "fields": {"AnchorMin": [0, 1], "AnchorMax": [0, 1], "Pivot": [0, 1],
+                                                   "SizeOffset": [64, 64], "PivotOffset": [8, -8]}},
+    {"type": "Engine.UI.CanvasGroup", "fields": {"Alpha": 0.5, "BlocksRaycasts": true}},
+    {"type": "Engine.UI.Image", "id": 20, "fields": {"Sprite": "assets/ui/Disc.png", "Color": "#E69A1AFF",
+        "ImageType": "Filled", "FillMethod": "Radial360", "FillOrigin": "Top", "FillClockwise": false,
+        "FillAmount": 1.7, "RaycastTarget": false}}]},
   {"id": 3, "name": "Go", "parent": 1, "components": [
-    {"type": "Engine.UI.RectTransform", "fields": {"sizeDelta": [120, 40]}},
+    {"type": "Engine.UI.RectTransform", "fields": {"SizeOffset": [120, 40]}},
     {"type": "Engine.UI.Image", "id": 30},
-    {"type": "Engine.UI.Button", "fields": {"interactable": true, "targetGraphic": {"component": 30},
-        "colors": {"pressedColor": "#808080"},
-        "onClick": [{"target": {"component": 40}, "method": "Clicked"}]}},
+    {"type": "Engine.UI.Button", "fields": {"Interactable": true, "TargetGraphic": {"component": 30},
+        "Colors": {"PressedColor": "#808080"},
+        "OnClick": [{"target": {"component": 40}, "method": "Clicked"}]}},
     {"type": "Test.UI.PointerLog", "id": 40}]},
   {"id": 4, "name": "Label", "parent": 3, "components": [
-    {"type": "Engine.UI.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-    {"type": "Engine.UI.Text", "fields": {"text": "Gå <alpha=#80>videre</color>", "fontSize": 18,
-        "horizontalAlignment": "Center", "verticalAlignment": "Middle", "wordWrapping": false, "lineSpacing": 1.2}}]}
+    {"type": "Engine.UI.RectTransform", "fields": {"AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeOffset": [0, 0]}},
+    {"type": "Engine.UI.Text", "fields": {"Text": "Gå <alpha=#80>videre</color>", "FontSize": 18,
+        "HorizontalAlignment": "Center", "VerticalAlignment": "Middle", "WordWrapping": false, "LineSpacing": 1.2}}]}
 ]})";
 
 struct TempContent {

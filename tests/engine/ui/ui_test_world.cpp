@@ -102,8 +102,8 @@ UI::RectTransform& MakeWidget(World& world, GameObject& parent, const std::strin
     o.transform().SetParent(&parent.transform(), false);
     auto& rt = o.AddComponent<UI::RectTransform>();
     rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-    rt.sizeDelta = size;
-    rt.anchoredPosition = position;
+    rt.sizeOffset = size;
+    rt.pivotOffset = position;
     return rt;
 }
 

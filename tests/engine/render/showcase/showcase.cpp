@@ -148,7 +148,7 @@ TEST_F(Showcase, InterfaceDrawsOverTheScene) {
     GameObject* caption = world->Find("Caption");
     UI::Text* text = caption->GetComponent<UI::Text>();
     auto box = caption->GetComponent<UI::RectTransform>()->GetWorldCorners();
-    float scale = world->FindObjectOfType<UI::Canvas>()->scale();
+    float scale = world->FindFirst<UI::Canvas>()->scale();
     auto brightest = [&](const UI::GlyphQuad& q) {
         int best = 0;
         for (float y = q.min.y; y <= q.max.y; y += 0.5f)
@@ -173,7 +173,7 @@ TEST_F(Showcase, NightSkySwitchesAtRunTime) {
     Frame();
     Vector2 up{Screen::width() * 0.8f, Screen::height() * 0.8f};
     int day = Pixel(up).sum();
-    auto* settings = world->FindObjectOfType<RenderSettings>();
+    auto* settings = world->FindFirst<RenderSettings>();
     ASSERT_NE(settings, nullptr);
     settings->SetSky(world->assets().Load<SkyMaterial>("assets/showcase/NightSky.asset"));
     Frame();

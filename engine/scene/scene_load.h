@@ -4,21 +4,21 @@
 
 namespace Engine {
 
-class AsyncOperation {
+class SceneLoad {
 public:
-    AsyncOperation() = default;
+    SceneLoad() = default;
     // Awaited in place: a copy would never see the load finish.
-    AsyncOperation(const AsyncOperation&) = delete;
-    AsyncOperation& operator=(const AsyncOperation&) = delete;
+    SceneLoad(const SceneLoad&) = delete;
+    SceneLoad& operator=(const SceneLoad&) = delete;
 
     float progress() const { return progressValue; }  ///< 0..1; 1 once done.
     bool isDone() const { return done; }
     /// When false, the load stops at 0.9 and waits until it is set true.
-    bool allowSceneActivation = true;
+    bool switchWhenReady = true;
 
     /// What `co_await operation` waits on; refers to the operation, never copies it.
     struct Awaiter {
-        const AsyncOperation* operation;  ///< The awaited load.
+        const SceneLoad* operation;  ///< The awaited load.
         bool await_ready() const noexcept { return operation->done; }
         void await_suspend(Routine::Handle h) const;
         void await_resume() const noexcept {}
