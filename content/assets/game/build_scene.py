@@ -238,14 +238,17 @@ class Scene:
             o["rotation"] = {"euler": [round(v, 3) for v in euler]}
         if scale is not None:
             o["scale"] = [round(v, 4) for v in scale]
-        o["components"] = []
-        for c in components:
-            comp = {"type": c[0], "fields": c[1]}
-            if len(c) > 2:
-                comp["id"] = c[2]
-            o["components"].append(comp)
+        o["components"] = [self.component(c) for c in components]
         self.objects.append(o)
         return o["id"]
+
+    @staticmethod
+    def component(c):
+        """(type, fields[, id]) as the scene file writes it."""
+        comp = {"type": c[0], "fields": c[1]}
+        if len(c) > 2:
+            comp["id"] = c[2]
+        return comp
 
     def component_id(self):
         return self.new_id()
@@ -500,6 +503,135 @@ def add_hud(s, survival_id):
     return canvas, images, death
 
 
+# ---------------------------------------------------------------------------
+# People: the child's follow tree and the villagers' patrols
+# ---------------------------------------------------------------------------
+#
+# Trees are written as node assets under content/assets/ai/<who>/, one file per
+# node, decision and action, named after what it does. Node state (the running
+# child, a wait's timer) lives in those assets, so every NPC gets files of its
+# own; a shared file would make NPCs share what they are doing.
+
+AI = os.path.join(CONTENT, "assets", "ai")
+
+
+def ai_path(who, name):
+    return "assets/ai/%s/%s.asset" % (who, name)
+
+
+def write_ai_asset(who, name, type_name, fields):
+    folder = os.path.join(AI, who)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".asset"), "w") as f:
+        json.dump({"type": "Quillfen.AI." + type_name, "fields": fields}, f, indent=2)
+        f.write("\n")
+
+
+def write_tree(who, node):
+    """node: (kind, name, children, decisions) for composites, ("Do", name, action, fields) for leaves.
+    Decisions are (type, name, fields). Returns the node's path."""
+    kind, name = node[0], node[1]
+    if kind == "Do":
+        action_type, fields = node[2], node[3]
+        write_ai_asset(who, name, action_type, fields)
+        write_ai_asset(who, name + "Node", "ActionNode", {"Action": ai_path(who, name)})
+        return ai_path(who, name + "Node")
+    children, decisions = node[2], node[3] if len(node) > 3 else []
+    for d_type, d_name, d_fields in decisions:
+        write_ai_asset(who, d_name, d_type, d_fields)
+    write_ai_asset(who, name, kind, {
+        "Decisions": [ai_path(who, d[1]) for d in decisions],
+        "Children": [write_tree(who, c) for c in children]})
+    return ai_path(who, name)
+
+
+def child_tree():
+    # rest while she is close to her mother; otherwise find her and walk up to her
+    return ("Selector", "KidFollow", [
+        ("Sequence", "StayClose", [
+            ("Do", "Rest", "WaitAction", {"Duration": 0.6, "Variance": 0.3}),
+        ], [("IsAt", "NearMother", {"Target_ID": "Player", "Radius": 2.2})]),
+        ("Sequence", "CatchUp", [
+            ("Do", "FindMother", "SetTargetPlayer", {"Target_ID": "Mother"}),
+            ("Do", "WalkToMother", "MoveAction", {"Target_ID": "Mother", "Offset": 1.6}),
+        ]),
+    ])
+
+
+def patrol_tree(pause, variance):
+    # walk the patrol points in turn, pausing at each
+    return ("Sequence", "Patrol", [
+        ("Do", "NextPost", "ChooseNextWayPoint", {"Target_ID": "Post"}),
+        ("Do", "WalkToPost", "MoveAction", {"Target_ID": "Post", "Offset": 0.8}),
+        ("Do", "Linger", "WaitAction", {"Duration": pause, "Variance": variance}),
+    ])
+
+
+def wander_tree(radius):
+    # pick a spot near home on the mesh, stroll there, look about
+    return ("Sequence", "Wander", [
+        ("Do", "PickSpot", "SetRandomPointOnNavMesh", {"Vector_ID": "Spot", "Radius": radius, "Origin_ID": "Home"}),
+        ("Do", "StrollToSpot", "MoveAction", {"Target_ID": "Spot", "Offset": 0.6}),
+        ("Do", "LookAbout", "WaitAction", {"Duration": 3.0, "Variance": 1.5}),
+    ])
+
+
+def write_context(who, stored=()):
+    write_ai_asset(who, who.capitalize() + "Context", "AIContext", {"StoredValues": list(stored)})
+    return ai_path(who, who.capitalize() + "Context")
+
+
+def walker(speed, turn=7):
+    return ("Quillfen.Player.CharacterMovement", {
+        "MovementSpeed": constant(speed), "RotationSpeed": constant(turn), "TrajectoryLength": 9,
+        "waypointDeadzone": 0.2})
+
+
+def npc_brain(s, tree_path, context_path, way_points=()):
+    agent = s.component_id()
+    return [("Engine.NavMeshAgent", {}, agent),
+            ("Quillfen.AI.AIController", {
+                "NavigationAgent": {"component": agent}, "WayPoints": [{"object": w} for w in way_points],
+                "RootNode": tree_path, "AIContext": context_path,
+                "Morale": constant(100), "Health": constant(100), "Stamina": constant(100)})]
+
+
+VILLAGERS = [  # name, tint, height, speed, patrol points (x, z) or a wander home, pause
+    ("Farmer", [0.36, 0.42, 0.30], 1.78, 1.6, [(-24.0, 1.0), (-14.0, -9.0), (-6.0, 5.0)], 2.5),
+    ("Carter", [0.30, 0.33, 0.50], 1.72, 1.9, [(-12.0, None), (6.0, None), (20.0, None)], 1.5),
+    ("Herbwife", [0.55, 0.30, 0.42], 1.62, 1.2, (-11.0, -14.0), None),
+]
+
+
+def add_people(s):
+    """The child's walking and thinking, the villagers, their points and the console's tree print."""
+    child = next(o for o in s.objects if o["name"] == "Child")
+    movement = walker(2.8)
+    movement[1]["SaveManager"] = asset("SaveManager")  # she is saved where she stands, like her mother
+    child["components"] += [s.component(c) for c in [movement] +
+                            npc_brain(s, write_tree("child", child_tree()), write_context("child"))]
+
+    paths = s.add("Villager Paths")
+    for name, tint, height, speed, route, pause in VILLAGERS:
+        who = name.lower()
+        if pause is None:  # a wanderer round her home
+            hx, hz = route
+            home = {"UsedType": "Vector3", "ID": "Home", "Vector3Value": [hx, round(height_at(hx, hz), 3), hz]}
+            tree, context, points, start = (write_tree(who, wander_tree(6.0)), write_context(who, [home]), [],
+                                            (hx + 1.0, hz))
+        else:
+            spots = [(x, road_z(x) if z is None else z) for x, z in route]
+            points = [s.add("%s Post %d" % (name, i + 1), (x, height_at(x, z), z), parent=paths)
+                      for i, (x, z) in enumerate(spots)]
+            tree, context, start = write_tree(who, patrol_tree(pause, pause / 2)), write_context(who), spots[0]
+        x, z = start
+        s.add(name, (x, height_at(x, z), z), components=[
+            walker(speed),
+            ("Engine.SkeletonRenderer", {"Tint": tint, "BuildRig": True, "Height": height})] +
+            npc_brain(s, tree, context, points))
+    s.add("Tree Console", components=[("Quillfen.AI.TreeConsoleCommand", {})])
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -600,6 +732,7 @@ def build():
                            "KidStaminaVariable": asset("KidStamina"), "KidMoralVariable": asset("KidMoral"),
                            "Dominating": asset("Dominating")}, survival["reset"]),
         ("Quillfen.SceneLoader", {}, survival["loader"])])
+    add_people(s)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
     s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {})])
