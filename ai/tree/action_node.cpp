@@ -16,7 +16,7 @@ void ActionNode::OnAfterLoad() {
 }
 
 NodeStates ActionNode::Evaluate(AIController& controller, bool continuing) {
-    AI::Action* action = Action.Get();
+    AI::Action* action = Action.Raw();
     NodeStates r = action ? action->Act(controller, continuing) : NodeStates::Failure;
     if (r != NodeStates::Success && r != NodeStates::Running) r = NodeStates::Failure;
     SetNodeState(r);

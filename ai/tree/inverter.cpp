@@ -16,7 +16,7 @@ void Inverter::OnAfterLoad() {
 }
 
 NodeStates Inverter::Evaluate(AIController& controller, bool continuing) {
-    Node* inverted = child.Get();
+    Node* inverted = child.Raw();
     const NodeStates r = inverted ? inverted->Evaluate(controller, continuing) : NodeStates::Success;
     const NodeStates mapped = r == NodeStates::Success   ? NodeStates::Failure
                               : r == NodeStates::Failure ? NodeStates::Success

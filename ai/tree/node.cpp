@@ -32,7 +32,7 @@ void Node::OnAfterLoad() {
 
 NodeStates Node::CheckDecisions(AIController& controller, bool continuing) {
     for (const Engine::Ref<Decision>& d : Decisions) {
-        Decision* decision = d.Get();
+        Decision* decision = d.Raw();
         if (!decision || decision->Evaluate(controller, continuing) == NodeStates::Failure) return NodeStates::Failure;
     }
     return NodeStates::Success;

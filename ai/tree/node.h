@@ -3,6 +3,10 @@
 // child, its result, a composite's resume index) in the asset itself, so
 // controllers that evaluate the same node assets share that state and see
 // each other's results, one after another in the frame.
+//
+// Assets live for the whole run, so evaluation follows the references to
+// children, decisions and actions directly, without asking whether their
+// targets still exist (the empty entries a file may hold are refused when it loads).
 #include <vector>
 
 #include "ai/tree/decision.h"

@@ -30,7 +30,7 @@ NodeStates Selector::Evaluate(AIController& controller, bool continuing) {
         RunningNode = nullptr;
     }
     for (std::size_t i = static_cast<std::size_t>(continueIndex); i < Children.size(); ++i) {
-        Node* child = Children[i].Get();
+        Node* child = Children[i].Raw();
         const NodeStates r = child ? child->Evaluate(controller, continuing) : NodeStates::Failure;
         if (r == NodeStates::Running) {
             RunningNode = child;

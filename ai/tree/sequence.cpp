@@ -31,7 +31,7 @@ NodeStates Sequence::Evaluate(AIController& controller, bool continuing) {
         continuing = false;  // the children after it start fresh
     }
     for (std::size_t i = static_cast<std::size_t>(continueIndex); i < Children.size() && !RunningNode; ++i) {
-        Node* child = Children[i].Get();
+        Node* child = Children[i].Raw();
         const NodeStates r = child ? child->Evaluate(controller, continuing) : NodeStates::Failure;
         if (r == NodeStates::Running) {
             RunningNode = child;
