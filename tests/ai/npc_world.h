@@ -5,7 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "ai/actions/move_action.h"
+#include "ai/actions/set_target_player.h"
+#include "ai/actions/wait_action.h"
 #include "ai/controller/ai_controller.h"
+#include "ai/decisions/is_at.h"
+#include "ai/tree/selector.h"
+#include "ai/tree/sequence.h"
 #include "engine/log/log.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "tests/ai/ai_test.h"
@@ -46,6 +52,37 @@ public:
         auto context = std::make_shared<Quillfen::AI::AIContext>();
         context->SetName(name);
         return context;
+    }
+};
+
+/// The game child's tree, assets of its own: rest while near the player, otherwise target her and walk up to her.
+struct FollowTree {
+    explicit FollowTree(float near = 2.2f, float offset = 1.6f) {
+        isNear->Target_ID = "Player";
+        isNear->Radius = near;
+        rest->Duration = 0.4f;
+        target->Target_ID = "Mother";
+        walk->Target_ID = "Mother";
+        walk->Offset = offset;
+        auto restNode = std::make_shared<Quillfen::AI::ActionNode>(Engine::Ref<Quillfen::AI::Action>(rest));
+        auto targetNode = std::make_shared<Quillfen::AI::ActionNode>(Engine::Ref<Quillfen::AI::Action>(target));
+        auto walkNode = std::make_shared<Quillfen::AI::ActionNode>(Engine::Ref<Quillfen::AI::Action>(walk));
+        stay = std::make_shared<Quillfen::AI::Sequence>(Refs({restNode.get()}));
+        stay->Decisions.emplace_back(isNear);
+        catchUp = std::make_shared<Quillfen::AI::Sequence>(Refs({targetNode.get(), walkNode.get()}));
+        root = std::make_shared<Quillfen::AI::Selector>(Refs({stay.get(), catchUp.get()}));
+        keep = {restNode, targetNode, walkNode};
+    }
+    std::shared_ptr<Quillfen::AI::IsAt> isNear = std::make_shared<Quillfen::AI::IsAt>();
+    std::shared_ptr<Quillfen::AI::WaitAction> rest = std::make_shared<Quillfen::AI::WaitAction>();
+    std::shared_ptr<Quillfen::AI::SetTargetPlayer> target = std::make_shared<Quillfen::AI::SetTargetPlayer>();
+    std::shared_ptr<Quillfen::AI::MoveAction> walk = std::make_shared<Quillfen::AI::MoveAction>();
+    std::shared_ptr<Quillfen::AI::Sequence> stay, catchUp;
+    std::shared_ptr<Quillfen::AI::Selector> root;
+    std::vector<std::shared_ptr<Quillfen::AI::Node>> keep;
+
+    static std::vector<Engine::Ref<Quillfen::AI::Node>> Refs(std::initializer_list<Quillfen::AI::Node*> nodes) {
+        return {nodes.begin(), nodes.end()};
     }
 };
 

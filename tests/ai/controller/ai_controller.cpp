@@ -3,11 +3,6 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "ai/actions/move_action.h"
-#include "ai/actions/set_target_player.h"
-#include "ai/actions/wait_action.h"
-#include "ai/decisions/is_at.h"
-#include "ai/tree/selector.h"
 #include "ai/tree/sequence.h"
 #include "engine/core/alloc_counter.h"
 #include "engine/core/world.h"
@@ -94,37 +89,6 @@ TEST_F(AIControllerTest, MissingPiecesAreReportedAndTheControllerStillRuns) {
     controller.Stand();
 }
 
-/// The child's tree: rest while near the player, otherwise target her and walk up to her.
-struct FollowTree {
-    explicit FollowTree(float near = 2.2f, float offset = 1.6f) {
-        isNear->Target_ID = "Player";
-        isNear->Radius = near;
-        rest->Duration = 0.4f;
-        target->Target_ID = "Mother";
-        walk->Target_ID = "Mother";
-        walk->Offset = offset;
-        auto restNode = std::make_shared<Quillfen::AI::ActionNode>(Engine::Ref<Quillfen::AI::Action>(rest));
-        auto targetNode = std::make_shared<Quillfen::AI::ActionNode>(Engine::Ref<Quillfen::AI::Action>(target));
-        auto walkNode = std::make_shared<Quillfen::AI::ActionNode>(Engine::Ref<Quillfen::AI::Action>(walk));
-        stay = std::make_shared<Quillfen::AI::Sequence>(Refs({restNode.get()}));
-        stay->Decisions.emplace_back(isNear);
-        catchUp = std::make_shared<Quillfen::AI::Sequence>(Refs({targetNode.get(), walkNode.get()}));
-        root = std::make_shared<Quillfen::AI::Selector>(Refs({stay.get(), catchUp.get()}));
-        keep = {restNode, targetNode, walkNode};
-    }
-    std::shared_ptr<Quillfen::AI::IsAt> isNear = std::make_shared<Quillfen::AI::IsAt>();
-    std::shared_ptr<Quillfen::AI::WaitAction> rest = std::make_shared<Quillfen::AI::WaitAction>();
-    std::shared_ptr<Quillfen::AI::SetTargetPlayer> target = std::make_shared<Quillfen::AI::SetTargetPlayer>();
-    std::shared_ptr<Quillfen::AI::MoveAction> walk = std::make_shared<Quillfen::AI::MoveAction>();
-    std::shared_ptr<Quillfen::AI::Sequence> stay, catchUp;
-    std::shared_ptr<Quillfen::AI::Selector> root;
-    std::vector<std::shared_ptr<Quillfen::AI::Node>> keep;
-
-    static std::vector<Engine::Ref<Quillfen::AI::Node>> Refs(std::initializer_list<Quillfen::AI::Node*> nodes) {
-        return {nodes.begin(), nodes.end()};
-    }
-};
-
 TEST_F(AIControllerTest, AFollowerCatchesUpWithAWalkingPlayerAndSteadyFramesAllocateNothing) {
     Engine::GameObject& mother = field.AddPlayer({-12, 0, -12});
     auto& motherWalk = mother.AddComponent<Quillfen::Player::CharacterMovement>();
@@ -132,10 +96,10 @@ TEST_F(AIControllerTest, AFollowerCatchesUpWithAWalkingPlayerAndSteadyFramesAllo
     motherWalk.RotationSpeed.Constant = 7;
     motherWalk.waypointDeadzone = 0.2f;
     // Each follower its own tree and context: node state is per asset.
-    std::vector<std::unique_ptr<FollowTree>> trees;
+    std::vector<std::unique_ptr<QuillfenTest::FollowTree>> trees;
     std::vector<AIController*> followers;
     for (int i = 0; i < 8; ++i) {
-        trees.push_back(std::make_unique<FollowTree>());
+        trees.push_back(std::make_unique<QuillfenTest::FollowTree>());
         followers.push_back(&field.AddNpc("Kid" + std::to_string(i), {-12 + 0.5f * static_cast<float>(i), 0, -15},
                                           trees.back()->root, QuillfenTest::NpcWorld::NewContext("Kid")));
     }
