@@ -26,7 +26,7 @@ std::string TreeConsoleCommand::Report(const Engine::World& world, const std::st
         out += npc;
         out += c->AIActive ? "" : " (AI off)";
         if (const Node* root = c->RootNode.Get()) {
-            out += ": " + root->path() + "\n";
+            out += ": " + (root->path().empty() ? root->Name() : root->path()) + "\n";
             WriteTreeReport(*root, out);
         } else {
             out += ": no tree\n";

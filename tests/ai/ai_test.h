@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/console/tree_console_command.h"
 #include "ai/controller/ai_controller.h"
 #include "ai/register_types.h"
 #include "ai/tree/action.h"
@@ -21,6 +22,7 @@ inline Engine::TypeRegistry& AITypes() {
     static Engine::TypeRegistry* registry = [] {
         Engine::TypeRegistry& r = PlayerTypes();
         Quillfen::RegisterAITypes(r);
+        Quillfen::RegisterAIConsoleTypes(r);
         return &r;
     }();
     return *registry;
