@@ -507,42 +507,47 @@ def add_hud(s, survival_id):
 # People: the child's follow tree and the villagers' patrols
 # ---------------------------------------------------------------------------
 #
-# Trees are written as node assets under content/assets/ai/<who>/, one file per
-# node, decision and action, named after what it does. Node state (the running
-# child, a wait's timer) lives in those assets, so every NPC gets files of its
-# own; a shared file would make NPCs share what they are doing.
+# Each NPC's tree is one file, content/assets/ai/<Who>.tree, that reads as the
+# tree it is: an entry per node, its kind as the key of its name, decisions
+# under "if", the rest of its keys its fields. Node state (the running child, a
+# wait's timer) lives in the nodes the file makes, so every NPC gets a file of
+# its own; two NPCs naming one file would share what they are doing.
 
 AI = os.path.join(CONTENT, "assets", "ai")
 
 
-def ai_path(who, name):
-    return "assets/ai/%s/%s.asset" % (who, name)
+def ai_path(name, ext=".asset"):
+    return "assets/ai/%s%s" % (name, ext)
 
 
-def write_ai_asset(who, name, type_name, fields):
-    folder = os.path.join(AI, who)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".asset"), "w") as f:
-        json.dump({"type": "Quillfen.AI." + type_name, "fields": fields}, f, indent=2)
-        f.write("\n")
+def tree_entry(node):
+    """(kind, name, children[, decisions]) or ("Do", name, action, fields) as a tree file's entry."""
+    kind, name = node[0], node[1]
+    if kind == "Do":
+        return dict({node[2]: name}, **node[3])
+    entry = {kind: name}
+    decisions = node[3] if len(node) > 3 else []
+    if decisions:
+        entry["if"] = [dict({d_type: d_name}, **fields) for d_type, d_name, fields in decisions]
+    entry["children"] = [tree_entry(c) for c in node[2]]
+    return entry
+
+
+def tree_text(entry, depth=0):
+    """One entry a line, children indented under their parent."""
+    head = {k: v for k, v in entry.items() if k != "children"}
+    text = json.dumps(head)[:-1]
+    if "children" not in entry:
+        return text + "}"
+    inner = ",\n".join("  " * (depth + 1) + tree_text(c, depth + 1) for c in entry["children"])
+    return text + ', "children": [\n' + inner + "]}"
 
 
 def write_tree(who, node):
-    """node: (kind, name, children, decisions) for composites, ("Do", name, action, fields) for leaves.
-    Decisions are (type, name, fields). Returns the node's path."""
-    kind, name = node[0], node[1]
-    if kind == "Do":
-        action_type, fields = node[2], node[3]
-        write_ai_asset(who, name, action_type, fields)
-        write_ai_asset(who, name + "Node", "ActionNode", {"Action": ai_path(who, name)})
-        return ai_path(who, name + "Node")
-    children, decisions = node[2], node[3] if len(node) > 3 else []
-    for d_type, d_name, d_fields in decisions:
-        write_ai_asset(who, d_name, d_type, d_fields)
-    write_ai_asset(who, name, kind, {
-        "Decisions": [ai_path(who, d[1]) for d in decisions],
-        "Children": [write_tree(who, c) for c in children]})
-    return ai_path(who, name)
+    os.makedirs(AI, exist_ok=True)
+    with open(os.path.join(AI, who + ".tree"), "w") as f:
+        f.write(tree_text(tree_entry(node)) + "\n")
+    return ai_path(who, ".tree")
 
 
 def child_tree():
@@ -577,8 +582,11 @@ def wander_tree(radius):
 
 
 def write_context(who, stored=()):
-    write_ai_asset(who, who.capitalize() + "Context", "AIContext", {"StoredValues": list(stored)})
-    return ai_path(who, who.capitalize() + "Context")
+    os.makedirs(AI, exist_ok=True)
+    with open(os.path.join(AI, who + "Context.asset"), "w") as f:
+        json.dump({"type": "Quillfen.AI.AIContext", "fields": {"StoredValues": list(stored)}}, f, indent=2)
+        f.write("\n")
+    return ai_path(who + "Context")
 
 
 def walker(speed, turn=7):
@@ -609,11 +617,11 @@ def add_people(s):
     movement = walker(2.8)
     movement[1]["SaveManager"] = asset("SaveManager")  # she is saved where she stands, like her mother
     child["components"] += [s.component(c) for c in [movement] +
-                            npc_brain(s, write_tree("child", child_tree()), write_context("child"))]
+                            npc_brain(s, write_tree("Child", child_tree()), write_context("Child"))]
 
     paths = s.add("Villager Paths")
     for name, tint, height, speed, route, pause in VILLAGERS:
-        who = name.lower()
+        who = name
         if pause is None:  # a wanderer round her home
             hx, hz = route
             home = {"UsedType": "Vector3", "ID": "Home", "Vector3Value": [hx, round(height_at(hx, hz), 3), hz]}
