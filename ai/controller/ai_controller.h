@@ -55,7 +55,8 @@ public:
     /// Ends the NPC's walk where it stands.
     void Stand();
 
-    /// The context the actions use: the authored one, or the controller's own when none is authored.
+    /// The context the actions use: the authored one (an asset, alive for the run), or the
+    /// controller's own when none is authored. Valid from Awake on.
     AI::AIContext& context() { return *activeContext; }
     Engine::Vector3 position() const;
 

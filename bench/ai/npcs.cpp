@@ -42,7 +42,7 @@ void BM_NpcsFollowingAndWalkingPerNpc(benchmark::State& state) {
         trees.push_back(std::make_unique<QuillfenTest::FollowTree>());
         const float x = -18 + 0.9f * static_cast<float>(i % 40), z = -18 + 1.2f * static_cast<float>(i / 40);
         AIController& npc = field.AddNpc("Npc" + std::to_string(i), {x, 0, z}, trees.back()->root,
-                                         QuillfenTest::NpcWorld::NewContext("Npc"));
+                                         field.NewContext("Npc"));
         npc.gameObject()->GetComponent<Quillfen::Player::CharacterMovement>()->MovementSpeed.Constant = 2.8f;
     }
     const Vector3 stops[] = {{-12, 0, 12}, {12, 0, 12}, {12, 0, -12}, {-12, 0, -12}};
@@ -96,7 +96,7 @@ void BM_NpcsPatrollingPerNpc(benchmark::State& state) {
         trees.push_back(std::make_unique<PatrolTree>());
         const float x = -18 + 0.9f * static_cast<float>(i % 40), z = -18 + 1.2f * static_cast<float>(i / 40);
         AIController& npc = field.AddNpc("Npc" + std::to_string(i), {x < -1.5f || x > 1.5f ? x : 3, 0, z},
-                                         trees.back()->root, QuillfenTest::NpcWorld::NewContext("Npc"));
+                                         trees.back()->root, field.NewContext("Npc"));
         npc.WayPoints = posts;
         npc.wayPointIndex = i % 4;
     }
@@ -134,7 +134,7 @@ public:
             tree->keep.push_back(leaf);
             const float side = i % 2 ? 1.0f : 10.0f;
             AIController& npc = field.AddNpc("Npc" + std::to_string(i), {side, 0, 0.05f * static_cast<float>(i)},
-                                             tree->root, QuillfenTest::NpcWorld::NewContext("Npc"));
+                                             tree->root, field.NewContext("Npc"));
             npc.AIActive = false;  // evaluated by the benchmark, not the frame
             npc.WayPoints = posts;
             npcs.push_back(&npc);

@@ -47,12 +47,16 @@ public:
         return player;
     }
 
-    /// A new context asset.
-    static std::shared_ptr<Quillfen::AI::AIContext> NewContext(const std::string& name) {
+    /// A new context asset, kept for the world's life as assets are.
+    std::shared_ptr<Quillfen::AI::AIContext> NewContext(const std::string& name) {
         auto context = std::make_shared<Quillfen::AI::AIContext>();
         context->SetName(name);
+        contexts.push_back(context);
         return context;
     }
+
+private:
+    std::vector<std::shared_ptr<Quillfen::AI::AIContext>> contexts;
 };
 
 /// The game child's tree, assets of its own: rest while near the player, otherwise target her and walk up to her.

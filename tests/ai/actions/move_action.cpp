@@ -33,7 +33,7 @@ protected:
 
     QuillfenTest::NpcWorld field;
     std::shared_ptr<MoveAction> move = std::make_shared<MoveAction>();
-    std::shared_ptr<Quillfen::AI::AIContext> context = QuillfenTest::NpcWorld::NewContext("Context");
+    std::shared_ptr<Quillfen::AI::AIContext> context = field.NewContext("Context");
     std::shared_ptr<Quillfen::AI::Node> keep;
 };
 

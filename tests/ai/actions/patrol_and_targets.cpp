@@ -28,7 +28,7 @@ protected:
     }
 
     QuillfenTest::NpcWorld field;
-    std::shared_ptr<Quillfen::AI::AIContext> context = QuillfenTest::NpcWorld::NewContext("Villager");
+    std::shared_ptr<Quillfen::AI::AIContext> context = field.NewContext("Villager");
 };
 
 TEST_F(TargetActionsTest, ChooseNextWayPointGoesRoundThePatrolAndAnEmptyPatrolFailsChangingNothing) {

@@ -30,7 +30,7 @@ protected:
                  tree.root, tree.stay, tree.catchUp, tree.keep[0], tree.keep[1], tree.keep[2], tree.isNear, tree.rest,
                  tree.target, tree.walk})
             QuillfenTest::AITypes().Stamp(*o);
-        field.AddNpc("Kid", {-10, 0, 0}, tree.root, QuillfenTest::NpcWorld::NewContext("Kid"));
+        field.AddNpc("Kid", {-10, 0, 0}, tree.root, field.NewContext("Kid"));
     }
     static void name(const std::shared_ptr<Engine::Object>& o, const char* n) { o->SetName(n); }
 

@@ -1,9 +1,13 @@
 #include "ai/controller/ai_controller.h"
 
+#include <array>
+#include <fstream>
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "ai/tree/sequence.h"
+#include "ai/tree_file/tree_file.h"
 #include "engine/core/alloc_counter.h"
 #include "engine/core/world.h"
 #include "player/character_movement.h"
@@ -27,7 +31,7 @@ protected:
 
 TEST_F(AIControllerTest, AtStartTheContextHoldsThePlayerAndTheTreeRunsEveryFrame) {
     Engine::GameObject& player = field.AddPlayer({5, 0, 5});
-    auto context = QuillfenTest::NpcWorld::NewContext("Context");
+    auto context = field.NewContext("Context");
     auto root = kit.Make<Quillfen::AI::Sequence>("Root", {kit.Leaf("Tick", {R})});
     AIController& npc = field.AddNpc("Npc", {-10, 0, 0}, root, context);
     EXPECT_TRUE(npc.AIActive);
@@ -101,7 +105,7 @@ TEST_F(AIControllerTest, AFollowerCatchesUpWithAWalkingPlayerAndSteadyFramesAllo
     for (int i = 0; i < 8; ++i) {
         trees.push_back(std::make_unique<QuillfenTest::FollowTree>());
         followers.push_back(&field.AddNpc("Kid" + std::to_string(i), {-12 + 0.5f * static_cast<float>(i), 0, -15},
-                                          trees.back()->root, QuillfenTest::NpcWorld::NewContext("Kid")));
+                                          trees.back()->root, field.NewContext("Kid")));
     }
     field.world.Step(kDt);
     for (AIController* f : followers) {
@@ -132,6 +136,60 @@ TEST_F(AIControllerTest, AFollowerCatchesUpWithAWalkingPlayerAndSteadyFramesAllo
         for (int frame = 0; frame < 200; ++frame) field.world.Step(kDt);
         EXPECT_LT(glm::distance(f->position(), mother.transform().position()), 2.3f) << f->gameObject()->Name();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AIControllerTest, PatrollersAndWanderersFromTreeFilesGoRoundAndSteadyFramesAllocateNothing) {
+    Quillfen::RegisterAILoaders(field.world.assets());
+    std::vector<Engine::Ref<Engine::GameObject>> posts;
+    for (const Vector3 p : {Vector3(-10, 0, -12), Vector3(10, 0, 12), Vector3(-10, 0, 12)}) {
+        Engine::GameObject& post = field.world.CreateGameObject("Post");
+        post.transform().SetPosition(p);
+        posts.emplace_back(&post);
+    }
+    std::vector<AIController*> patrollers, wanderers;
+    for (int i = 0; i < 4; ++i) {
+        const std::string patrol = "Patrol" + std::to_string(i) + ".tree", wander = "Wander" + std::to_string(i) + ".tree";
+        std::ofstream(field.folder / patrol) << R"({"Sequence": "Patrol", "children": [
+            {"ChooseNextWayPoint": "NextPost", "Target_ID": "Post"},
+            {"MoveAction": "WalkToPost", "Target_ID": "Post", "Offset": 0.8},
+            {"WaitAction": "Linger", "Duration": 0.5, "Variance": 0.25}]})";
+        std::ofstream(field.folder / wander) << R"({"Sequence": "Wander", "children": [
+            {"SetRandomPointOnNavMesh": "PickSpot", "Vector_ID": "Spot", "Radius": 6, "Origin_ID": "Home"},
+            {"MoveAction": "StrollToSpot", "Target_ID": "Spot", "Offset": 0.6},
+            {"WaitAction": "LookAbout", "Duration": 0.3}]})";
+        auto patrolContext = field.NewContext("Patrol");
+        AIController& p = field.AddNpc("Guard" + std::to_string(i), {-10, 0, -12},
+                                       field.world.assets().Load<Quillfen::AI::Node>(patrol).Lock(), patrolContext);
+        p.WayPoints = posts;
+        patrollers.push_back(&p);
+        auto wanderContext = field.NewContext("Wander");
+        wanderContext->Set("Home", Vector3(8, 0, -8));
+        wanderers.push_back(&field.AddNpc("Wanderer" + std::to_string(i), {8, 0, -8},
+                                          field.world.assets().Load<Quillfen::AI::Node>(wander).Lock(), wanderContext));
+    }
+    auto steps = [&](int frames) {
+        for (int f = 0; f < frames; ++f) field.world.Step(kDt);
+    };
+    steps(600);  // a first round: every name and room made once
+    std::vector<int> chosen(patrollers.size(), 0);
+    float wanderedFarthest = 0;
+    Engine::AllocationCounter counter;
+    for (int f = 0; f < 3000; ++f) {
+        std::array<int, 4> before{};
+        for (std::size_t i = 0; i < patrollers.size(); ++i) before[i] = patrollers[i]->wayPointIndex;
+        field.world.Step(kDt);
+        for (std::size_t i = 0; i < patrollers.size(); ++i) chosen[i] += patrollers[i]->wayPointIndex != before[i];
+        for (AIController* w : wanderers)
+            wanderedFarthest = std::max(wanderedFarthest, glm::distance(w->position(), Vector3(8, 0, -8)));
+    }
+    EXPECT_EQ(counter.Count(), 0u);
+    for (int c : chosen) EXPECT_GE(c, 6);  // two rounds of three posts in a minute (legs of 20-30 units at 5/s)
+    EXPECT_GT(wanderedFarthest, 2.0f) << Quillfen::AI::TreeConsoleCommand::Report(field.world, "Wanderer0");
+    EXPECT_LT(wanderedFarthest, 6 + 2 + 0.1f);
 }
 
 }  // namespace

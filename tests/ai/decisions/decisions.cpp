@@ -52,7 +52,7 @@ TEST(PlayerDetectedTest, NeverHolds) {
 
 TEST(IsAtTest, HoldsStrictlyWithinTheRadiusOfANamedSceneObjectOnly) {
     QuillfenTest::NpcWorld field;
-    auto context = QuillfenTest::NpcWorld::NewContext("Kid");
+    auto context = field.NewContext("Kid");
     AIController& npc = field.AddNpc("Kid", {-10, 0, 0}, nullptr, context);
     {
         Engine::CapturingLogSink quiet;
