@@ -4,7 +4,9 @@
 //   re-paths every frame) and the walk itself;
 // - the tree evaluation alone, against the same decisions and actions called
 //   from plain if statements in the same run (the cost of the tree itself).
-// Each run also counts the heap allocations of its steady frames.
+// Each run also counts the heap allocations of its steady frames, and the
+// walking runs the share of NPC frames spent walking (followers mostly rest
+// beside the player once they have caught up; patrollers mostly walk).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -38,12 +40,14 @@ void BM_NpcsFollowingAndWalkingPerNpc(benchmark::State& state) {
     walk.RotationSpeed.Constant = 7;
     walk.waypointDeadzone = 0.2f;
     std::vector<std::unique_ptr<QuillfenTest::FollowTree>> trees;
+    std::vector<AIController*> npcs;
     for (int i = 0; i < kNpcs; ++i) {
         trees.push_back(std::make_unique<QuillfenTest::FollowTree>());
         const float x = -18 + 0.9f * static_cast<float>(i % 40), z = -18 + 1.2f * static_cast<float>(i / 40);
         AIController& npc = field.AddNpc("Npc" + std::to_string(i), {x, 0, z}, trees.back()->root,
                                          field.NewContext("Npc"));
         npc.gameObject()->GetComponent<Quillfen::Player::CharacterMovement>()->MovementSpeed.Constant = 2.8f;
+        npcs.push_back(&npc);
     }
     const Vector3 stops[] = {{-12, 0, 12}, {12, 0, 12}, {12, 0, -12}, {-12, 0, -12}};
     int leg = 0;
@@ -53,12 +57,16 @@ void BM_NpcsFollowingAndWalkingPerNpc(benchmark::State& state) {
     };
     for (int i = 0; i < 120; ++i) frame();  // every name and room made once
     const Engine::AllocationCounter counter;
-    std::int64_t frames = 0;
+    std::int64_t frames = 0, walking = 0;
     for (auto _ : state) {
         frame();
         ++frames;
+        state.PauseTiming();
+        for (const AIController* npc : npcs) walking += npc->playerMovement->IsMoving;
+        state.ResumeTiming();
     }
     state.counters["allocations_per_frame"] = static_cast<double>(counter.Count()) / static_cast<double>(frames);
+    state.counters["walking_share"] = static_cast<double>(walking) / static_cast<double>(frames * kNpcs);
     state.SetItemsProcessed(state.iterations() * kNpcs);  // items: one NPC's frame
 }
 BENCHMARK(BM_NpcsFollowingAndWalkingPerNpc);
