@@ -2,6 +2,8 @@
 // registered after the types its fields use. Each module adds its one line.
 #include "app/game_types.h"
 
+#include "ai/console/tree_console_command.h"
+#include "ai/registration/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
 #include "engine/nav/register_types.h"
@@ -26,6 +28,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);
     RegisterDevtoolsTypes(registry);
+    Quillfen::RegisterAITypes(registry);
+    Quillfen::RegisterAIConsoleTypes(registry);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // Physics (app/simulation_modules.cpp), window and renderer, remote
 // configuration and user interface each add one factory here (see
 // app/app_services.h).
+#include "ai/tree_file/tree_file.h"
 #include "app/app_services.h"
 #include "app/pointer_events.h"
 #include "engine/core/world.h"
@@ -84,6 +85,12 @@ private:
     bool connected = false;
 };
 
+// Behaviour trees written as ".tree" files, in every run.
+class BehaviourTreeModule final : public AppModule {
+public:
+    void Attach(World& world) override { Quillfen::RegisterAILoaders(world.assets()); }
+};
+
 }  // namespace
 
 void AddSimulationModules(AppServices& services);  // app/simulation_modules.cpp
@@ -101,6 +108,9 @@ void AddPlatformModules(AppServices& services) {
     });
     services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
         return std::make_unique<UserInterfaceModule>();
+    });
+    services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
+        return std::make_unique<BehaviourTreeModule>();
     });
 }
 

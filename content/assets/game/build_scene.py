@@ -238,14 +238,17 @@ class Scene:
             o["rotation"] = {"euler": [round(v, 3) for v in euler]}
         if scale is not None:
             o["scale"] = [round(v, 4) for v in scale]
-        o["components"] = []
-        for c in components:
-            comp = {"type": c[0], "fields": c[1]}
-            if len(c) > 2:
-                comp["id"] = c[2]
-            o["components"].append(comp)
+        o["components"] = [self.component(c) for c in components]
         self.objects.append(o)
         return o["id"]
+
+    @staticmethod
+    def component(c):
+        """(type, fields[, id]) as the scene file writes it."""
+        comp = {"type": c[0], "fields": c[1]}
+        if len(c) > 2:
+            comp["id"] = c[2]
+        return comp
 
     def component_id(self):
         return self.new_id()
@@ -500,6 +503,143 @@ def add_hud(s, survival_id):
     return canvas, images, death
 
 
+# ---------------------------------------------------------------------------
+# People: the child's follow tree and the villagers' patrols
+# ---------------------------------------------------------------------------
+#
+# Each NPC's tree is one file, content/assets/ai/<Who>.tree, that reads as the
+# tree it is: an entry per node, its kind as the key of its name, decisions
+# under "if", the rest of its keys its fields. Node state (the running child, a
+# wait's timer) lives in the nodes the file makes, so every NPC gets a file of
+# its own; two NPCs naming one file would share what they are doing.
+
+AI = os.path.join(CONTENT, "assets", "ai")
+
+
+def ai_path(name, ext=".asset"):
+    return "assets/ai/%s%s" % (name, ext)
+
+
+def tree_entry(node):
+    """(kind, name, children[, decisions]) or ("Do", name, action, fields) as a tree file's entry."""
+    kind, name = node[0], node[1]
+    if kind == "Do":
+        return dict({node[2]: name}, **node[3])
+    entry = {kind: name}
+    decisions = node[3] if len(node) > 3 else []
+    if decisions:
+        entry["if"] = [dict({d_type: d_name}, **fields) for d_type, d_name, fields in decisions]
+    entry["children"] = [tree_entry(c) for c in node[2]]
+    return entry
+
+
+def tree_text(entry, depth=0):
+    """One entry a line, children indented under their parent."""
+    head = {k: v for k, v in entry.items() if k != "children"}
+    text = json.dumps(head)[:-1]
+    if "children" not in entry:
+        return text + "}"
+    inner = ",\n".join("  " * (depth + 1) + tree_text(c, depth + 1) for c in entry["children"])
+    return text + ', "children": [\n' + inner + "]}"
+
+
+def write_tree(who, node):
+    os.makedirs(AI, exist_ok=True)
+    with open(os.path.join(AI, who + ".tree"), "w") as f:
+        f.write(tree_text(tree_entry(node)) + "\n")
+    return ai_path(who, ".tree")
+
+
+def child_tree():
+    # rest while she is close to her mother; otherwise find her and walk up to her
+    return ("Selector", "KidFollow", [
+        ("Sequence", "StayClose", [
+            ("Do", "Rest", "WaitAction", {"Duration": 0.6, "Variance": 0.3}),
+        ], [("IsAt", "NearMother", {"Target_ID": "Player", "Radius": 2.2})]),
+        ("Sequence", "CatchUp", [
+            ("Do", "FindMother", "SetTargetPlayer", {"Target_ID": "Mother"}),
+            ("Do", "WalkToMother", "MoveAction", {"Target_ID": "Mother", "Offset": 1.6}),
+        ]),
+    ])
+
+
+def patrol_tree(pause, variance):
+    # walk the patrol points in turn, pausing at each
+    return ("Sequence", "Patrol", [
+        ("Do", "NextPost", "ChooseNextWayPoint", {"Target_ID": "Post"}),
+        ("Do", "WalkToPost", "MoveAction", {"Target_ID": "Post", "Offset": 0.8}),
+        ("Do", "Linger", "WaitAction", {"Duration": pause, "Variance": variance}),
+    ])
+
+
+def wander_tree(radius):
+    # pick a spot near home on the mesh, stroll there, look about
+    return ("Sequence", "Wander", [
+        ("Do", "PickSpot", "SetRandomPointOnNavMesh", {"Vector_ID": "Spot", "Radius": radius, "Origin_ID": "Home"}),
+        ("Do", "StrollToSpot", "MoveAction", {"Target_ID": "Spot", "Offset": 0.6}),
+        ("Do", "LookAbout", "WaitAction", {"Duration": 3.0, "Variance": 1.5}),
+    ])
+
+
+def write_context(who, stored=()):
+    os.makedirs(AI, exist_ok=True)
+    with open(os.path.join(AI, who + "Context.asset"), "w") as f:
+        json.dump({"type": "Quillfen.AI.AIContext", "fields": {"StoredValues": list(stored)}}, f, indent=2)
+        f.write("\n")
+    return ai_path(who + "Context")
+
+
+def walker(speed, turn=7):
+    return ("Quillfen.Player.CharacterMovement", {
+        "MovementSpeed": constant(speed), "RotationSpeed": constant(turn), "TrajectoryLength": 9,
+        "waypointDeadzone": 0.2})
+
+
+def npc_brain(s, tree_path, context_path, way_points=()):
+    agent = s.component_id()
+    return [("Engine.NavMeshAgent", {}, agent),
+            ("Quillfen.AI.AIController", {
+                "NavigationAgent": {"component": agent}, "WayPoints": [{"object": w} for w in way_points],
+                "RootNode": tree_path, "AIContext": context_path,
+                "Morale": constant(100), "Health": constant(100), "Stamina": constant(100)})]
+
+
+VILLAGERS = [  # name, tint, height, speed, patrol points (x, z) or a wander home, pause
+    ("Farmer", [0.36, 0.42, 0.30], 1.78, 1.6, [(-24.0, 1.0), (-14.0, -9.0), (-6.0, 5.0)], 2.5),
+    ("Carter", [0.30, 0.33, 0.50], 1.72, 1.9, [(-12.0, None), (6.0, None), (20.0, None)], 1.5),
+    ("Herbwife", [0.55, 0.30, 0.42], 1.62, 1.2, (-11.0, -14.0), None),
+]
+
+
+def add_people(s):
+    """The child's walking and thinking, the villagers, their points and the console's tree print."""
+    child = next(o for o in s.objects if o["name"] == "Child")
+    movement = walker(2.8)
+    movement[1]["SaveManager"] = asset("SaveManager")  # she is saved where she stands, like her mother
+    child["components"] += [s.component(c) for c in [movement] +
+                            npc_brain(s, write_tree("Child", child_tree()), write_context("Child"))]
+
+    paths = s.add("Villager Paths")
+    for name, tint, height, speed, route, pause in VILLAGERS:
+        who = name
+        if pause is None:  # a wanderer round her home
+            hx, hz = route
+            home = {"UsedType": "Vector3", "ID": "Home", "Vector3Value": [hx, round(height_at(hx, hz), 3), hz]}
+            tree, context, points, start = (write_tree(who, wander_tree(6.0)), write_context(who, [home]), [],
+                                            (hx + 1.0, hz))
+        else:
+            spots = [(x, road_z(x) if z is None else z) for x, z in route]
+            points = [s.add("%s Post %d" % (name, i + 1), (x, height_at(x, z), z), parent=paths)
+                      for i, (x, z) in enumerate(spots)]
+            tree, context, start = write_tree(who, patrol_tree(pause, pause / 2)), write_context(who), spots[0]
+        x, z = start
+        s.add(name, (x, height_at(x, z), z), components=[
+            walker(speed),
+            ("Engine.SkeletonRenderer", {"Tint": tint, "BuildRig": True, "Height": height})] +
+            npc_brain(s, tree, context, points))
+    s.add("Tree Console", components=[("Quillfen.AI.TreeConsoleCommand", {})])
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -600,6 +740,7 @@ def build():
                            "KidStaminaVariable": asset("KidStamina"), "KidMoralVariable": asset("KidMoral"),
                            "Dominating": asset("Dominating")}, survival["reset"]),
         ("Quillfen.SceneLoader", {}, survival["loader"])])
+    add_people(s)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
     s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {})])

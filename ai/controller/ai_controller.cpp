@@ -1,0 +1,83 @@
+#include "ai/controller/ai_controller.h"
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/reflect/describe.h"
+#include "player/character_movement.h"
+
+namespace Quillfen::AI {
+
+void AIController::Describe(Engine::TypeBuilder<AIController>& t) {
+    t.Base<Engine::Component>();
+    t.Field("NavigationAgent", &AIController::NavigationAgent);
+    t.Field("Target", &AIController::Target);
+    t.Field("WayPoints", &AIController::WayPoints);
+    t.Field("wayPointIndex", &AIController::wayPointIndex);
+    t.Field("Morale", &AIController::Morale);
+    t.Field("Health", &AIController::Health);
+    t.Field("Stamina", &AIController::Stamina);
+    t.Field("AIActive", &AIController::AIActive);
+    t.Field("RootNode", &AIController::RootNode);
+    t.Field("AIContext", &AIController::AIContext);
+    t.Field("DialogCanvas", &AIController::DialogCanvas);
+    t.Method("SetAI", &AIController::SetAI);
+}
+
+Engine::Vector3 AIController::position() const { return transform().position(); }
+
+void AIController::Awake() {
+    activeContext = AIContext.Get();
+    if (!activeContext) {
+        Engine::Log::Warning("AIController '" + gameObject()->Name() +
+                                 "': no AIContext is set; the controller keeps its values to itself",
+                             this);
+        ownContext = std::make_shared<AI::AIContext>();
+        activeContext = ownContext.get();
+    }
+}
+
+void AIController::OnEnable() { activeContext->Load(); }
+
+void AIController::Start() {
+    playerMovement = gameObject()->GetComponent<Player::CharacterMovement>();
+    if (!playerMovement)
+        Engine::Log::Error("AIController '" + gameObject()->Name() +
+                               "': the object has no Quillfen.Player.CharacterMovement; the NPC cannot walk",
+                           this);
+    activeContext->Set(kPlayerName, Engine::Ref<Engine::Object>(world().FindFirstWithTag(kPlayerTag)));
+    navMeshPath.ClearCorners();
+    if (!RootNode)
+        Engine::Log::Error("AIController '" + gameObject()->Name() + "': no RootNode is set; the NPC does nothing",
+                           this);
+    BehaviorTree = AI::BehaviorTree(RootNode.Get());
+}
+
+void AIController::Update() {
+    if (AIActive) BehaviorTree.Evaluate(*this);
+}
+
+void AIController::MoveTo(Engine::Vector3 target) {
+    const auto* nav = world().GetSystem<Engine::NavMesh>();
+    if (nav && nav->CalculatePath(position(), target, Engine::kAllNavAreas, navMeshPath) && playerMovement) {
+        playerMovement->IsMoving = true;
+        playerMovement->Waypoints = navMeshPath.corners();  // keeps the movement's storage
+        playerMovement->PositionOnPath = 0;
+    }
+    if (Engine::NavMeshAgent* agent = NavigationAgent.Get()) agent->SetPath(navMeshPath);
+}
+
+void AIController::Stand() {
+    if (!playerMovement) return;
+    playerMovement->IsMoving = false;
+    playerMovement->Waypoints.assign(1, position());
+    playerMovement->PositionOnPath = 0;
+}
+
+void AIController::SetAI(bool active) {
+    AIActive = active;
+    BehaviorTree.continuing = false;
+    if (Engine::NavMeshAgent* agent = NavigationAgent.Get()) agent->Stop();
+}
+
+}  // namespace Quillfen::AI

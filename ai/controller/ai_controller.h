@@ -1,0 +1,73 @@
+#pragma once
+// Gives an NPC its behaviour: every frame while its AI is on, the controller
+// evaluates its behaviour tree, whose actions walk the NPC over the navigation
+// mesh through the NPC's own CharacterMovement and exchange targets through
+// the controller's AIContext. At start the context gets the object tagged
+// "Player" under the name "Player".
+#include <memory>
+#include <vector>
+
+#include "ai/tree/ai_context.h"
+#include "ai/tree/behavior_tree.h"
+#include "ai/tree/node.h"
+#include "core/data/float_reference.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_path.h"
+
+namespace Engine { template <class T> class TypeBuilder; }
+namespace Quillfen::Player { class CharacterMovement; }
+
+namespace Quillfen::AI {
+
+class AIController : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<AIController>& t);
+
+    /// The context name under which the controller stores the player's object.
+    static constexpr const char* kPlayerName = "Player";
+    /// The tag of the player's object.
+    static constexpr const char* kPlayerTag = "Player";
+
+    Engine::Ref<Engine::NavMeshAgent> NavigationAgent;  ///< Gets every computed path; stopped when the AI is switched.
+    Engine::Ref<Engine::GameObject> Target;             ///< The patrol point chosen last.
+    std::vector<Engine::Ref<Engine::GameObject>> WayPoints;  ///< Patrol points, in patrol order.
+    int wayPointIndex = 0;                              ///< Index of the patrol point chosen last.
+    Data::FloatReference Morale;                        ///< The NPC's morale, 0..its maximum.
+    Data::FloatReference Health;                        ///< The NPC's health, 0..its maximum.
+    Data::FloatReference Stamina;                       ///< The NPC's stamina, 0..its maximum.
+    bool AIActive = true;                               ///< The AI switch: evaluated every frame while on.
+    Engine::NavMeshPath navMeshPath;                    ///< Reused result of the path queries.
+    Engine::Ref<Node> RootNode;                         ///< Root of the NPC's tree (a node asset).
+    Engine::Ref<AI::AIContext> AIContext;               ///< This NPC's named values (shared with whoever shares the asset).
+    AI::BehaviorTree BehaviorTree;                      ///< Made at start for RootNode.
+    Engine::Ref<Engine::GameObject> DialogCanvas;       ///< The NPC's dialogue canvas.
+    Player::CharacterMovement* playerMovement = nullptr;  ///< The movement of the same object; found at start.
+
+    /// Paths from the NPC to `target` over every area and, when a path is found,
+    /// hands its corners to the NPC's movement. The agent gets the path either way.
+    void MoveTo(Engine::Vector3 target);
+    /// Switches the AI; the next evaluation starts fresh and the agent stops (for both values).
+    void SetAI(bool active);
+    /// Ends the NPC's walk where it stands.
+    void Stand();
+
+    /// The context the actions use: the authored one (an asset, alive for the run), or the
+    /// controller's own when none is authored. Valid from Awake on.
+    AI::AIContext& context() { return *activeContext; }
+    Engine::Vector3 position() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    std::shared_ptr<AI::AIContext> ownContext;  ///< Stands in for a missing authored context.
+    AI::AIContext* activeContext = nullptr;
+};
+
+}  // namespace Quillfen::AI

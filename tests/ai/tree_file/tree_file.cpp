@@ -1,0 +1,110 @@
+#include "ai/tree_file/tree_file.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "ai/actions/move_action.h"
+#include "ai/actions/wait_action.h"
+#include "ai/decisions/is_at.h"
+#include "ai/tree/inverter.h"
+#include "ai/tree/selector.h"
+#include "ai/tree/sequence.h"
+#include "ai/tree/tree_report.h"
+#include "engine/asset/asset_database.h"
+#include "engine/content/content_error.h"
+#include "tests/ai/ai_test.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace Quillfen::AI;
+
+class TreeFileTest : public ::testing::Test {
+protected:
+    TreeFileTest() { Quillfen::RegisterAILoaders(assets); }
+    void Write(const std::string& path, const std::string& json) {
+        std::filesystem::create_directories((content.path() / path).parent_path());
+        std::ofstream(content.path() / path) << json;
+    }
+
+    QuillfenTest::TempDir content{"ai-trees"};
+    Engine::AssetDatabase assets{QuillfenTest::AITypes(), content.path()};
+};
+
+TEST_F(TreeFileTest, OneFileHoldsTheWholeTreeAndEveryPartBecomesAnAssetOfItsOwn) {
+    Write("ai/Shared.asset", R"({"type": "Quillfen.AI.WaitAction", "fields": {"Duration": 9}})");
+    Write("ai/SharedNode.asset", R"({"type": "Quillfen.AI.ActionNode", "fields": {"Action": "ai/Shared.asset"}})");
+    Write("ai/Kid.tree", R"({"Selector": "KidFollow", "Priority": 2, "children": [
+        {"Sequence": "StayClose", "if": [{"IsAt": "NearMother", "Target_ID": "Player", "Radius": 2.2}],
+         "children": [{"WaitAction": "Rest", "Duration": 0.6, "Variance": 0.3}]},
+        {"Inverter": "NeverLost", "children": [{"Loop": "Forever"}]},
+        {"Sequence": "CatchUp", "children": [
+            {"SetTargetPlayer": "FindMother", "Target_ID": "Mother"},
+            {"MoveAction": "WalkToMother", "Target_ID": "Mother", "Offset": 1.6},
+            "ai/SharedNode.asset"]}]})");
+    auto root = assets.Load<Selector>("ai/Kid.tree");
+    EXPECT_EQ(root->Name(), "KidFollow");
+    EXPECT_FLOAT_EQ(root->Priority, 2);
+    std::string report;
+    WriteTreeReport(*root, report);
+    EXPECT_EQ(report,
+              "Selector 'KidFollow': Success\n"
+              "  Sequence 'StayClose' if IsAt 'NearMother': Success\n"
+              "    ActionNode 'Rest' does WaitAction 'Rest': Success\n"
+              "  Inverter 'NeverLost': Success\n"
+              "    Loop 'Forever': Success\n"
+              "  Sequence 'CatchUp': Success\n"
+              "    ActionNode 'FindMother' does SetTargetPlayer 'FindMother': Success\n"
+              "    ActionNode 'WalkToMother' does MoveAction 'WalkToMother': Success\n"
+              "    ActionNode 'SharedNode' does WaitAction 'Shared': Success\n");
+    // The parts are kept by path; the fields are read.
+    auto rest = assets.Load<WaitAction>("ai/Kid.tree#Rest.action");
+    EXPECT_FLOAT_EQ(rest->Duration, 0.6f);
+    EXPECT_FLOAT_EQ(rest->Variance, 0.3f);
+    EXPECT_FLOAT_EQ(assets.Load<IsAt>("ai/Kid.tree#NearMother")->Radius, 2.2f);
+    EXPECT_FLOAT_EQ(assets.Load<MoveAction>("ai/Kid.tree#WalkToMother.action")->Offset, 1.6f);
+    EXPECT_EQ(assets.Load<Sequence>("ai/Kid.tree#CatchUp")->Children[2].Get(),
+              assets.Load<Node>("ai/SharedNode.asset").Get());
+    EXPECT_EQ(assets.Load<Inverter>("ai/Kid.tree#NeverLost")->node(), assets.Load<Node>("ai/Kid.tree#Forever").Get());
+    // Loaded once per path: a second controller naming the file shares its nodes (and their state).
+    EXPECT_EQ(assets.Load<Selector>("ai/Kid.tree").Get(), root.Get());
+}
+
+TEST_F(TreeFileTest, MistakesNameTheFileTheEntryAndTheField) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"Sequence": "Root", "children": [{"Duration": 3}]})",
+         "ai/Bad.tree: 'Root' children [0]: names no kind of Quillfen.AI.Node"},
+        {R"({"Sequence": "Root", "Selector": "Other"})", "ai/Bad.tree: root: names two kinds, 'Sequence' and 'Selector'"},
+        {R"({"Sequence": 4})", "the value of 'Sequence' must be the entry's name"},
+        {R"({"Node": "Abstract"})", "'Node' is not a kind that can be made"},
+        {R"({"Sequence": "Root", "children": [{"WaitAction": "Rest", "Duration": "long"}]})",
+         "ai/Bad.tree: 'Rest' (WaitAction), field 'Duration': expected a number"},
+        {R"({"Sequence": "Root", "Speed": 3})", "ai/Bad.tree: 'Root' (Sequence): unknown field 'Speed'"},
+        {R"({"Sequence": "Root", "children": [{"WaitAction": "Root"}]})", "'Root': the name is used twice in the file"},
+        {R"({"Inverter": "Not", "children": []})", "'Not' (Inverter): needs exactly one entry under \"children\", found 0"},
+        {R"({"Sequence": "Root", "if": [{"Sequence": "NotADecision"}]})",
+         "'Root' if [0]: names no kind of Quillfen.AI.Decision"},
+        {R"({"Sequence": "Root", "children": ["ai/Gone.asset"]})", "'Root' children [0]: ai/Gone.asset"},
+        {R"({"Sequence": "Root", "children": {"WaitAction": "Rest"}})", "\"children\" must be a list of entries"},
+        {R"([1, 2])", "ai/Bad.tree: root: expected a node"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Engine::AssetDatabase fresh(QuillfenTest::AITypes(), content.path());
+        Quillfen::RegisterAILoaders(fresh);
+        Write("ai/Bad.tree", c.json);
+        try {
+            fresh.Load("ai/Bad.tree");
+            ADD_FAILURE() << "loaded";
+        } catch (const Engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace

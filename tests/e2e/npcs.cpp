@@ -1,0 +1,111 @@
+// The game scene's people, headless: the child keeps close to her walking
+// mother on the navigation mesh, and the villagers go round their patrols.
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "ai/controller/ai_controller.h"
+#include "engine/nav/nav_mesh.h"
+#include "player/character_movement.h"
+#include "tests/e2e/game_run.h"
+
+namespace {
+
+using Engine::Vector3;
+
+float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+/// How far `p` lies from the navigation mesh, horizontally (large when no mesh point is near).
+float OffMesh(const Engine::NavMesh& nav, Vector3 p) {
+    Engine::NavMeshHit hit;
+    if (!nav.SamplePosition(p, 1.0f, Engine::kAllNavAreas, hit)) return 1e9f;
+    return Flat(hit.position, p);
+}
+
+TEST(Npcs, TheChildFollowsHerMotherAlongALongWalkAndTheVillagersCompleteTheirPatrols) {
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(2);
+    const auto& nav = *run.world().GetSystem<Engine::NavMesh>();
+    Engine::GameObject& mother = run.Object("PlayerController");
+    Engine::GameObject& child = run.Object("Child");
+    auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    ASSERT_NE(child.GetComponent<Quillfen::AI::AIController>(), nullptr);
+
+    struct Patrol {
+        Quillfen::AI::AIController* controller;
+        int lastIndex;
+        int posts = 0;  ///< Posts chosen so far.
+        float walked = 0;
+        Vector3 last;
+    };
+    std::map<std::string, Patrol> patrols;
+    for (const char* name : {"Farmer", "Carter"}) {
+        auto* c = run.Object(name).GetComponent<Quillfen::AI::AIController>();
+        ASSERT_NE(c, nullptr) << name;
+        patrols[name] = {c, c->wayPointIndex, 0, 0, c->position()};
+    }
+    Engine::GameObject& herbwife = run.Object("Herbwife");
+    const Vector3 home = herbwife.transform().position();
+    int spots = 0;
+    Vector3 lastSpot{0, 0, 0};
+
+    float worstGap = 0, gapSum = 0, worstOffMesh = 0, worstVillagerOffMesh = 0, farthestFromHome = 0;
+    float motherWalked = 0;
+    int frames = 0;
+    const Vector3 stops[] = {{-22, 2, -6}, {-2, 2, -31}, {14, 2, -12}, {-6, 2, 8}, {2, 2, 0}};
+    auto frame = [&] {
+        const Vector3 before = mother.transform().position();
+        run.Frame();
+        ++frames;
+        motherWalked += Flat(before, mother.transform().position());
+        const float gap = Flat(child.transform().position(), mother.transform().position());
+        worstGap = std::max(worstGap, gap);
+        gapSum += gap;
+        worstOffMesh = std::max(worstOffMesh, OffMesh(nav, child.transform().position()));
+        for (auto& [name, p] : patrols) {
+            if (p.controller->wayPointIndex != p.lastIndex) ++p.posts;
+            p.lastIndex = p.controller->wayPointIndex;
+            p.walked += Flat(p.last, p.controller->position());
+            p.last = p.controller->position();
+            worstVillagerOffMesh = std::max(worstVillagerOffMesh, OffMesh(nav, p.last));
+        }
+        auto* herb = herbwife.GetComponent<Quillfen::AI::AIController>();
+        if (const Vector3* spot = herb->context().Get<Vector3>("Spot"); spot && *spot != lastSpot) {
+            ++spots;
+            lastSpot = *spot;
+        }
+        farthestFromHome = std::max(farthestFromHome, Flat(herbwife.transform().position(), home));
+        worstVillagerOffMesh = std::max(worstVillagerOffMesh, OffMesh(nav, herbwife.transform().position()));
+    };
+    for (const Vector3& stop : stops) {
+        walk.CalculatePath(stop);
+        ASSERT_TRUE(walk.IsMoving);
+        for (int i = 0; i < 60 * 60 && walk.IsMoving; ++i) frame();
+        for (int i = 0; i < 90; ++i) frame();  // she stops a moment; the child catches up
+        EXPECT_LT(Flat(child.transform().position(), mother.transform().position()), 2.3f);
+    }
+    while (frames < 60 * 100) frame();  // the villagers' loops take longer than her walk
+
+    std::printf("[ npcs ] mother walked %.1f m in %d frames; child gap worst %.2f m, mean %.2f m; "
+                "child off the mesh at most %.3f m\n",
+                motherWalked, frames, worstGap, gapSum / static_cast<float>(frames), worstOffMesh);
+    for (const auto& [name, p] : patrols)
+        std::printf("[ npcs ] %s: %d posts of %zu (%.1f loops), walked %.1f m\n", name.c_str(), p.posts,
+                    p.controller->WayPoints.size(), static_cast<float>(p.posts) / p.controller->WayPoints.size(),
+                    p.walked);
+    std::printf("[ npcs ] Herbwife: %d spots, at most %.1f m from home; villagers off the mesh at most %.3f m\n",
+                spots, farthestFromHome, worstVillagerOffMesh);
+
+    EXPECT_GT(motherWalked, 100);
+    EXPECT_LT(worstGap, 4.0f);
+    EXPECT_LT(worstOffMesh, 0.05f);
+    EXPECT_LT(worstVillagerOffMesh, 0.05f);
+    for (const auto& [name, p] : patrols) EXPECT_GE(p.posts, 2 * static_cast<int>(p.controller->WayPoints.size())) << name;
+    EXPECT_GE(spots, 5);
+    EXPECT_LT(farthestFromHome, 6 + 2 + 1.5f);  // the radius, the sampling distance, her start beside home
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+}  // namespace
