@@ -14,6 +14,10 @@
 #include "engine/asset/asset.h"
 #include "engine/audio/audio_types.h"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Engine::Audio {
 
 /// A piecewise-linear curve through points sorted by x; flat beyond its ends.
@@ -166,10 +170,12 @@ struct BusInfo {
 
 class SoundBank : public Asset {
 public:
+    static void Describe(TypeBuilder<SoundBank>& t);
     /// Reads a bank file. Throws ContentError when the file is not a bank at all;
     /// broken entries are logged and left out (see errors()).
+    /// Sound files are named relative to `contentRoot`; `shownPath` names the bank in messages.
     static std::shared_ptr<SoundBank> Load(const std::filesystem::path& file, const std::string& shownPath,
-                                           int sampleRate = 48000);
+                                           const std::filesystem::path& contentRoot, int sampleRate = 48000);
 
     std::vector<Sound> sounds;
     std::vector<Container> containers;

@@ -49,6 +49,7 @@ struct SoundEngineSettings {
     int emitters = 512;           ///< Scene objects that may be registered at once.
     int commandQueue = 8192;      ///< Commands the main thread may queue between two blocks.
     int notificationQueue = 2048; ///< Notifications the mixer may queue between two frames.
+    int streams = 8;              ///< Streamed sounds that may play at once.
 };
 
 class SoundEngine final : public System {

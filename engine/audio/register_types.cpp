@@ -1,0 +1,28 @@
+#include "engine/audio/register_types.h"
+
+#include "engine/asset/asset_database.h"
+#include "engine/audio/audio_emitter.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_bank_loader.h"
+#include "engine/reflect/describe.h"
+
+namespace Engine::Audio {
+
+void SoundBank::Describe(TypeBuilder<SoundBank>& t) { t.template Base<Asset>(); }
+
+void RegisterAudioTypes(TypeRegistry& r) {
+    Register<SoundBank>(r, "Engine.Audio.SoundBank");
+    Register<AudioEmitter>(r, "Engine.Audio.AudioEmitter");
+    Register<AudioListener>(r, "Engine.Audio.AudioListener");
+    Register<SoundBankLoader>(r, "Engine.Audio.SoundBankLoader");
+}
+
+void RegisterAudioLoaders(AssetDatabase& assets) {
+    assets.RegisterLoader(".audiobank", [](const std::filesystem::path& file, AssetDatabase& db) -> std::shared_ptr<Asset> {
+        const std::string shown = file.lexically_relative(db.contentRoot()).generic_string();
+        return SoundBank::Load(file, shown.empty() ? file.string() : shown, db.contentRoot());
+    });
+}
+
+}  // namespace Engine::Audio
