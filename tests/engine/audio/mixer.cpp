@@ -1,0 +1,143 @@
+// The mixer on its own thread: no allocation and no lock while blocks are
+// mixed, and voices beyond the audible limit kept in time while virtual.
+#include "engine/audio/mixer.h"
+
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/alloc_counter.h"
+#include "tests/engine/audio/audio_fixture.h"
+
+using namespace Engine::Audio;
+using AudioTest::PeakDb;
+
+namespace {
+
+// The mixer shares nothing with other threads but its two queues, whose ends
+// meet only through atomic indices, and the meters' atomic floats (see
+// spsc_queue.h and mixer.h); it holds no mutex at all. So no lock is taken if
+// these atomics never fall back to a lock:
+static_assert(std::atomic<std::size_t>::is_always_lock_free);
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
+static_assert(std::atomic<float>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+class MixerTest : public AudioTest::AudioFixture {
+protected:
+    void SetUp() override {
+        AudioTest::WriteSound(root() / "sfx/tone.wav", AudioTest::Sine(2.0, 0.25));
+        AudioTest::WriteSound(root() / "sfx/step.wav", AudioTest::Sine(0.15, 0.25, 300), {{0.02, "Heel"}});
+        AudioTest::WriteSound(root() / "amb/wind.wav", AudioTest::Sine(3.0, 0.1, 200));
+        ASSERT_TRUE(LoadBank("busy", R"({
+            "attenuations": [{"name": "Near", "volumeDb": [[0, 0], [30, -60]], "lowPassHz": [[0, 18000], [30, 2000]]}],
+            "parameters": [{"name": "Speed", "min": 0, "max": 10}, {"name": "Level", "meter": "master"}],
+            "states": [{"group": "Health", "states": ["Normal", "Low"], "transitionMs": 300,
+                        "effects": [{"state": "Low", "bus": "ambience", "volumeDb": -9, "lowPassHz": 900}]}],
+            "switches": [{"group": "Surface", "switches": ["Grass", "Road"]}],
+            "buses": [{"name": "reverb", "parent": "master", "volumeDb": -12}],
+            "sounds": [
+                {"name": "Tone", "file": "sfx/tone.wav", "loop": true, "attenuation": "Near", "pitchCents": 30,
+                 "send": {"bus": "reverb", "volumeDb": -6},
+                 "curves": [{"parameter": "Speed", "target": "pitch", "points": [[0, -100], [10, 100]]},
+                            {"parameter": "Speed", "target": "lowpass", "points": [[0, 500], [10, 8000]]}]},
+                {"name": "Step", "file": "sfx/step.wav", "attenuation": "Near", "priority": 20},
+                {"name": "Wind", "file": "amb/wind.wav", "bus": "ambience", "stream": true, "loop": true}],
+            "containers": [{"name": "Steps", "type": "switch", "group": "Surface",
+                            "cases": [{"switch": "Grass", "play": "Step"}, {"switch": "Road", "play": "Step"}]}],
+            "events": [{"name": "Play_Tone", "actions": [{"play": "Tone"}]},
+                       {"name": "Step", "actions": [{"play": "Steps"}]},
+                       {"name": "Play_Wind", "actions": [{"play": "Wind"}]}]})"));
+    }
+};
+
+TEST_F(MixerTest, TenThousandBlocksAllocateNothingOnTheRenderingThread) {
+    std::vector<Engine::GameObject*> walkers;
+    for (int i = 0; i < 8; ++i) walkers.push_back(&Object("Walker" + std::to_string(i), {float(i) - 4, 0, 5}));
+    sound->PostEvent("Play_Wind", nullptr);
+    for (int i = 0; i < 4; ++i) sound->PostEvent("Play_Tone", walkers[static_cast<std::size_t>(i)]);
+
+    // The rendering thread mixes while this one keeps the engine busy, as the
+    // game's main thread does against the device's thread.
+    std::atomic<bool> done{false};
+    std::uint64_t allocations = ~0ull;
+    std::thread renderer([&] {
+        std::vector<float> block(static_cast<std::size_t>(sound->settings().blockFrames) * 2);
+        Engine::AllocationCounter counter;
+        for (int i = 0; i < 10000; ++i) sound->RenderOffline(block.data(), 1);
+        allocations = counter.Count();
+        done = true;
+    });
+    int markers = 0;
+    std::uint64_t frameStart = 0;
+    for (int frame = 0; !done; ++frame) {
+        // One game frame per two mixed blocks, so the queues never overflow.
+        while (!done && sound->RenderedFrames() < frameStart + 960) std::this_thread::yield();
+        frameStart = sound->RenderedFrames();
+        Engine::GameObject& walker = *walkers[static_cast<std::size_t>(frame % 8)];
+        sound->SetSwitch("Surface", frame % 2 ? "Road" : "Grass", walker);
+        sound->PostEvent("Step", &walker, NotifyMarker | NotifyEndOfEvent, [&](const Notification& n) {
+            markers += n.type == NotificationType::Marker;
+        });
+        sound->SetGameParameter("Speed", static_cast<float>(frame % 11));
+        sound->SetEmitterPosition(walker, {static_cast<float>(frame % 13) - 6, 0, 4});
+        if (frame % 50 == 0) sound->SetState("Health", frame % 100 ? "Low" : "Normal");
+        sound->DeliverNotifications();
+    }
+    renderer.join();
+    EXPECT_EQ(allocations, 0u);
+    sound->DeliverNotifications();
+    EXPECT_GT(markers, 0) << "the busy side was heard from";
+}
+
+TEST_F(MixerTest, VoicesBeyondTheLimitAreVirtualAndResumeInTime) {
+    SoundEngineSettings settings;
+    settings.audibleVoices = 2;
+    sound = std::make_unique<SoundEngine>(settings);
+    AudioTest::WriteSound(root() / "sfx/long.wav", AudioTest::Sine(2.0, 1.0), {{1.5, "Late"}});
+    ASSERT_TRUE(LoadBank("limits", R"({"sounds": [
+            {"name": "High", "file": "sfx/tone.wav", "loop": true, "priority": 80},
+            {"name": "Low", "file": "sfx/long.wav", "priority": 10}],
+        "events": [{"name": "Play_High", "actions": [{"play": "High"}]},
+                   {"name": "Play_Low", "actions": [{"play": "Low"}]}]})"));
+    sound->PostEvent("Play_High", nullptr);
+    sound->PostEvent("Play_High", nullptr);
+    const std::uint64_t posted = sound->RenderedFrames();
+    std::vector<Notification> heard;
+    sound->PostEvent("Play_Low", nullptr, NotifyMarker | NotifyEndOfEvent, [&](const Notification& n) { heard.push_back(n); });
+    auto out = Render(1.0);
+    // Two in-phase high voices at -12 dB each: -6 dB; the louder low one is not mixed.
+    EXPECT_NEAR(PeakDb(out, 0, 0.1, 1.0), -6.02, 0.05);
+
+    sound->StopEvent("Play_High", nullptr, 0);
+    out = Render(1.5);
+    EXPECT_NEAR(PeakDb(out, 0, 0.1, 0.9), 0, 0.05) << "the low voice is heard once there is room";
+    EXPECT_EQ(PeakDb(out, 0, 1.05, 1.5), -96.3) << "and it ended at its time, not a second late";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].label, "Late");
+    EXPECT_NEAR(static_cast<double>(heard[0].renderFrame - posted), 1.5 * 48000, 480);
+    EXPECT_EQ(heard[1].type, NotificationType::EndOfEvent);
+    EXPECT_NEAR(static_cast<double>(heard[1].renderFrame - posted), 2.0 * 48000, 480);
+}
+
+TEST_F(MixerTest, AStreamedSoundPlaysTheSameSamplesAsADecodedOne) {
+    AudioTest::WriteSound(root() / "amb/field.wav", AudioTest::Sine(1.5, 0.3, 523));
+    ASSERT_TRUE(LoadBank("streams", R"({"sounds": [
+            {"name": "Streamed", "file": "amb/field.wav", "stream": true},
+            {"name": "Decoded", "file": "amb/field.wav"}],
+        "events": [{"name": "Play_Streamed", "actions": [{"play": "Streamed"}]},
+                   {"name": "Play_Decoded", "actions": [{"play": "Decoded"}]}]})"));
+    bool ended = false;
+    sound->PostEvent("Play_Streamed", nullptr, NotifyEndOfEvent, [&](const Notification&) { ended = true; });
+    const auto streamed = Render(1.6);
+    EXPECT_TRUE(ended);
+    sound->PostEvent("Play_Decoded", nullptr);
+    const auto decoded = Render(1.6);
+    ASSERT_EQ(streamed.size(), decoded.size());
+    EXPECT_EQ(streamed, decoded);
+    EXPECT_NEAR(PeakDb(streamed, 0, 0.1, 1.4), 20 * std::log10(0.3), 0.05);
+}
+
+}  // namespace
