@@ -32,19 +32,21 @@ float Shape(FadeCurve curve, float t) {
 }
 
 // Adds a run of source frames, low-passed and panned with gains ramping by a
-// step per frame, into a bus. The low-pass is a one-pole: y += a (x - y).
+// step per frame, into a bus. The low-pass is a one-pole, y = (1 - a) y + a x,
+// written so that only one multiply and one add wait on the last output.
 template <bool Stereo, bool Filter>
 void MixRun(const float* inL, const float* inR, int count, float* outL, float* outR, float& gl, float& gr, float dgl,
             float dgr, float a, float& yl, float& yr) {
     float l = gl, r = gr, sl = yl, sr = yr;
+    const float b = 1.0f - a;
     for (int i = 0; i < count; ++i) {
         float xl = inL[i];
         float xr = Stereo ? inR[i] : xl;
         if constexpr (Filter) {
-            sl += a * (xl - sl);
+            sl = sl * b + a * xl;
             xl = sl;
             if constexpr (Stereo) {
-                sr += a * (xr - sr);
+                sr = sr * b + a * xr;
                 xr = sr;
             } else {
                 xr = sl;
@@ -59,6 +61,34 @@ void MixRun(const float* inL, const float* inR, int count, float* outL, float* o
     gr = r;
     yl = sl;
     yr = Stereo ? sr : sl;
+}
+
+// Four mono, low-passed voices of whole blocks at once: their filters'
+// dependency chains interleave, so the filter no longer waits on itself.
+void MixFour(const Mixer::Batched* v, int count, float* outL, float* outR) {
+    const float* in0 = v[0].in;
+    const float* in1 = v[1].in;
+    const float* in2 = v[2].in;
+    const float* in3 = v[3].in;
+    const float a0 = v[0].a, a1 = v[1].a, a2 = v[2].a, a3 = v[3].a;
+    const float b0 = 1 - a0, b1 = 1 - a1, b2 = 1 - a2, b3 = 1 - a3;
+    float y0 = *v[0].y, y1 = *v[1].y, y2 = *v[2].y, y3 = *v[3].y;
+    float l0 = v[0].gl, l1 = v[1].gl, l2 = v[2].gl, l3 = v[3].gl;
+    float r0 = v[0].gr, r1 = v[1].gr, r2 = v[2].gr, r3 = v[3].gr;
+    for (int i = 0; i < count; ++i) {
+        y0 = y0 * b0 + a0 * in0[i];
+        y1 = y1 * b1 + a1 * in1[i];
+        y2 = y2 * b2 + a2 * in2[i];
+        y3 = y3 * b3 + a3 * in3[i];
+        outL[i] += (y0 * l0 + y1 * l1) + (y2 * l2 + y3 * l3);
+        outR[i] += (y0 * r0 + y1 * r1) + (y2 * r2 + y3 * r3);
+        l0 += v[0].dl; l1 += v[1].dl; l2 += v[2].dl; l3 += v[3].dl;
+        r0 += v[0].dr; r1 += v[1].dr; r2 += v[2].dr; r3 += v[3].dr;
+    }
+    *v[0].y = y0;
+    *v[1].y = y1;
+    *v[2].y = y2;
+    *v[3].y = y3;
 }
 
 using MixFunction = void (*)(const float*, const float*, int, float*, float*, float&, float&, float, float, float, float&,
@@ -124,7 +154,7 @@ Mixer::Mixer(const SoundEngineSettings& s, StreamPool& streams, SpscQueue<Comman
       emitters(static_cast<std::size_t>(s.emitters) + 1),
       emitterParameters((static_cast<std::size_t>(s.emitters) + 1) * kMaxGameParameters, std::numeric_limits<float>::quiet_NaN()),
       globalParameters(kMaxGameParameters, 0.0f), order(static_cast<std::size_t>(s.voices)),
-      scratch(static_cast<std::size_t>(s.blockFrames) * 4), peaks(std::make_unique<std::atomic<float>[]>(kMaxBuses)) {
+      scratch(static_cast<std::size_t>(s.blockFrames) * 4), batched(static_cast<std::size_t>(s.voices)), peaks(std::make_unique<std::atomic<float>[]>(kMaxBuses)) {
     for (Bus& b : buses) {
         b.left.assign(static_cast<std::size_t>(s.blockFrames), 0.0f);
         b.right.assign(static_cast<std::size_t>(s.blockFrames), 0.0f);
@@ -382,6 +412,11 @@ void Mixer::Play(Voice& v, bool audible) {
                     gr += dr;
                     gs += ds;
                 }
+            } else if (!stereo && filter && run == n && inL != runL) {
+                // A whole block of a mono, filtered, decoded sound: mixed with three others later.
+                batched[static_cast<std::size_t>(batchedCount++)] = {inL, gl, gr, dl, dr, v.filter, &v.yl, ms.bus};
+                gl += dl * static_cast<float>(run);
+                gr += dr * static_cast<float>(run);
             } else {
                 mix(inL, inR, run, bus.left.data() + produced, bus.right.data() + produced, gl, gr, dl, dr, v.filter,
                     v.yl, v.yr);
@@ -411,6 +446,29 @@ void Mixer::Play(Voice& v, bool audible) {
         EndVoice(v, produced);
     } else if (v.stopWhenFaded && v.fadeDone >= v.fadeTotal) {
         EndVoice(v, n);
+    }
+}
+
+void Mixer::MixBatched() {
+    const int n = settings.blockFrames;
+    // Per bus, four voices at a time; the few left over one by one.
+    for (int bus = 0; bus < busCount && batchedCount > 0; ++bus) {
+        int group = 0;
+        Batched four[4];
+        Bus& b = buses[static_cast<std::size_t>(bus)];
+        for (int i = 0; i < batchedCount; ++i) {
+            if (batched[static_cast<std::size_t>(i)].bus != bus) continue;
+            four[group++] = batched[static_cast<std::size_t>(i)];
+            if (group == 4) {
+                MixFour(four, n, b.left.data(), b.right.data());
+                group = 0;
+            }
+        }
+        for (int i = 0; i < group; ++i) {
+            float gl = four[i].gl, gr = four[i].gr, unused = 0;
+            MixRun<false, true>(four[i].in, four[i].in, n, b.left.data(), b.right.data(), gl, gr, four[i].dl, four[i].dr,
+                                four[i].a, *four[i].y, unused);
+        }
     }
 }
 
@@ -495,11 +553,13 @@ void Mixer::RenderBlock(float* interleaved) {
         };
         std::nth_element(order.begin(), order.begin() + audible, order.begin() + count, louder);
     }
+    batchedCount = 0;
     for (int k = 0; k < count; ++k) {
         Voice& v = voices[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
         v.audible = k < audible;
         Play(v, v.audible);
     }
+    MixBatched();
     MixBuses(interleaved);
     blockStart += static_cast<std::uint64_t>(settings.blockFrames);
     rendered.store(blockStart, std::memory_order_relaxed);

@@ -33,6 +33,16 @@ public:
     /// Frames mixed so far (any thread).
     std::uint64_t RenderedFrames() const { return rendered.load(std::memory_order_relaxed); }
 
+    /// A voice's block kept to be mixed with others of its bus (see MixBatched).
+    struct Batched {
+        const float* in = nullptr;  ///< The block's source frames (decoded sample data).
+        float gl = 0, gr = 0;       ///< Gains at the block's first frame.
+        float dl = 0, dr = 0;       ///< Gain steps per frame.
+        float a = 1;                ///< Low-pass coefficient.
+        float* y = nullptr;         ///< The voice's low-pass state.
+        int bus = 0;
+    };
+
 private:
     struct Voice;
     struct Bus;
@@ -44,6 +54,7 @@ private:
     void Targets(Voice& v);
     void Play(Voice& v, bool audible);
     void EndVoice(Voice& v, int atFrame);
+    void MixBatched();
     void MixBuses(float* interleaved);
     float Parameter(int emitter, int index) const;
 
@@ -59,6 +70,8 @@ private:
     std::vector<float> globalParameters;
     std::vector<int> order;                // voices in play this block
     std::vector<float> scratch;            // 4 × blockFrames: source run, filtered run
+    std::vector<Batched> batched;          // this block's voices mixed four at a time
+    int batchedCount = 0;
     Vector3 listenerPosition{0, 0, 0}, listenerRight{1, 0, 0};
     std::uint64_t blockStart = 0;
     std::uint64_t started = 0;
