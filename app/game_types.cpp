@@ -4,6 +4,7 @@
 
 #include "core/register_types.h"
 #include "devtools/register_types.h"
+#include "engine/audio/register_types.h"
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterNavTypes(registry);
+    Audio::RegisterAudioTypes(registry);
     Quillfen::RegisterCoreTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);

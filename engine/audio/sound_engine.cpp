@@ -503,6 +503,8 @@ public:
     Mixer mixer;
     AudioDevice device;
     bool warnedFull = false, warnedEmitters = false, saidSilent = false;
+    double offlineOwed = 0;            // frames of play time not yet mixed offline
+    std::vector<float> offlineBlock;
 
     std::vector<std::shared_ptr<const SoundBank>> banks;
     std::set<const SoundBank*> bankSet;
@@ -561,6 +563,20 @@ void SoundEngine::RenderOffline(float* interleaved, int blocks) {
         impl->streams.Fill();
         impl->mixer.RenderBlock(interleaved + block * static_cast<std::size_t>(i));
     }
+}
+
+void SoundEngine::RenderOfflineFor(double seconds, std::vector<float>* capture) {
+    if (impl->device.IsOpen() || !(seconds > 0)) return;
+    const auto& s = impl->settings;
+    impl->offlineOwed += seconds * s.sampleRate;
+    const std::size_t block = static_cast<std::size_t>(s.blockFrames) * 2;
+    impl->offlineBlock.resize(block);
+    while (impl->offlineOwed >= s.blockFrames) {
+        impl->offlineOwed -= s.blockFrames;
+        RenderOffline(impl->offlineBlock.data(), 1);
+        if (capture) capture->insert(capture->end(), impl->offlineBlock.begin(), impl->offlineBlock.end());
+    }
+    impl->Deliver();
 }
 
 std::uint64_t SoundEngine::RenderedFrames() const { return impl->mixer.RenderedFrames(); }

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_types.h"
 #include "engine/core/system.h"
@@ -70,6 +71,10 @@ public:
     /// left then right). Only while no device is open. Notifications are queued,
     /// not delivered: call DeliverNotifications after.
     void RenderOffline(float* interleaved, int blocks);
+    /// Mixes offline as many blocks as `seconds` of play add up to (the rest is
+    /// kept for the next call), appending them to `capture` when given, then
+    /// delivers notifications. Keeps a run without a device in step with game time.
+    void RenderOfflineFor(double seconds, std::vector<float>* capture = nullptr);
     /// Frames mixed so far (device or offline).
     std::uint64_t RenderedFrames() const;
 

@@ -56,7 +56,9 @@ TEST_F(ContainerTest, ARandomContainerNeverRepeatsAChildAndFollowsItsWeights) {
     std::map<std::string, int> counts;
     for (std::size_t i = 0; i < heard.size(); ++i) {
         ++counts[heard[i]];
-        if (i > 0) EXPECT_NE(heard[i], heard[i - 1]) << "at post " << i;
+        if (i > 0) {
+            EXPECT_NE(heard[i], heard[i - 1]) << "at post " << i;
+        }
     }
     EXPECT_GT(counts["A"], 30);
     EXPECT_GT(counts["B"], 30);
