@@ -170,6 +170,10 @@ float Mixer::Parameter(int emitter, int index) const {
     return std::isnan(own) ? globalParameters[static_cast<std::size_t>(index)] : own;
 }
 
+void Mixer::Notify(const Notice& notice) {
+    if (!notices.Push(notice)) lost.fetch_add(1, std::memory_order_relaxed);
+}
+
 void Mixer::BeginFade(Voice& v, std::uint32_t frames, FadeCurve curve) {
     v.fadeFrom = v.FadeGain();
     v.fadeTo = 0;
@@ -190,7 +194,7 @@ void Mixer::StartVoice(const Command& c) {
     if (!free) {
         // No voice left: the post still hears that it ended.
         if (c.stream >= 0) streams.Release(c.stream);
-        notices.Push({NoticeType::VoiceEnded, c.playing, nullptr, blockStart});
+        Notify({NoticeType::VoiceEnded, c.playing, nullptr, blockStart});
         return;
     }
     Voice& v = *free;
@@ -305,7 +309,7 @@ void Mixer::Targets(Voice& v) {
 
 void Mixer::EndVoice(Voice& v, int atFrame) {
     if (v.stream >= 0) streams.Release(v.stream);
-    notices.Push({NoticeType::VoiceEnded, v.playing, nullptr, blockStart + static_cast<std::uint64_t>(atFrame)});
+    Notify({NoticeType::VoiceEnded, v.playing, nullptr, blockStart + static_cast<std::uint64_t>(atFrame)});
     v.active = false;
 }
 
@@ -388,7 +392,7 @@ void Mixer::Play(Voice& v, bool audible) {
             if (static_cast<double>(m.frame) < from) continue;
             if (v.flags & NotifyMarker) {
                 const double offset = (static_cast<double>(m.frame) - from) / (v.stream >= 0 ? 1.0 : v.step);
-                notices.Push({NoticeType::Marker, v.playing, &m,
+                Notify({NoticeType::Marker, v.playing, &m,
                               blockStart + static_cast<std::uint64_t>(produced) + static_cast<std::uint64_t>(offset)});
             }
         }

@@ -32,6 +32,8 @@ public:
     float BusPeak(int bus) const { return peaks[static_cast<std::size_t>(bus)].load(std::memory_order_relaxed); }
     /// Frames mixed so far (any thread).
     std::uint64_t RenderedFrames() const { return rendered.load(std::memory_order_relaxed); }
+    /// Notices dropped because the queue back to the main thread was full (any thread).
+    std::uint64_t LostNotices() const { return lost.load(std::memory_order_relaxed); }
 
     /// A voice's block kept to be mixed with others of its bus (see MixBatched).
     struct Batched {
@@ -54,6 +56,7 @@ private:
     void Targets(Voice& v);
     void Play(Voice& v, bool audible);
     void EndVoice(Voice& v, int atFrame);
+    void Notify(const Notice& notice);
     void MixBatched();
     void MixBuses(float* interleaved);
     float Parameter(int emitter, int index) const;
@@ -76,6 +79,7 @@ private:
     std::uint64_t blockStart = 0;
     std::uint64_t started = 0;
     std::atomic<std::uint64_t> rendered{0};
+    std::atomic<std::uint64_t> lost{0};
     std::unique_ptr<std::atomic<float>[]> peaks;
 };
 

@@ -20,17 +20,17 @@ inline constexpr int kGlobalEmitter = 0;
 
 /// A bank's sound with its names resolved to the mixer's indices.
 struct MixSound {
-    const Sound* sound = nullptr;
+    const Sound* sound = nullptr;         ///< The bank's sound.
     const SampleData* samples = nullptr;  ///< Null for streams.
     int bus = 0;                          ///< Mixer bus index.
     int sendBus = -1;                     ///< Mixer bus index of the send, -1 for none.
-    const Attenuation* attenuation = nullptr;
+    const Attenuation* attenuation = nullptr;  ///< Null when not attenuated.
     struct CurveUse {
         int parameter = 0;                ///< Mixer game-parameter index.
-        ParameterTarget target = ParameterTarget::VolumeDb;
-        const Curve* curve = nullptr;
+        ParameterTarget target = ParameterTarget::VolumeDb;  ///< What it drives.
+        const Curve* curve = nullptr;     ///< The bank's curve.
     };
-    std::vector<CurveUse> curves;
+    std::vector<CurveUse> curves;         ///< The sound's game-parameter curves.
 };
 
 enum class CommandType : std::uint8_t {
@@ -38,7 +38,7 @@ enum class CommandType : std::uint8_t {
     StopPlaying,     ///< playing, frames, curve
     StopEvent,       ///< event, emitter (-1: all), frames, curve
     StopEmitter,     ///< emitter (-1: all), at once
-    SetEmitterPose,  ///< emitter, a = position, b = forward
+    SetEmitterPose,  ///< emitter, a = position
     ResetEmitter,    ///< emitter: clears its game parameters
     SetListener,     ///< a = position, b = forward, c = up
     SetParameter,    ///< index, value, emitter (-1: global)
@@ -46,27 +46,28 @@ enum class CommandType : std::uint8_t {
     AddBus,          ///< index, parent, value = authored dB
 };
 
+/// One command; which fields count is listed with each type above.
 struct Command {
-    CommandType type = CommandType::StartVoice;
-    FadeCurve curve = FadeCurve::Linear;
-    std::int32_t emitter = kGlobalEmitter;
-    std::int32_t index = 0;
-    std::int32_t parent = 0;
-    std::int32_t stream = -1;
-    std::uint32_t flags = 0;
-    std::uint32_t frames = 0;
-    PlayingId playing = 0;
-    AudioId event = 0;
-    float value = 0, value2 = 0;
-    const MixSound* sound = nullptr;
-    Vector3 a{0, 0, 0}, b{0, 0, 1}, c{0, 1, 0};
+    CommandType type = CommandType::StartVoice;  ///< What to do.
+    FadeCurve curve = FadeCurve::Linear;         ///< Stops: the fade's shape.
+    std::int32_t emitter = kGlobalEmitter;       ///< Emitter slot, 0..emitters; -1 where it means all.
+    std::int32_t index = 0;                      ///< Game parameter or bus index.
+    std::int32_t parent = 0;                     ///< AddBus: the parent bus index.
+    std::int32_t stream = -1;                    ///< StartVoice: the stream slot, -1 when not streamed.
+    std::uint32_t flags = 0;                     ///< StartVoice: NotifyFlags.
+    std::uint32_t frames = 0;                    ///< Fade or transition time in output frames.
+    PlayingId playing = 0;                       ///< The post.
+    AudioId event = 0;                           ///< The posted or stopped event.
+    float value = 0, value2 = 0;                 ///< Parameter value; bus dB and low-pass Hz.
+    const MixSound* sound = nullptr;             ///< StartVoice: what to play.
+    Vector3 a{0, 0, 0}, b{0, 0, 1}, c{0, 1, 0};  ///< Positions in metres, directions (unit).
 };
 
 enum class NoticeType : std::uint8_t { Marker, VoiceEnded };
 
 struct Notice {
-    NoticeType type = NoticeType::VoiceEnded;
-    PlayingId playing = 0;
+    NoticeType type = NoticeType::VoiceEnded;  ///< A marker passed, or a voice ended.
+    PlayingId playing = 0;            ///< The voice's post.
     const Marker* marker = nullptr;   ///< Marker notices: the bank's marker.
     std::uint64_t renderFrame = 0;    ///< Output frame at which it happened.
 };

@@ -45,7 +45,7 @@ struct ParameterCurve {
 
 /// Distance attenuation, shared by sounds by name.
 struct Attenuation {
-    std::string name;
+    std::string name;  ///< As named in the bank.
     Curve volumeDb;    ///< Distance in metres -> volume change in dB.
     Curve lowPassHz;   ///< Distance in metres -> low-pass cut-off in Hz (empty: none).
 };
@@ -65,8 +65,8 @@ struct SampleData {
 };
 
 struct Sound {
-    std::string name;
-    AudioId id = 0;
+    std::string name;              ///< As named in the bank.
+    AudioId id = 0;                ///< IdOf(name).
     std::string file;              ///< Content path of the sound file.
     std::filesystem::path fullPath;///< Where the file is read from (streams).
     std::shared_ptr<const SampleData> samples;  ///< Decoded data; null for streams.
@@ -93,9 +93,9 @@ enum class ContainerKind : std::int32_t { Random, Sequence, Switch };
 
 /// Picks one of its children (sounds or containers) each time it plays.
 struct Container {
-    std::string name;
-    AudioId id = 0;
-    ContainerKind kind = ContainerKind::Random;
+    std::string name;                 ///< As named in the bank.
+    AudioId id = 0;                   ///< IdOf(name).
+    ContainerKind kind = ContainerKind::Random;  ///< How it picks.
     std::vector<AudioId> children;    ///< Sounds or containers, by id.
     std::vector<float> weights;       ///< Random: one per child, > 0.
     bool avoidRepeat = true;          ///< Random: never the same child twice running (with two or more).
@@ -107,7 +107,7 @@ struct Container {
 enum class ActionKind : std::int32_t { Play, Stop, SetState, SetSwitch, Trigger };
 
 struct Action {
-    ActionKind kind = ActionKind::Play;
+    ActionKind kind = ActionKind::Play;  ///< What it does.
     AudioId target = 0;   ///< Play: sound or container; Stop: event; SetState/SetSwitch: group; Trigger: trigger.
     AudioId value = 0;    ///< SetState / SetSwitch: the state or switch.
     int fadeMs = 0;       ///< Stop: fade-out time in ms, 0..60000.
@@ -115,55 +115,55 @@ struct Action {
 };
 
 struct Event {
-    std::string name;
-    AudioId id = 0;
+    std::string name;             ///< As named in the bank.
+    AudioId id = 0;               ///< IdOf(name).
     std::vector<Action> actions;  ///< Performed in order when posted.
 };
 
 struct GameParameter {
-    std::string name;
-    AudioId id = 0;
+    std::string name;        ///< As named in the bank.
+    AudioId id = 0;          ///< IdOf(name).
     float defaultValue = 0;  ///< Value before anything sets it.
-    float min = -1e9f;       ///< Values are clamped to min..max.
-    float max = 1e9f;
+    float min = -1e9f;       ///< Lowest value; values set are clamped to min..max.
+    float max = 1e9f;        ///< Highest value.
     AudioId meterBus = 0;    ///< Non-zero: reads that bus's peak level in dBFS and cannot be set.
 };
 
 /// What selecting a state does to one bus.
 struct StateEffect {
-    AudioId state = 0;
-    AudioId bus = 0;
+    AudioId state = 0;     ///< The state it belongs to.
+    AudioId bus = 0;       ///< The bus it changes.
     float volumeDb = 0;    ///< Bus volume change in dB while the state is selected.
     float lowPassHz = 0;   ///< Bus low-pass cut-off in Hz while selected, 0 for none.
 };
 
 struct StateGroup {
-    std::string name;
-    AudioId id = 0;
-    std::vector<std::string> stateNames;
-    std::vector<AudioId> states;
-    AudioId defaultState = 0;
-    float transitionMs = 0;            ///< Time the buses take to reach a new state's values.
-    std::vector<StateEffect> effects;
+    std::string name;                  ///< As named in the bank.
+    AudioId id = 0;                    ///< IdOf(name).
+    std::vector<std::string> stateNames;  ///< Its states, as named.
+    std::vector<AudioId> states;       ///< Their ids, in the same order.
+    AudioId defaultState = 0;          ///< Selected until something selects another.
+    float transitionMs = 0;            ///< Time the buses take to reach a new state's values, 0..60000 ms.
+    std::vector<StateEffect> effects;  ///< What its states do to buses.
 };
 
 struct SwitchGroup {
-    std::string name;
-    AudioId id = 0;
-    std::vector<std::string> switchNames;
-    std::vector<AudioId> switches;
-    AudioId defaultSwitch = 0;
+    std::string name;                     ///< As named in the bank.
+    AudioId id = 0;                       ///< IdOf(name).
+    std::vector<std::string> switchNames; ///< Its switches, as named.
+    std::vector<AudioId> switches;        ///< Their ids, in the same order.
+    AudioId defaultSwitch = 0;            ///< What an object has before one is selected on it.
 };
 
 struct Trigger {
-    std::string name;
-    AudioId id = 0;
+    std::string name;     ///< As named in the bank.
+    AudioId id = 0;       ///< IdOf(name).
     AudioId stinger = 0;  ///< Sound or container played when posted.
 };
 
 struct BusInfo {
-    std::string name;
-    AudioId id = 0;
+    std::string name;     ///< As named in the bank.
+    AudioId id = 0;       ///< IdOf(name).
     AudioId parent = 0;   ///< Parent bus; "master" when not given.
     float volumeDb = 0;   ///< Authored level in dB.
 };
@@ -177,15 +177,15 @@ public:
     static std::shared_ptr<SoundBank> Load(const std::filesystem::path& file, const std::string& shownPath,
                                            const std::filesystem::path& contentRoot, int sampleRate = 48000);
 
-    std::vector<Sound> sounds;
-    std::vector<Container> containers;
-    std::vector<Event> events;
-    std::vector<GameParameter> parameters;
-    std::vector<StateGroup> states;
-    std::vector<SwitchGroup> switches;
-    std::vector<Trigger> triggers;
-    std::vector<BusInfo> buses;
-    std::vector<Attenuation> attenuations;
+    std::vector<Sound> sounds;              ///< The sounds that loaded.
+    std::vector<Container> containers;      ///< The containers whose children all exist.
+    std::vector<Event> events;              ///< Events, each with the actions that could be read.
+    std::vector<GameParameter> parameters;  ///< Game parameters and meters.
+    std::vector<StateGroup> states;         ///< State groups.
+    std::vector<SwitchGroup> switches;      ///< Switch groups.
+    std::vector<Trigger> triggers;          ///< Triggers with their stingers.
+    std::vector<BusInfo> buses;             ///< The bank's own buses (the five standard ones always exist).
+    std::vector<Attenuation> attenuations;  ///< Distance curves, referred to by sounds by index.
     int sampleRate = 48000;  ///< Rate the sounds were decoded to.
 
     /// The messages of the entries left out, as logged.

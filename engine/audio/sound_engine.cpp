@@ -51,10 +51,12 @@ public:
 
     static void RenderFromDevice(void* self, float* out) { static_cast<SoundEngineImpl*>(self)->mixer.RenderBlock(out); }
 
-    void Send(const Command& c) {
-        if (commands.Push(c)) return;
+    /// False (said once) when the mixer's queue is full and the command is dropped.
+    bool Send(const Command& c) {
+        if (commands.Push(c)) return true;
         if (!warnedFull) Log::Warning("Sound commands are dropped: the mixer is not keeping up (queue full)");
         warnedFull = true;
+        return false;
     }
 
     // Buses ---------------------------------------------------------------
@@ -104,7 +106,6 @@ public:
             }
             ParameterInfo info{&p, nextParameter++, p.defaultValue};
             parameters[p.id] = info;
-            parameterNames[p.id] = p.name;
             if (!p.meterBus) SendParameter(info.index, p.defaultValue, -1);
         }
         for (const Sound& s : bank->sounds) {
@@ -270,8 +271,9 @@ public:
                 return 0;
             }
         }
-        Send(c);
-        return 1;
+        if (Send(c)) return 1;
+        if (c.stream >= 0) streams.Release(c.stream);  // the voice will never give it back
+        return 0;
     }
 
     const MixSound* Pick(AudioId id, EmitterInfo& emitter, int depth) {
@@ -442,6 +444,10 @@ public:
 
     // Notifications --------------------------------------------------------
     void Deliver() {
+        if (!warnedLostNotices && mixer.LostNotices() > 0) {
+            Log::Warning("Sound notifications were lost: more ended or passed a marker between two frames than the queue holds");
+            warnedLostNotices = true;
+        }
         for (PlayingId id : endedAtOnce) Finish(id, mixer.RenderedFrames());
         endedAtOnce.clear();
         Notice n;
@@ -502,7 +508,7 @@ public:
     StreamPool streams;
     Mixer mixer;
     AudioDevice device;
-    bool warnedFull = false, warnedEmitters = false, saidSilent = false;
+    bool warnedFull = false, warnedEmitters = false, warnedLostNotices = false, saidSilent = false;
     double offlineOwed = 0;            // frames of play time not yet mixed offline
     std::vector<float> offlineBlock;
 
@@ -513,7 +519,6 @@ public:
     std::unordered_map<AudioId, ContainerState> containerStates;
     std::unordered_map<AudioId, const Event*> events;
     std::unordered_map<AudioId, ParameterInfo> parameters;
-    std::unordered_map<AudioId, std::string> parameterNames;
     std::map<AudioId, GroupState> stateGroups;
     std::unordered_map<AudioId, const SwitchGroup*> switchGroups;
     std::unordered_map<AudioId, const Trigger*> triggers;
@@ -601,7 +606,7 @@ void SoundEngine::AddBank(std::shared_ptr<const SoundBank> bank) { impl->AddBank
 void SoundEngine::RegisterEmitter(const GameObject& object) { impl->Emitter(&object, true); }
 void SoundEngine::UnregisterEmitter(const GameObject& object) { impl->Unregister(object); }
 
-void SoundEngine::SetEmitterPosition(const GameObject& object, Vector3 position, Vector3 /*forward*/) {
+void SoundEngine::SetEmitterPosition(const GameObject& object, Vector3 position) {
     auto* e = impl->Emitter(&object, true);
     e->posedByHand = true;
     if (e->slot != kGlobalEmitter) impl->SendPose(e->slot, position);

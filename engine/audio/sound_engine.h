@@ -89,8 +89,8 @@ public:
     // Scene objects.
     void RegisterEmitter(const GameObject& object);
     void UnregisterEmitter(const GameObject& object);  ///< Stops what plays on it.
-    /// Sets an emitter's pose by hand (otherwise taken from its Transform each frame).
-    void SetEmitterPosition(const GameObject& object, Vector3 position, Vector3 forward = {0, 0, 1});
+    /// Places an emitter by hand, in world metres (from then on its Transform is not followed).
+    void SetEmitterPosition(const GameObject& object, Vector3 position);
     /// The listener (its Transform is read each frame); null returns to the origin facing +z.
     void SetListener(const GameObject* object);
     /// Sets the listener's pose by hand (world: y up, z forward, x right).

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/alloc_counter.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "tests/engine/audio/audio_fixture.h"
 
@@ -142,6 +145,60 @@ TEST_F(SoundEngineTest, AGameParameterCurveSetsTheVolumeGloballyAndPerObject) {
     EXPECT_FALSE(sound->SetGameParameter("Nope", 1));
 }
 
+// Rising zero crossings of the left channel per second over [from, to).
+double FrequencyHz(const std::vector<float>& out, double from, double to) {
+    int crossings = 0;
+    for (auto i = static_cast<std::size_t>(from * 48000) * 2 + 2; i < static_cast<std::size_t>(to * 48000) * 2; i += 2)
+        crossings += out[i - 2] < 0 && out[i] >= 0;
+    return crossings / (to - from);
+}
+
+TEST_F(SoundEngineTest, GameParameterCurvesDrivePitchLowPassAndSend) {
+    AudioTest::WriteSound(root() / "sfx/high.wav", AudioTest::Sine(2.0, 1.0, 6000));
+    ASSERT_TRUE(LoadBank("targets", R"({"parameters": [{"name": "Speed", "min": 0, "max": 1}],
+        "buses": [{"name": "reverb", "parent": "master"}],
+        "sounds": [{"name": "Pitched", "file": "sfx/tone.wav", "loop": true,
+                    "curves": [{"parameter": "Speed", "target": "pitch", "points": [[0, -1200], [1, 1200]]}]},
+                   {"name": "Muffled", "file": "sfx/high.wav", "loop": true,
+                    "curves": [{"parameter": "Speed", "target": "lowpass", "points": [[0, 300], [1, 20000]]}]},
+                   {"name": "Sent", "file": "sfx/tone.wav", "loop": true, "bus": "music",
+                    "send": {"bus": "reverb", "volumeDb": 0},
+                    "curves": [{"parameter": "Speed", "target": "send", "points": [[0, -96.3], [1, -6]]}]}],
+        "events": [{"name": "Play_Pitched", "actions": [{"play": "Pitched"}]},
+                   {"name": "Play_Muffled", "actions": [{"play": "Muffled"}]},
+                   {"name": "Play_Sent", "actions": [{"play": "Sent"}]}]})"));
+    const struct {
+        float speed;
+        double hz;
+    } pitches[] = {{0, 500}, {0.5f, 1000}, {1, 2000}};
+    sound->PostEvent("Play_Pitched", nullptr);
+    for (const auto& c : pitches) {
+        SCOPED_TRACE(c.speed);
+        sound->SetGameParameter("Speed", c.speed);
+        auto out = Render(0.3);
+        EXPECT_NEAR(FrequencyHz(out, 0.1, 0.3), c.hz, 10);
+    }
+    sound->StopAll();
+
+    sound->PostEvent("Play_Muffled", nullptr);
+    sound->SetGameParameter("Speed", 1);
+    auto open = Render(0.2);
+    sound->SetGameParameter("Speed", 0);
+    auto muffled = Render(0.2);
+    EXPECT_NEAR(PeakDb(open, 0, 0.1, 0.2), 0, 0.1) << "no filtering at 20 kHz";
+    EXPECT_LT(PeakDb(muffled, 0, 0.1, 0.2), -20) << "6 kHz through a 300 Hz low-pass";
+    sound->StopAll();
+
+    sound->PostEvent("Play_Sent", nullptr);
+    sound->SetGameParameter("Speed", 1);
+    Render(0.1);
+    EXPECT_NEAR(sound->BusLevel("reverb"), -6, 0.1);
+    EXPECT_NEAR(sound->BusLevel("music"), 0, 0.1) << "the dry signal is untouched";
+    sound->SetGameParameter("Speed", 0);
+    Render(0.1);
+    EXPECT_EQ(sound->BusLevel("reverb"), kSilenceDb);
+}
+
 TEST_F(SoundEngineTest, AStateChangesItsBusOverTheTransitionTime) {
     ASSERT_TRUE(LoadBank("state", R"({"states": [{"group": "Health", "states": ["Normal", "Low"], "transitionMs": 500,
             "effects": [{"state": "Low", "bus": "music", "volumeDb": -12}]}],
@@ -162,6 +219,56 @@ TEST_F(SoundEngineTest, AStateChangesItsBusOverTheTransitionTime) {
     EXPECT_NEAR(PeakDb(out, 0, 0.6, 0.8), 0, 0.05);
     EXPECT_FALSE(sound->SetState("Health", "Dead"));
     EXPECT_FALSE(sound->SetState("Mood", "Low"));
+}
+
+TEST_F(SoundEngineTest, AStateCanMuffleABusAndStatesOfTwoGroupsAddUp) {
+    AudioTest::WriteSound(root() / "sfx/high.wav", AudioTest::Sine(2.0, 1.0, 6000));
+    ASSERT_TRUE(LoadBank("muffle", R"({"states": [
+            {"group": "Health", "states": ["Normal", "Low"], "effects": [{"state": "Low", "bus": "ambience", "lowPassHz": 400}]},
+            {"group": "Place", "states": ["Outside", "Inside"], "effects": [{"state": "Inside", "bus": "ambience", "volumeDb": -6}]}],
+        "sounds": [{"name": "Birds", "file": "sfx/high.wav", "bus": "ambience", "loop": true}],
+        "events": [{"name": "Play_Birds", "actions": [{"play": "Birds"}]}]})"));
+    sound->PostEvent("Play_Birds", nullptr);
+    sound->SetState("Place", "Inside");
+    auto out = Render(0.2);
+    EXPECT_NEAR(PeakDb(out, 0, 0.1, 0.2), -6, 0.1);
+    sound->SetState("Health", "Low");
+    out = Render(0.2);
+    EXPECT_LT(PeakDb(out, 0, 0.1, 0.2), -6 - 20) << "muffled as well as quieter";
+    sound->SetState("Health", "Normal");
+    sound->SetState("Place", "Outside");
+    out = Render(0.2);
+    EXPECT_NEAR(PeakDb(out, 0, 0.1, 0.2), 0, 0.1);
+}
+
+TEST_F(SoundEngineTest, AFrameOfParameterPushesPosesAndNotificationsAllocatesNothing) {
+    ASSERT_TRUE(LoadBank("frame", R"({"parameters": [{"name": "Health", "min": 0, "max": 100}],
+        "states": [{"group": "Mood", "states": ["Calm", "Tense"]}],
+        "sounds": [{"name": "Tone", "file": "sfx/tone.wav", "loop": true, "spatial": true},
+                   {"name": "Short", "file": "sfx/short.wav"}],
+        "events": [{"name": "Play_Tone", "actions": [{"play": "Tone"}]},
+                   {"name": "Play_Short", "actions": [{"play": "Short"}]}]})"));
+    Engine::GameObject& mother = Object("Mother", {2, 0, 3});
+    Engine::GameObject& camera = Object("Camera");
+    world->AddSystem(*sound);
+    sound->SetListener(&camera);
+    sound->PostEvent("Play_Tone", &mother);
+    sound->SetGameParameter("Health", 1, &mother);
+    std::vector<float> block(2 * 480);
+    auto frame = [&](int i) {
+        sound->SetGameParameter("Health", static_cast<float>(i % 100));
+        sound->SetGameParameter("Health", static_cast<float>(i % 50), &mother);
+        sound->SetState("Mood", i % 2 ? "Tense" : "Calm");
+        if (i % 20 == 0) sound->PostEvent("Play_Short", &mother);
+        mother.transform().SetPosition({static_cast<float>(i % 7), 0, 3});
+        world->Step(0.01f);
+        sound->RenderOffline(block.data(), 1);
+    };
+    for (int i = 0; i < 50; ++i) frame(i);  // warm up: first posts make the containers' records
+    Engine::AllocationCounter counter;
+    for (int i = 0; i < 500; ++i) frame(i);
+    EXPECT_EQ(counter.Count(), 0u);
+    world->RemoveSystem(*sound);
 }
 
 struct SpatialCase {
