@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 class GameObject;
@@ -36,6 +37,14 @@ enum class FadeCurve : std::int32_t {
     Logarithmic = 1,  ///< Fast at first, then slow (sine quarter).
     Exponential = 2,  ///< Slow at first, then fast (square).
     SCurve = 3,       ///< Slow at both ends (raised cosine).
+};
+
+/// The curves by name, as banks and authored fields spell them.
+inline constexpr std::pair<const char*, FadeCurve> kFadeCurveNames[] = {
+    {"Linear", FadeCurve::Linear},
+    {"Logarithmic", FadeCurve::Logarithmic},
+    {"Exponential", FadeCurve::Exponential},
+    {"SCurve", FadeCurve::SCurve},
 };
 
 /// What a posted event wants to hear about (bit flags, combined with |).

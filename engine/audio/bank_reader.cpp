@@ -93,12 +93,9 @@ Curve Points(const Json& entry, const char* field) {
 }
 
 FadeCurve CurveNamed(const std::string& name) {
-    static const std::map<std::string, FadeCurve, std::less<>> curves = {
-        {"Linear", FadeCurve::Linear}, {"Logarithmic", FadeCurve::Logarithmic},
-        {"Exponential", FadeCurve::Exponential}, {"SCurve", FadeCurve::SCurve}};
-    auto it = curves.find(name);
-    if (it == curves.end()) throw EntryError("unknown fade curve " + Quoted(name));
-    return it->second;
+    for (const auto& [spelling, curve] : kFadeCurveNames)
+        if (name == spelling) return curve;
+    throw EntryError("unknown fade curve " + Quoted(name));
 }
 
 }  // namespace
