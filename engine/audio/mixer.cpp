@@ -137,7 +137,7 @@ struct Mixer::Bus {
     int parent = 0;
     float authoredDb = 0;
     float stateDb = 0, stateTargetDb = 0;
-    float lowPass = 0, lowPassTarget = 0;  // Hz, 0 = none
+    float lowPass = kNoFilterHz, lowPassTarget = kNoFilterHz;  // Hz; kNoFilterHz and above: none
     std::uint32_t transitionLeft = 0;
     float applied = 1;
     float yl = 0, yr = 0;
@@ -249,11 +249,11 @@ void Mixer::Apply(const Command& c) {
     case CommandType::SetBus: {
         Bus& b = buses[static_cast<std::size_t>(c.index)];
         b.stateTargetDb = c.value;
-        b.lowPassTarget = c.value2;
+        b.lowPassTarget = c.value2 > 0 ? std::min(c.value2, kNoFilterHz) : kNoFilterHz;
         b.transitionLeft = c.frames;
         if (c.frames == 0) {
-            b.stateDb = c.value;
-            b.lowPass = c.value2;
+            b.stateDb = b.stateTargetDb;
+            b.lowPass = b.lowPassTarget;
         }
         break;
     }
@@ -314,8 +314,10 @@ void Mixer::EndVoice(Voice& v, int atFrame) {
 }
 
 // Plays one block of a voice: mixed into its bus when audible, only moved on
-// in time (markers and its end still heard about) when virtual.
-void Mixer::Play(Voice& v, bool audible) {
+// in time (markers and its end still heard about) when virtual. With
+// `silenceAtEnd` its gains reach zero by the block's end: a voice going
+// virtual is faded out over its last mixed block, and comes back faded in.
+void Mixer::Play(Voice& v, bool audible, bool silenceAtEnd) {
     const int n = settings.blockFrames;
     const MixSound& ms = *v.sound;
     const Sound& s = *ms.sound;
@@ -331,7 +333,8 @@ void Mixer::Play(Voice& v, bool audible) {
         v.appliedSend = v.sendGain * fadeStart;
         v.fresh = false;
     }
-    const float endL = v.targetL * fadeEnd, endR = v.targetR * fadeEnd, endSend = v.sendGain * fadeEnd;
+    const float keep = silenceAtEnd ? 0.0f : fadeEnd;
+    const float endL = v.targetL * keep, endR = v.targetR * keep, endSend = v.sendGain * keep;
     const float inv = 1.0f / static_cast<float>(n);
     const float dl = (endL - v.appliedL) * inv, dr = (endR - v.appliedR) * inv, ds = (endSend - v.appliedSend) * inv;
     float gl = v.appliedL, gr = v.appliedR, gs = v.appliedSend;
@@ -486,7 +489,8 @@ void Mixer::MixBuses(float* interleaved) {
         if (b.transitionLeft > 0) {
             const float t = std::min(1.0f, static_cast<float>(n) / static_cast<float>(b.transitionLeft));
             b.stateDb += (b.stateTargetDb - b.stateDb) * t;
-            b.lowPass += (b.lowPassTarget - b.lowPass) * t;
+            // The cut-off moves evenly in pitch (octaves), as it is heard.
+            b.lowPass *= std::pow(b.lowPassTarget / b.lowPass, t);
             b.transitionLeft = b.transitionLeft > static_cast<std::uint32_t>(n) ? b.transitionLeft - static_cast<std::uint32_t>(n) : 0;
         }
         const float target = DbToGain(b.authoredDb + b.stateDb);
@@ -560,8 +564,9 @@ void Mixer::RenderBlock(float* interleaved) {
     batchedCount = 0;
     for (int k = 0; k < count; ++k) {
         Voice& v = voices[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        const bool wasAudible = v.audible;
         v.audible = k < audible;
-        Play(v, v.audible);
+        Play(v, v.audible || wasAudible, !v.audible);
     }
     MixBatched();
     MixBuses(interleaved);

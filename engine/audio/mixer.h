@@ -54,7 +54,7 @@ private:
     void StartVoice(const Command& c);
     void BeginFade(Voice& v, std::uint32_t frames, FadeCurve curve);
     void Targets(Voice& v);
-    void Play(Voice& v, bool audible);
+    void Play(Voice& v, bool audible, bool silenceAtEnd);
     void EndVoice(Voice& v, int atFrame);
     void Notify(const Notice& notice);
     void MixBatched();

@@ -223,7 +223,7 @@ public:
                         NotificationCallback callback) {
         auto it = events.find(id);
         if (it == events.end()) {
-            Log::Warning("Sound event '" + Shown(shownName, id) + "' is not in any loaded bank");
+            if (FirstTime(id)) Log::Warning("Sound event '" + Shown(shownName, id) + "' is not in any loaded bank");
             return 0;
         }
         EmitterInfo& emitter = *Emitter(object, true);
@@ -347,7 +347,7 @@ public:
     bool SetParameter(AudioId id, std::string_view shownName, float value, const GameObject* object) {
         auto it = parameters.find(id);
         if (it == parameters.end()) {
-            Log::Warning("Game parameter '" + Shown(shownName, id) + "' is not in any loaded bank");
+            if (FirstTime(id)) Log::Warning("Game parameter '" + Shown(shownName, id) + "' is not in any loaded bank");
             return false;
         }
         ParameterInfo& p = it->second;
@@ -434,7 +434,7 @@ public:
     bool PostTrigger(AudioId id, std::string_view shownName, const GameObject* object) {
         auto it = triggers.find(id);
         if (it == triggers.end()) {
-            Log::Warning("Sound trigger '" + Shown(shownName, id) + "' is not in any loaded bank");
+            if (FirstTime(id)) Log::Warning("Sound trigger '" + Shown(shownName, id) + "' is not in any loaded bank");
             return false;
         }
         Play(it->second->stinger, *Emitter(object, true), nextPlaying++, id, NotifyNone);
@@ -489,6 +489,9 @@ public:
         post.callback(note);
     }
 
+    /// True the first time a name is found unknown: each is said once, not every frame.
+    bool FirstTime(AudioId unknown) { return warnedUnknown.insert(unknown).second; }
+
     std::string Shown(std::string_view name, AudioId id) const {
         return name.empty() ? "#" + std::to_string(id) : std::string(name);
     }
@@ -509,6 +512,7 @@ public:
     Mixer mixer;
     AudioDevice device;
     bool warnedFull = false, warnedEmitters = false, warnedLostNotices = false, saidSilent = false;
+    std::set<AudioId> warnedUnknown;
     double offlineOwed = 0;            // frames of play time not yet mixed offline
     std::vector<float> offlineBlock;
 
@@ -680,14 +684,16 @@ bool SoundEngine::GetGameParameter(AudioId parameter, float& value, const GameOb
 
 bool SoundEngine::SetState(std::string_view group, std::string_view state) {
     if (impl->SetState(IdOf(group), IdOf(state))) return true;
-    Log::Warning("Sound state '" + std::string(state) + "' of group '" + std::string(group) + "' is not in any loaded bank");
+    if (impl->FirstTime(IdOf(group) ^ IdOf(state)))
+        Log::Warning("Sound state '" + std::string(state) + "' of group '" + std::string(group) + "' is not in any loaded bank");
     return false;
 }
 bool SoundEngine::SetState(AudioId group, AudioId state) { return impl->SetState(group, state); }
 
 bool SoundEngine::SetSwitch(std::string_view group, std::string_view value, const GameObject& object) {
     if (SetSwitch(IdOf(group), IdOf(value), object)) return true;
-    Log::Warning("Sound switch '" + std::string(value) + "' of group '" + std::string(group) + "' is not in any loaded bank");
+    if (impl->FirstTime(IdOf(group) ^ IdOf(value)))
+        Log::Warning("Sound switch '" + std::string(value) + "' of group '" + std::string(group) + "' is not in any loaded bank");
     return false;
 }
 bool SoundEngine::SetSwitch(AudioId group, AudioId value, const GameObject& object) {

@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,33 @@ TEST_F(MixerTest, VoicesBeyondTheLimitAreVirtualAndResumeInTime) {
     EXPECT_NEAR(static_cast<double>(heard[0].renderFrame - posted), 1.5 * 48000, 480);
     EXPECT_EQ(heard[1].type, NotificationType::EndOfEvent);
     EXPECT_NEAR(static_cast<double>(heard[1].renderFrame - posted), 2.0 * 48000, 480);
+}
+
+TEST_F(MixerTest, AVoiceGoingVirtualFadesOutOverABlockAndComesBackFadedIn) {
+    SoundEngineSettings settings;
+    settings.audibleVoices = 1;
+    sound = std::make_unique<SoundEngine>(settings);
+    AudioTest::WriteSound(root() / "sfx/dc.wav", AudioTest::Tone{1, 48000, std::vector<float>(48000, 0.5f)});
+    ASSERT_TRUE(LoadBank("handover", R"({"sounds": [
+            {"name": "Low", "file": "sfx/dc.wav", "loop": true, "priority": 10},
+            {"name": "Silent", "file": "sfx/dc.wav", "loop": true, "priority": 90, "volumeDb": -96.3}],
+        "events": [{"name": "Play_Low", "actions": [{"play": "Low"}]},
+                   {"name": "Play_Silent", "actions": [{"play": "Silent"}]}]})"));
+    sound->PostEvent("Play_Low", nullptr);
+    Render(0.05);
+    sound->PostEvent("Play_Silent", nullptr);
+    auto out = Render(0.02);
+    // The block where it goes virtual runs from 0.5 down to silence, evenly.
+    EXPECT_NEAR(out[0], 0.5f, 0.01f);
+    EXPECT_NEAR(out[2 * 240], 0.25f, 0.01f);
+    EXPECT_LT(std::fabs(out[2 * 479]), 0.01f);
+    EXPECT_EQ(PeakDb(out, 0, 0.01, 0.02), -96.3);
+    sound->StopEvent("Play_Silent", nullptr);
+    out = Render(0.03);
+    // The silent voice fades for a block and ends; then the low one ramps back in.
+    EXPECT_LT(std::fabs(out[2 * 480]), 0.01f);
+    EXPECT_NEAR(out[2 * (480 + 240)], 0.25f, 0.01f);
+    EXPECT_NEAR(out[2 * 960], 0.5f, 0.01f);
 }
 
 TEST_F(MixerTest, AStreamedSoundPlaysTheSameSamplesAsADecodedOne) {

@@ -54,6 +54,8 @@ TEST_F(SoundEngineTest, AnUnknownEventPostsNothingAndSaysWhich) {
     ASSERT_TRUE(LoadBank("b", R"({"events": [{"name": "Known", "actions": []}]})"));
     Engine::CapturingLogSink log;
     EXPECT_EQ(sound->PostEvent("Play_Nothing", nullptr), 0u);
+    EXPECT_EQ(sound->PostEvent("Play_Nothing", nullptr), 0u);
+    ASSERT_EQ(log.Entries().size(), 1u) << "said once, not at every post";
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "'Play_Nothing'"));
     EXPECT_NE(sound->PostEvent(IdOf("Known"), nullptr), 0u) << "posting by id finds the same event";
 }
