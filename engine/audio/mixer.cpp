@@ -63,32 +63,40 @@ void MixRun(const float* inL, const float* inR, int count, float* outL, float* o
     yr = Stereo ? sr : sl;
 }
 
-// Four mono, low-passed voices of whole blocks at once: their filters'
-// dependency chains interleave, so the filter no longer waits on itself.
-void MixFour(const Mixer::Batched* v, int count, float* outL, float* outR) {
-    const float* in0 = v[0].in;
-    const float* in1 = v[1].in;
-    const float* in2 = v[2].in;
-    const float* in3 = v[3].in;
-    const float a0 = v[0].a, a1 = v[1].a, a2 = v[2].a, a3 = v[3].a;
-    const float b0 = 1 - a0, b1 = 1 - a1, b2 = 1 - a2, b3 = 1 - a3;
-    float y0 = *v[0].y, y1 = *v[1].y, y2 = *v[2].y, y3 = *v[3].y;
-    float l0 = v[0].gl, l1 = v[1].gl, l2 = v[2].gl, l3 = v[3].gl;
-    float r0 = v[0].gr, r1 = v[1].gr, r2 = v[2].gr, r3 = v[3].gr;
-    for (int i = 0; i < count; ++i) {
-        y0 = y0 * b0 + a0 * in0[i];
-        y1 = y1 * b1 + a1 * in1[i];
-        y2 = y2 * b2 + a2 * in2[i];
-        y3 = y3 * b3 + a3 * in3[i];
-        outL[i] += (y0 * l0 + y1 * l1) + (y2 * l2 + y3 * l3);
-        outR[i] += (y0 * r0 + y1 * r1) + (y2 * r2 + y3 * r3);
-        l0 += v[0].dl; l1 += v[1].dl; l2 += v[2].dl; l3 += v[3].dl;
-        r0 += v[0].dr; r1 += v[1].dr; r2 += v[2].dr; r3 += v[3].dr;
+// Eight mono, low-passed voices of whole blocks at once, as two sets of four
+// lanes: the filters' dependency chains run side by side instead of each
+// waiting on its own last output. The low-pass state is kept divided by its
+// coefficient (y' = y / a), so each frame costs one multiply and one add.
+using Lanes = float __attribute__((vector_size(16)));
+
+void MixEight(const Mixer::Batched* v, int count, float* outL, float* outR) {
+    Lanes b[2], y[2], gl[2], gr[2], dl[2], dr[2];
+    const float* in[8];
+    for (int k = 0; k < 8; ++k) {
+        const int s = k / 4, j = k % 4;
+        in[k] = v[k].in;
+        b[s][j] = 1 - v[k].a;
+        y[s][j] = *v[k].y / v[k].a;
+        gl[s][j] = v[k].gl * v[k].a;
+        gr[s][j] = v[k].gr * v[k].a;
+        dl[s][j] = v[k].dl * v[k].a;
+        dr[s][j] = v[k].dr * v[k].a;
     }
-    *v[0].y = y0;
-    *v[1].y = y1;
-    *v[2].y = y2;
-    *v[3].y = y3;
+    for (int i = 0; i < count; ++i) {
+        const Lanes x0 = {in[0][i], in[1][i], in[2][i], in[3][i]};
+        const Lanes x1 = {in[4][i], in[5][i], in[6][i], in[7][i]};
+        y[0] = y[0] * b[0] + x0;
+        y[1] = y[1] * b[1] + x1;
+        const Lanes l = y[0] * gl[0] + y[1] * gl[1];
+        const Lanes r = y[0] * gr[0] + y[1] * gr[1];
+        outL[i] += (l[0] + l[1]) + (l[2] + l[3]);
+        outR[i] += (r[0] + r[1]) + (r[2] + r[3]);
+        gl[0] += dl[0];
+        gl[1] += dl[1];
+        gr[0] += dr[0];
+        gr[1] += dr[1];
+    }
+    for (int k = 0; k < 8; ++k) *v[k].y = y[k / 4][k % 4] * v[k].a;
 }
 
 using MixFunction = void (*)(const float*, const float*, int, float*, float*, float&, float&, float, float, float, float&,
@@ -420,7 +428,7 @@ void Mixer::Play(Voice& v, bool audible, bool silenceAtEnd) {
                     gs += ds;
                 }
             } else if (!stereo && filter && run == n && inL != runL) {
-                // A whole block of a mono, filtered, decoded sound: mixed with three others later.
+                // A whole block of a mono, filtered, decoded sound: mixed later, eight of its bus at once.
                 batched[static_cast<std::size_t>(batchedCount++)] = {inL, gl, gr, dl, dr, v.filter, &v.yl, ms.bus};
                 gl += dl * static_cast<float>(run);
                 gr += dr * static_cast<float>(run);
@@ -458,23 +466,23 @@ void Mixer::Play(Voice& v, bool audible, bool silenceAtEnd) {
 
 void Mixer::MixBatched() {
     const int n = settings.blockFrames;
-    // Per bus, four voices at a time; the few left over one by one.
+    // Per bus, eight voices at a time; the few left over one by one.
     for (int bus = 0; bus < busCount && batchedCount > 0; ++bus) {
         int group = 0;
-        Batched four[4];
+        Batched eight[8];
         Bus& b = buses[static_cast<std::size_t>(bus)];
         for (int i = 0; i < batchedCount; ++i) {
             if (batched[static_cast<std::size_t>(i)].bus != bus) continue;
-            four[group++] = batched[static_cast<std::size_t>(i)];
-            if (group == 4) {
-                MixFour(four, n, b.left.data(), b.right.data());
+            eight[group++] = batched[static_cast<std::size_t>(i)];
+            if (group == 8) {
+                MixEight(eight, n, b.left.data(), b.right.data());
                 group = 0;
             }
         }
         for (int i = 0; i < group; ++i) {
-            float gl = four[i].gl, gr = four[i].gr, unused = 0;
-            MixRun<false, true>(four[i].in, four[i].in, n, b.left.data(), b.right.data(), gl, gr, four[i].dl, four[i].dr,
-                                four[i].a, *four[i].y, unused);
+            float gl = eight[i].gl, gr = eight[i].gr, unused = 0;
+            MixRun<false, true>(eight[i].in, eight[i].in, n, b.left.data(), b.right.data(), gl, gr, eight[i].dl,
+                                eight[i].dr, eight[i].a, *eight[i].y, unused);
         }
     }
 }

@@ -73,7 +73,7 @@ private:
     std::vector<float> globalParameters;
     std::vector<int> order;                // voices in play this block
     std::vector<float> scratch;            // 4 × blockFrames: source run, filtered run
-    std::vector<Batched> batched;          // this block's voices mixed four at a time
+    std::vector<Batched> batched;          // this block's voices mixed eight at a time
     int batchedCount = 0;
     Vector3 listenerPosition{0, 0, 0}, listenerRight{1, 0, 0};
     std::uint64_t blockStart = 0;

@@ -150,6 +150,41 @@ TEST_F(MixerTest, AVoiceGoingVirtualFadesOutOverABlockAndComesBackFadedIn) {
     EXPECT_NEAR(out[2 * 960], 0.5f, 0.01f);
 }
 
+// Low-passed mono voices are mixed eight at a time, the rest one by one: any
+// count of like voices must sound like that many times one of them.
+TEST_F(MixerTest, LikeVoicesAddUpWhateverTheirCount) {
+    auto render = [&](int voices) {
+        sound = std::make_unique<SoundEngine>();
+        EXPECT_TRUE(LoadBank("alike", R"({"attenuations": [{"name": "Far", "volumeDb": [[0, 0], [20, -20]],
+                                                             "lowPassHz": [[0, 12000], [20, 800]]}],
+            "sounds": [{"name": "Hum", "file": "sfx/tone.wav", "loop": true, "attenuation": "Far", "lowPassHz": 5000}],
+            "events": [{"name": "Play_Hum", "actions": [{"play": "Hum"}]}]})"));
+        std::vector<Engine::GameObject*> objects;
+        for (int i = 0; i < voices; ++i) {
+            objects.push_back(&Object("Hum" + std::to_string(i)));
+            sound->SetEmitterPosition(*objects.back(), {3, 0, 1});
+            sound->PostEvent("Play_Hum", objects.back());
+        }
+        std::vector<float> all;
+        for (int block = 0; block < 20; ++block) {
+            // Moving away and round: gains and cut-offs change every block.
+            for (auto* o : objects) sound->SetEmitterPosition(*o, {3 - block * 0.5f, 0, 1 + block * 0.7f});
+            auto part = Render(0.01);
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        return all;
+    };
+    const auto one = render(1);
+    for (int count : {7, 8, 9, 16, 17}) {
+        SCOPED_TRACE(count);
+        const auto many = render(count);
+        ASSERT_EQ(many.size(), one.size());
+        double worst = 0;
+        for (std::size_t i = 0; i < one.size(); ++i) worst = std::max(worst, std::fabs(static_cast<double>(many[i]) - count * static_cast<double>(one[i])));
+        EXPECT_LT(worst, 1e-4 * count);
+    }
+}
+
 TEST_F(MixerTest, AStreamedSoundPlaysTheSameSamplesAsADecodedOne) {
     AudioTest::WriteSound(root() / "amb/field.wav", AudioTest::Sine(1.5, 0.3, 523));
     ASSERT_TRUE(LoadBank("streams", R"({"sounds": [
