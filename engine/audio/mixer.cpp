@@ -133,7 +133,7 @@ struct Mixer::Voice {
     std::uint32_t fadeTotal = 0, fadeDone = 0;
     FadeCurve fadeCurve = FadeCurve::Linear;
     bool stopWhenFaded = false;
-    float loudness = 0;        // for choosing the audible voices
+    float loudness = 0;        // for choosing the audible voices (with a bonus while heard)
 
     float FadeGain() const {
         if (fadeTotal == 0 || fadeDone >= fadeTotal) return fadeTo;
@@ -312,7 +312,9 @@ void Mixer::Targets(Voice& v) {
     v.sendGain = ms.sendBus >= 0 ? gain * DbToGain(sendDb) : 0.0f;
     v.step = v.stream >= 0 ? 1.0f : std::exp2(pitch / 1200.0f);
     v.filter = LowPassCoefficient(lowPass, settings.sampleRate);
-    v.loudness = gain * std::max(v.FadeGain(), v.fadeTo);
+    // A voice that is being heard keeps its place against ones up to 3.5 dB
+    // louder, so two alike voices do not trade places block after block.
+    v.loudness = gain * std::max(v.FadeGain(), v.fadeTo) * (v.audible ? 1.5f : 1.0f);
 }
 
 void Mixer::EndVoice(Voice& v, int atFrame) {

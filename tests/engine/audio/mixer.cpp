@@ -150,6 +150,29 @@ TEST_F(MixerTest, AVoiceGoingVirtualFadesOutOverABlockAndComesBackFadedIn) {
     EXPECT_NEAR(out[2 * 960], 0.5f, 0.01f);
 }
 
+TEST_F(MixerTest, AHeardVoiceKeepsItsPlaceAgainstASlightlyLouderOne) {
+    SoundEngineSettings settings;
+    settings.audibleVoices = 1;
+    sound = std::make_unique<SoundEngine>(settings);
+    ASSERT_TRUE(LoadBank("rivals", R"({"parameters": [{"name": "Loudness", "min": -40, "max": 0}],
+        "sounds": [{"name": "Hum", "file": "sfx/tone.wav", "loop": true,
+                    "curves": [{"parameter": "Loudness", "target": "volume", "points": [[-40, -40], [0, 0]]}]}],
+        "events": [{"name": "Play_Hum", "actions": [{"play": "Hum"}]}]})"));
+    Engine::GameObject& first = Object("First");
+    Engine::GameObject& second = Object("Second");
+    sound->SetGameParameter("Loudness", -12, &first);
+    sound->PostEvent("Play_Hum", &first);
+    Render(0.05);
+    sound->SetGameParameter("Loudness", -10, &second);  // 2 dB louder: not enough to take over
+    sound->PostEvent("Play_Hum", &second);
+    auto out = Render(0.2);
+    const double tone = 20 * std::log10(0.25);
+    EXPECT_NEAR(PeakDb(out, 0, 0.05, 0.2), tone - 12, 0.05) << "still the first";
+    sound->SetGameParameter("Loudness", 0, &second);  // 12 dB louder: it is heard instead
+    out = Render(0.2);
+    EXPECT_NEAR(PeakDb(out, 0, 0.05, 0.2), tone, 0.05);
+}
+
 // Low-passed mono voices are mixed eight at a time, the rest one by one: any
 // count of like voices must sound like that many times one of them.
 TEST_F(MixerTest, LikeVoicesAddUpWhateverTheirCount) {
