@@ -43,7 +43,7 @@ class SoundEngineImpl;
 
 /// Fixed sizes of the mixer, chosen before it runs.
 struct SoundEngineSettings {
-    int sampleRate = 48000;       ///< Output rate in Hz; banks' sounds are resampled to it.
+    int sampleRate = 48000;       ///< Output rate in Hz, 8000..192000; banks loaded by the database need 48000.
     int blockFrames = 480;        ///< Frames per mixed block (10 ms at 48 kHz), 16..4096.
     int voices = 256;             ///< Voices that may play at once, audible or virtual.
     int audibleVoices = 64;       ///< Voices actually mixed; the rest go virtual by priority.
