@@ -183,6 +183,9 @@ void Mixer::Notify(const Notice& notice) {
 }
 
 void Mixer::BeginFade(Voice& v, std::uint32_t frames, FadeCurve curve) {
+    // Stops repeated while the voice fades out (the game may stop every frame)
+    // keep its fade, unless they ask it to end sooner.
+    if (v.stopWhenFaded && v.fadeTotal - v.fadeDone <= frames) return;
     v.fadeFrom = v.FadeGain();
     v.fadeTo = 0;
     // A stop at once still ramps over one block, so it does not click.

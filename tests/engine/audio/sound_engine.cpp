@@ -88,6 +88,34 @@ TEST_F(SoundEngineTest, AStopFadesOutInItsCurveAndEndsAfterItsTime) {
     }
 }
 
+TEST_F(SoundEngineTest, AStopRepeatedEveryFrameKeepsItsFadeAndEnds) {
+    ASSERT_TRUE(LoadBank("again", R"({"sounds": [{"name": "Tone", "file": "sfx/tone.wav", "loop": true}],
+        "events": [{"name": "Play_Tone", "actions": [{"play": "Tone"}]}]})"));
+    bool ended = false;
+    sound->PostEvent("Play_Tone", nullptr, NotifyEndOfEvent, [&](const Notification&) { ended = true; });
+    Render(0.1);
+    std::vector<float> out;
+    for (int frame = 0; frame < 60; ++frame) {  // 20 ms frames for 1.2 s
+        sound->StopEvent("Play_Tone", nullptr, 1000, FadeCurve::Linear);
+        auto part = Render(0.02);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    EXPECT_NEAR(PeakDb(out, 0, 0.498, 0.502), -6.02, 0.15) << "one fade, not one per stop";
+    EXPECT_EQ(PeakDb(out, 0, 1.01, 1.2), -96.3);
+    EXPECT_TRUE(ended);
+
+    // A quicker stop during a fade cuts it short.
+    ended = false;
+    sound->PostEvent("Play_Tone", nullptr, NotifyEndOfEvent, [&](const Notification&) { ended = true; });
+    Render(0.1);
+    sound->StopEvent("Play_Tone", nullptr, 1000, FadeCurve::Linear);
+    Render(0.2);
+    sound->StopEvent("Play_Tone", nullptr, 100, FadeCurve::Linear);
+    auto after = Render(0.15);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(PeakDb(after, 0, 0.11, 0.15), -96.3);
+}
+
 TEST_F(SoundEngineTest, AnEventsEndIsNotifiedOnceAfterTheSoundsLength) {
     ASSERT_TRUE(LoadBank("end", R"({"sounds": [{"name": "Short", "file": "sfx/short.wav"}],
         "events": [{"name": "Play_Short", "actions": [{"play": "Short"}]},
