@@ -315,9 +315,6 @@ private:
         try {
             if (s.stream) {
                 SoundFileInfo info = ProbeSoundFile(full, bank.sampleRate);
-                if (info.rate != bank.sampleRate)
-                    throw std::runtime_error("is at " + std::to_string(info.rate) + " Hz; streamed files must be at " +
-                                             std::to_string(bank.sampleRate) + " Hz");
                 s.streamChannels = info.channels;
                 s.streamRate = info.rate;
                 s.frames = info.frames * static_cast<std::uint64_t>(bank.sampleRate) / static_cast<std::uint64_t>(info.rate);

@@ -30,7 +30,7 @@ class SoundEngineImpl {
 public:
     explicit SoundEngineImpl(const SoundEngineSettings& s)
         : settings(Checked(s)), commands(static_cast<std::size_t>(settings.commandQueue)),
-          notices(static_cast<std::size_t>(settings.notificationQueue)), streams(settings.streams, settings.sampleRate),
+          notices(static_cast<std::size_t>(settings.notificationQueue)), streams(settings.streams, settings.sampleRate, settings.sampleRate),
           mixer(settings, streams, commands, notices),
           device(settings.sampleRate, settings.blockFrames, &SoundEngineImpl::RenderFromDevice, this) {
         for (const char* name : kStandardBuses) AddBus(name, 0, 0);

@@ -16,8 +16,9 @@ namespace Engine::Audio {
 
 class StreamPool {
 public:
-    /// `slots` streams of up to `ringFrames` buffered frames each, made here.
-    StreamPool(int slots, int ringFrames);
+    /// `slots` streams of up to `ringFrames` buffered frames each at `outputRate`
+    /// (files at other rates are converted as they are read), made here.
+    StreamPool(int slots, int ringFrames, int outputRate);
     ~StreamPool();
     StreamPool(const StreamPool&) = delete;
     StreamPool& operator=(const StreamPool&) = delete;
@@ -43,8 +44,10 @@ public:
 private:
     struct Slot;
     void FillSlot(Slot& slot);
+    bool ReadChunk(Slot& slot);
     std::vector<std::unique_ptr<Slot>> slots;
     int ringFrames;
+    int rate;
     std::thread worker;
     std::atomic<bool> running{false};
 };

@@ -21,7 +21,6 @@ protected:
         surround.channels = 3;
         surround.samples.resize(surround.samples.size() / 3 * 3);
         AudioTest::WriteSound(root() / "sfx/surround.wav", surround);
-        AudioTest::WriteSound(root() / "sfx/slow.wav", AudioTest::Sine(0.5, 1, 440, 22050));
     }
 };
 
@@ -39,8 +38,8 @@ TEST_F(BankReaderTest, EachBrokenEntryIsRefusedWithItsMessageWhileTheRestPlays) 
          "sound 'Bad': sound file 'sfx/garbage.wav' not a readable sound file"},
         {"unsupported channels", R"("sounds": [{"name": "Wide", "file": "sfx/surround.wav"}])",
          "sound 'Wide': sound file 'sfx/surround.wav' has 3 channels"},
-        {"stream at another rate", R"("sounds": [{"name": "Slow", "file": "sfx/slow.wav", "stream": true}])",
-         "sound 'Slow': sound file 'sfx/slow.wav' is at 22050 Hz; streamed files must be at 48000 Hz"},
+        {"broken streamed file", R"("sounds": [{"name": "Noise", "file": "sfx/garbage.wav", "stream": true}])",
+         "sound 'Noise': sound file 'sfx/garbage.wav' not a readable sound file"},
         {"missing field", R"("sounds": [{"name": "NoFile"}])", "sound 'NoFile': missing field 'file'"},
         {"misspelt field", R"("sounds": [{"name": "Typo", "file": "sfx/good.wav", "volumDb": -3}])",
          "sound 'Typo': unknown field 'volumDb'"},

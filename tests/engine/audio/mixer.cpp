@@ -226,4 +226,45 @@ TEST_F(MixerTest, AStreamedSoundPlaysTheSameSamplesAsADecodedOne) {
     EXPECT_NEAR(PeakDb(streamed, 0, 0.1, 1.4), 20 * std::log10(0.3), 0.05);
 }
 
+TEST_F(MixerTest, AStreamAtAnotherRateIsConvertedAsItIsRead) {
+    const struct {
+        int rate;
+        bool loop;
+    } cases[] = {{22050, false}, {44100, false}, {96000, false}, {44100, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + (c.loop ? " looping" : ""));
+        sound = std::make_unique<SoundEngine>();
+        const std::string file = "amb/rate" + std::to_string(c.rate) + ".wav";
+        AudioTest::WriteSound(root() / file, AudioTest::Sine(0.5, 0.3, 441, c.rate));
+        const std::string bank = std::string(R"({"sounds": [{"name": "Streamed", "file": ")") + file +
+                                 R"(", "stream": true, "loop": )" + (c.loop ? "true" : "false") + R"(},
+                                    {"name": "Decoded", "file": ")" + file + R"(", "loop": )" + (c.loop ? "true" : "false") + R"(}],
+            "events": [{"name": "Play_Streamed", "actions": [{"play": "Streamed"}]},
+                       {"name": "Play_Decoded", "actions": [{"play": "Decoded"}]}]})";
+        ASSERT_TRUE(LoadBank("rate" + std::to_string(c.rate) + (c.loop ? "loop" : ""), bank));
+        std::uint64_t end = 0;
+        const std::uint64_t start = sound->RenderedFrames();
+        sound->PostEvent("Play_Streamed", nullptr, NotifyEndOfEvent, [&](const Notification& n) { end = n.renderFrame; });
+        const auto streamed = Render(1.2);
+        const std::uint64_t ended = end;
+        sound->StopAll();
+        Render(0.01);
+        sound->PostEvent("Play_Decoded", nullptr);
+        const auto decoded = Render(1.2);
+        // Up to the last few frames, where the two may round the length apart by one.
+        double worst = 0;
+        for (std::size_t i = 0; i < 2 * 23990; ++i)
+            worst = std::max(worst, std::fabs(static_cast<double>(streamed[i]) - decoded[i]));
+        EXPECT_LT(worst, 1e-4) << "the same sound, sample for sample";
+
+        if (c.loop) {
+            EXPECT_EQ(ended, 0u) << "a looping stream plays on";
+            EXPECT_NEAR(PeakDb(streamed, 0, 0.6, 1.2), 20 * std::log10(0.3), 0.1);
+        } else {
+            EXPECT_NEAR(static_cast<double>(ended - start), 24000, 480) << "ends after half a second";
+            EXPECT_EQ(PeakDb(streamed, 0, 0.52, 1.2), -96.3);
+        }
+    }
+}
+
 }  // namespace
