@@ -114,8 +114,8 @@ public:
             static const std::set<std::string, std::less<>> sections = {
                 "buses", "attenuations", "parameters", "states", "switches",
                 "sounds", "containers", "triggers", "events"};
-            if (!sections.count(it.key())) Problem("bank", "", "unknown section " + Quoted(it.key()));
-            else if (!it->is_array()) Problem(it.key(), "", "must be a list");
+            if (!sections.count(it.key())) Problem("", "", "unknown section " + Quoted(it.key()));
+            else if (!it->is_array()) Problem("", "", "section " + Quoted(it.key()) + " must be a list");
         }
         Each(root, "buses", "bus", [&](const Json& e) { ReadBus(e); });
         Each(root, "attenuations", "attenuation", [&](const Json& e) { ReadAttenuation(e); });
@@ -157,7 +157,7 @@ private:
     }
 
     void Problem(const std::string& kind, const std::string& name, const std::string& what) {
-        std::string message = shown + ": " + kind + (name.empty() ? "" : " " + Quoted(name)) + ": " + what;
+        std::string message = shown + ": " + (kind.empty() ? "" : kind + (name.empty() ? "" : " " + Quoted(name)) + ": ") + what;
         Log::Error(message);
         bank.problems.push_back(std::move(message));
     }

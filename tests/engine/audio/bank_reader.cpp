@@ -75,7 +75,8 @@ TEST_F(BankReaderTest, EachBrokenEntryIsRefusedWithItsMessageWhileTheRestPlays) 
          "event 'Sting': action 0 posts unknown trigger 'Bell'"},
         {"unknown action", R"("events": [{"name": "Odd", "actions": [{"dance": "Good"}]}])",
          "event 'Odd': action 0 is none of play, stop, setState, setSwitch, trigger"},
-        {"unknown section", R"("music": [])", "bank: unknown section 'music'"},
+        {"unknown section", R"("music": [])", "unknown section 'music'"},
+        {"section not a list", R"("states": {"group": "Mood"})", "section 'states' must be a list"},
     };
     int index = 0;
     for (const BrokenCase& c : cases) {
