@@ -492,6 +492,23 @@ void Mixer::MixBatched() {
     }
 }
 
+// The master's last step: a peak limiter that holds the output at full scale.
+// It takes any over at once and lets go over about 100 ms, so a mix that adds
+// up past 0 dBFS is turned down instead of clipped; below full scale it does
+// nothing.
+void Mixer::Limit(const float* l, const float* r, float* interleaved) {
+    const int n = settings.blockFrames;
+    const float release = std::exp(-1.0f / (0.1f * static_cast<float>(settings.sampleRate)));
+    float envelope = limiterEnvelope;
+    for (int k = 0; k < n; ++k) {
+        envelope = std::max(std::max(std::fabs(l[k]), std::fabs(r[k])), envelope * release);
+        const float gain = envelope > 1.0f ? 1.0f / envelope : 1.0f;
+        interleaved[2 * k] = l[k] * gain;
+        interleaved[2 * k + 1] = r[k] * gain;
+    }
+    limiterEnvelope = envelope;
+}
+
 void Mixer::MixBuses(float* interleaved) {
     const int n = settings.blockFrames;
     const float inv = 1.0f / static_cast<float>(n);
@@ -540,10 +557,7 @@ void Mixer::MixBuses(float* interleaved) {
                 p.right[static_cast<std::size_t>(k)] += r[k];
             }
         } else {
-            for (int k = 0; k < n; ++k) {
-                interleaved[2 * k] = l[k];
-                interleaved[2 * k + 1] = r[k];
-            }
+            Limit(l, r, interleaved);
         }
         std::fill(b.left.begin(), b.left.end(), 0.0f);
         std::fill(b.right.begin(), b.right.end(), 0.0f);

@@ -3,8 +3,8 @@
 // command queue, works out each voice's gain, pan, pitch and low-pass from its
 // sound, the game parameters, its emitter and the listener, keeps the voices
 // beyond the audible limit virtual (advancing in time, unmixed), mixes the rest
-// into their buses, runs the buses' fades and filters up the tree and meters
-// them. Every buffer is made in the constructor; RenderBlock allocates nothing
+// into their buses, runs the buses' fades and filters up the tree, meters
+// them and limits the master to full scale. Every buffer is made in the constructor; RenderBlock allocates nothing
 // and takes no lock (queues and meters are atomics).
 #include <atomic>
 #include <cstdint>
@@ -59,6 +59,7 @@ private:
     void Notify(const Notice& notice);
     void MixBatched();
     void MixBuses(float* interleaved);
+    void Limit(const float* left, const float* right, float* interleaved);
     float Parameter(int emitter, int index) const;
 
     SoundEngineSettings settings;
@@ -76,6 +77,7 @@ private:
     std::vector<Batched> batched;          // this block's voices mixed eight at a time
     int batchedCount = 0;
     Vector3 listenerPosition{0, 0, 0}, listenerRight{1, 0, 0};
+    float limiterEnvelope = 0;             // the master's recent peak, falling back over ~100 ms
     std::uint64_t blockStart = 0;
     std::uint64_t started = 0;
     std::atomic<std::uint64_t> rendered{0};

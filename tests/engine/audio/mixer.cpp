@@ -174,13 +174,15 @@ TEST_F(MixerTest, AHeardVoiceKeepsItsPlaceAgainstASlightlyLouderOne) {
 }
 
 // Low-passed mono voices are mixed eight at a time, the rest one by one: any
-// count of like voices must sound like that many times one of them.
+// count of like voices must sound like that many times one of them (kept
+// quiet enough that the master's limiter stays out of it).
 TEST_F(MixerTest, LikeVoicesAddUpWhateverTheirCount) {
     auto render = [&](int voices) {
         sound = std::make_unique<SoundEngine>();
         EXPECT_TRUE(LoadBank("alike", R"({"attenuations": [{"name": "Far", "volumeDb": [[0, 0], [20, -20]],
                                                              "lowPassHz": [[0, 12000], [20, 800]]}],
-            "sounds": [{"name": "Hum", "file": "sfx/tone.wav", "loop": true, "attenuation": "Far", "lowPassHz": 5000}],
+            "sounds": [{"name": "Hum", "file": "sfx/tone.wav", "loop": true, "attenuation": "Far", "lowPassHz": 5000,
+                        "volumeDb": -30}],
             "events": [{"name": "Play_Hum", "actions": [{"play": "Hum"}]}]})"));
         std::vector<Engine::GameObject*> objects;
         for (int i = 0; i < voices; ++i) {
@@ -204,7 +206,7 @@ TEST_F(MixerTest, LikeVoicesAddUpWhateverTheirCount) {
         ASSERT_EQ(many.size(), one.size());
         double worst = 0;
         for (std::size_t i = 0; i < one.size(); ++i) worst = std::max(worst, std::fabs(static_cast<double>(many[i]) - count * static_cast<double>(one[i])));
-        EXPECT_LT(worst, 1e-4 * count);
+        EXPECT_LT(worst, 1e-5 * count);
     }
 }
 

@@ -50,6 +50,22 @@ TEST_F(SoundEngineTest, APostedEventIsHeardAtTheSoundsAndBussesLevel) {
     }
 }
 
+TEST_F(SoundEngineTest, AMixPastFullScaleIsTurnedDownNotClipped) {
+    ASSERT_TRUE(LoadBank("loud", R"({"sounds": [{"name": "Tone", "file": "sfx/tone.wav", "loop": true}],
+        "events": [{"name": "Play_Tone", "actions": [{"play": "Tone"}]}]})"));
+    const PlayingId first = sound->PostEvent("Play_Tone", nullptr);
+    sound->PostEvent("Play_Tone", nullptr);  // in phase: the sum peaks at +6 dBFS
+    auto out = Render(0.5);
+    float peak = 0;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    EXPECT_LE(peak, 1.0f) << "never past full scale";
+    EXPECT_NEAR(PeakDb(out, 0, 0.1, 0.5), 0, 0.1) << "held at full scale, not turned further down";
+    EXPECT_NEAR(sound->BusLevel("master"), 6.02, 0.1) << "the meter shows the mix before the limiter";
+    sound->StopPlaying(first);
+    out = Render(0.6);
+    EXPECT_NEAR(PeakDb(out, 0, 0.5, 0.6), 0, 0.05) << "one tone alone is let through untouched once released";
+}
+
 TEST_F(SoundEngineTest, AnUnknownEventPostsNothingAndSaysWhich) {
     ASSERT_TRUE(LoadBank("b", R"({"events": [{"name": "Known", "actions": []}]})"));
     Engine::CapturingLogSink log;
