@@ -1,10 +1,12 @@
 // Broken banks and sound files: each entry is refused with a message naming
 // the bank and the entry, and the rest of the bank still plays.
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound_bank.h"
+#include "engine/content/json_file.h"
 #include "engine/log/log.h"
 #include "tests/engine/audio/audio_fixture.h"
 
@@ -121,6 +123,25 @@ TEST_F(BankReaderTest, TheProblemsAreKeptWithTheBankAndTheGoodEntriesRemain) {
     EXPECT_EQ(bank->sounds[0].name, "Good");
     ASSERT_EQ(bank->events.size(), 1u);
     EXPECT_EQ(bank->events[0].actions.size(), 1u) << "the event keeps its good action";
+}
+
+// The bank shown in docs/architecture.md is a working bank.
+TEST_F(BankReaderTest, TheDocumentedExampleLoadsWithoutAProblem) {
+    std::ifstream doc(std::string(QF_SOURCE_DIR) + "/docs/architecture.md");
+    const std::string text((std::istreambuf_iterator<char>(doc)), std::istreambuf_iterator<char>());
+    const auto section = text.find("## Sound (`engine/audio/`)");
+    ASSERT_NE(section, std::string::npos);
+    const auto start = text.find("```json\n", section);
+    ASSERT_NE(start, std::string::npos);
+    const auto end = text.find("```", start + 8);
+    const std::string json = text.substr(start + 8, end - start - 8);
+    const Engine::Json bank = Engine::Json::parse(json);
+    for (const auto& sound : bank["sounds"])
+        AudioTest::WriteSound(root() / sound["file"].get<std::string>(), AudioTest::Sine(2.0, 0.5));
+    Engine::CapturingLogSink log;
+    ASSERT_TRUE(LoadBank("documented", json));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    EXPECT_NE(sound->PostEvent("Play_Footstep", nullptr), 0u);
 }
 
 TEST_F(BankReaderTest, LoadingTheSameBankTwiceAddsItOnce) {
