@@ -18,7 +18,9 @@
 // Objects. A scene object that sounds are posted on is an emitter: registered
 // by AudioEmitter (or RegisterEmitter), its position follows its Transform
 // every frame. Posts without an object (null) play at the listener, unpanned.
-// The listener is the object with AudioListener (or SetListener).
+// The listener is the object with AudioListener (or SetListener). Add the
+// engine to the objects' World as a System: that is how it follows them and
+// hears of their destruction.
 //
 // Rendering. OpenDevice plays through SDL's audio device; without one the game
 // runs silently (said once in the log). RenderOffline runs the same mixer into
