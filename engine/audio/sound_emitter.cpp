@@ -1,0 +1,19 @@
+#include "engine/audio/sound_emitter.h"
+
+#include "engine/audio/sound_engine.h"
+#include "engine/core/world.h"
+#include "engine/reflect/describe.h"
+
+namespace Engine::Audio {
+
+void SoundEmitter::Describe(TypeBuilder<SoundEmitter>& t) { t.template Base<Component>(); }
+
+void SoundEmitter::OnEnable() {
+    if (auto* sound = world().GetSystem<SoundEngine>()) sound->RegisterEmitter(*gameObject());
+}
+
+void SoundEmitter::OnDisable() {
+    if (auto* sound = world().GetSystem<SoundEngine>()) sound->UnregisterEmitter(*gameObject());
+}
+
+}  // namespace Engine::Audio
