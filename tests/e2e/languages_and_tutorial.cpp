@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "inventory/item_flags.h"
+#include "survival/player_dies.h"
 #include "tests/e2e/game_run.h"
 
 namespace {
@@ -36,6 +37,11 @@ TEST(Languages, TheConsoleSwitchesEveryTextOnScreenToDanishAndBackAtOnce) {
     EXPECT_EQ(TextOf(run.Object("Stamina Word")), "Kræfter");
     EXPECT_EQ(SaveLabel(run), "Gem");
     EXPECT_EQ(TextOf(run.Object("Hint")), "Hold fingeren på engen for at gå derhen.");
+    // The death screen was inactive during the switch: it is Danish once shown.
+    run.Object("Survival").GetComponent<PlayerDies>()->DieScreen->SetActive(true);
+    EXPECT_EQ(TextOf(run.Object("Title")), "Vandringen er slut");
+    EXPECT_EQ(TextOf(run.Object("Start Again").transform().Find("Label")->gameObject()), "Begynd forfra");
+    run.Object("Death Screen").SetActive(false);
 
     Game::_instance->hostConsole()->ExecuteCommand("language en");
     EXPECT_EQ(TextOf(run.Object("Mother Label")), "Mother");
