@@ -15,8 +15,8 @@ const Engine::Json& Fields(const Engine::Json& doc, Engine::ContentPlace& place)
 std::vector<Translation> ReadEntries(const std::filesystem::path& root, const std::string& file) {
     const Engine::Json doc = Engine::ReadJsonFile(root / file, file);
     Engine::NamedPlace place(file);
-    const Engine::Json& list =
-        Engine::RequiredKey(Fields(doc, place), "Translations", Engine::JsonKind::List, "a list of translations", place);
+    const Engine::Json& list = Engine::RequiredKey(Fields(doc, place), "Translations", Engine::JsonKind::List,
+                                                   "a list of translations", place);
     std::vector<Translation> entries;
     entries.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {

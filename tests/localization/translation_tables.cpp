@@ -13,7 +13,8 @@ namespace {
 using Quillfen::Localization::TranslationTables;
 
 TEST(TranslationTables, ReadsBothTablesAsAuthoredAndAnswersWhichLackAKey) {
-    const auto tables = TranslationTables::Read(std::filesystem::path(QF_SOURCE_DIR) / "tests/localization/fixture/broken");
+    const auto fixture = std::filesystem::path(QF_SOURCE_DIR) / "tests/localization/fixture/broken";
+    const auto tables = TranslationTables::Read(fixture);
     ASSERT_EQ(tables.tables().size(), 2u);
     EXPECT_EQ(tables.tables()[0].language, "EnglishUS");
     EXPECT_EQ(tables.tables()[1].file, "loc/Danish.asset");
