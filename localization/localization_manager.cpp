@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/asset/asset_database.h"
+#include "engine/content/content_error.h"
 #include "engine/log/log.h"
 #include "localization/language.h"
 #include "localization/localization.h"
@@ -37,7 +38,14 @@ void LoadFromResources(Shared& state) {
         Engine::Log::Error("Localization: no content to load the translation tables from");
         return;
     }
-    auto loc = std::dynamic_pointer_cast<Localization>(state.resources->LoadResource(Localization::kResourceName));
+    std::shared_ptr<Localization> loc;
+    try {
+        loc = std::dynamic_pointer_cast<Localization>(state.resources->LoadResource(Localization::kResourceName));
+    } catch (const Engine::ContentError& e) {
+        // Broken tables leave every text showing the error text; the message names the file at fault.
+        Engine::Log::Error(std::string("Localization: the translation tables cannot be read: ") + e.what());
+        return;
+    }
     if (!loc) {
         Engine::Log::Error(std::string("manifest.json: resource \"") + Localization::kResourceName +
                            "\" is missing or not a Quillfen.Localization.Localization");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -101,6 +102,20 @@ TEST(LocalizationManager, WithoutTheResourceEveryTextIsTheErrorTextAndTheCauseIs
     int causes = 0;
     for (const Engine::LogEntry& e : log.Entries()) causes += e.message.find("Localizations") != std::string::npos;
     EXPECT_EQ(causes, 1);
+}
+
+TEST(LocalizationManager, BrokenTablesAreReportedWithTheFileAtFaultAndTheGameGoesOn) {
+    QuillfenTest::ContentFolder content;
+    WriteTables(content, "Danish");
+    std::filesystem::remove(content.path() / "loc/Danish.asset");
+    Engine::AssetDatabase assets(QuillfenTest::GameTypes(), content.path());
+    assets.AddResource("Localizations", "loc/Localizations.asset");
+    Quillfen::Localization::ScopedLocalizationResources bound(assets);
+    Engine::CapturingLogSink log;
+
+    EXPECT_EQ(LocalizationManager::GetTranslation("hud_child"), LocalizationManager::kMissingText);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the translation tables cannot be read"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "loc/Danish.asset"));
 }
 
 }  // namespace
