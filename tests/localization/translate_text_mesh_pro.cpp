@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/reflect/type_info.h"
 #include "tests/localization/language_fixture.h"
 
 namespace {
@@ -54,6 +55,17 @@ TEST(TranslateTextMeshPro, AnUnknownKeyShowsTheErrorText) {
     Engine::UI::Text& broken = labels.Label("hud_sav", true, true, languages.changed);
     EXPECT_EQ(broken.text, Quillfen::Localization::LocalizationManager::kMissingText);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Missing Localization hud_sav"));
+}
+
+TEST(Localization, ALanguageButtonsWiredCallSwitchesWithTheTableAsItsArgument) {
+    QuillfenTest::Languages languages;
+    QuillfenTest::LabelWorld labels;
+    Engine::UI::Text& save = labels.Label("hud_save", true, true, languages.changed);
+    const Engine::MethodInfo* method =
+        QuillfenTest::GameTypes().Find<Quillfen::Localization::Localization>()->FindMethod("SetCurrentLanguage");
+    ASSERT_NE(method, nullptr);
+    method->invoke(*languages.loc, Engine::Argument{Engine::Ref<Engine::Object>(languages.danish.get())});
+    EXPECT_EQ(save.text, "Gem");
 }
 
 TEST(Localization, SetCurrentLanguageWithoutALanguageKeepsTheCurrentOneAndRaisesNothing) {
