@@ -162,7 +162,7 @@ private:
 
     void ExpectEnd(const BodyLine& l, const std::vector<Token>& tokens, std::size_t pos, const char* after) {
         if (tokens[pos].kind != TokenKind::End)
-            ctx.Fail(l.line, tokens[pos].column, std::string("unexpected ") + std::string(TokenName(tokens[pos].kind)) + " after " + after);
+            ctx.Fail(l.line, tokens[pos].column, std::string("expected '>>' after ") + after + ", found " + std::string(TokenName(tokens[pos].kind)));
     }
 
     /// A condition "<<if expr>>"-style: tokens after the keyword.
@@ -235,6 +235,12 @@ private:
         ++next;
     }
 
+    int ParameterCount(std::string_view name) const {
+        if (name == "visited" || name == "visited_count") return 1;
+        const Function* f = ctx.options.library ? ctx.options.library->Find(name) : nullptr;
+        return f ? f->parameterCount : -1;
+    }
+
     /// "<<name a b c>>" or "<<name(a, b, c)>>".
     void CallStatement(std::vector<Instruction>& out, const BodyLine& l, const std::vector<Token>& tokens, int depth) {
         std::vector<StaticType> arguments;
@@ -252,9 +258,13 @@ private:
                 ctx.Fail(l.line, tokens[pos].column, "expected ')' or ',' in the call's arguments, found " + std::string(TokenName(tokens[pos].kind)));
             ++pos;
         } else {
+            // A function of one parameter takes the whole rest as its expression
+            // (<<event "Farmer" + $name>>); others take terms (<<inventory_add 3 -1>>).
+            const bool whole = ParameterCount(tokens[0].text) == 1;
             while (tokens[pos].kind != TokenKind::End) {
                 if (tokens[pos].kind == TokenKind::Comma) { ++pos; continue; }
-                arguments.push_back(CompileTerm(ctx, tokens, pos, l.line, depth + 1, out));
+                arguments.push_back(whole && arguments.empty() ? CompileExpression(ctx, tokens, pos, l.line, depth + 1, out)
+                                                               : CompileTerm(ctx, tokens, pos, l.line, depth + 1, out));
             }
         }
         ExpectEnd(l, tokens, pos, "the arguments");
@@ -301,6 +311,11 @@ private:
         }
         if (skip != SIZE_MAX) out[skip].offset = static_cast<std::int32_t>(out.size() - skip);
         for (std::size_t at : toEnd) out[at].offset = static_cast<std::int32_t>(out.size() - at);
+    }
+
+    static void GotoEnd(std::vector<Instruction>& out, std::size_t end, int line, int column) {
+        const std::size_t at = out.size();
+        Emit(out, Op::Goto, line, column).offset = static_cast<std::int32_t>(end - at);
     }
 
     struct Option {
@@ -364,10 +379,10 @@ private:
         }
         const int line = options.empty() ? lines[next - 1].line : options.front().line;
         Emit(out, Op::ShowOptions, line, indent + 1);
-        Emit(out, Op::Goto, line, indent + 1).offset = static_cast<std::int32_t>(end - (out.size() - 1));
+        GotoEnd(out, end, line, indent + 1);
         for (Option& o : options) {
             out.insert(out.end(), o.body.begin(), o.body.end());
-            Emit(out, Op::Goto, o.line, o.column).offset = static_cast<std::int32_t>(end - (out.size() - 1));
+            GotoEnd(out, end, o.line, o.column);
         }
     }
 

@@ -103,6 +103,7 @@ Step Execution::Next() {
             case Op::Pop: --top; break;
             case Op::Negate: stack[top - 1] = Value(-stack[top - 1].AsNumber()); break;
             case Op::Not: stack[top - 1] = Value(!stack[top - 1].AsBool()); break;
+            case Op::ToBool: stack[top - 1] = Value(stack[top - 1].AsBool()); break;
             case Op::Binary: {
                 Value right = Pop();
                 stack[top - 1] = Binary(static_cast<BinaryOp>(i.a), stack[top - 1], right, i);

@@ -57,6 +57,7 @@ public:
             ++pos;
             const std::size_t jump = Emit(Op::JumpIfTrueKeep);
             And(depth);
+            Emit(Op::ToBool);
             Patch(jump);
             left = StaticType::Bool;
         }
@@ -107,6 +108,7 @@ private:
             ++pos;
             const std::size_t jump = Emit(Op::JumpIfFalseKeep);
             Comparison(depth);
+            Emit(Op::ToBool);
             Patch(jump);
             left = StaticType::Bool;
         }

@@ -29,6 +29,7 @@ enum class Op : std::uint8_t {
     Pop,
     Negate,
     Not,
+    ToBool,           ///< replaces the top value by its bool reading
     Binary,           ///< a: BinaryOp
     Call,             ///< a: function slot, b: argument count; pushes the result when c is 1
     Visited,          ///< pops a node title, pushes whether it was visited
