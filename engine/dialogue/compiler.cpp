@@ -51,6 +51,22 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+/// The line without its comment: "//" at the start or after a blank, outside a quoted text.
+std::string_view WithoutComment(std::string_view s) {
+    bool inText = false;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (inText) {
+            if (s[i] == '\\') ++i;
+            else if (s[i] == '"') inText = false;
+        } else if (s[i] == '"') {
+            inText = true;
+        } else if (s[i] == '/' && s[i + 1] == '/' && (i == 0 || s[i - 1] == ' ' || s[i - 1] == '\t')) {
+            return s.substr(0, i);
+        }
+    }
+    return s;
+}
+
 bool IsTitleChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
 }
@@ -398,8 +414,8 @@ public:
 
     void Compile() {
         while (ReadLine()) {
-            const std::string_view t = Trim(current);
-            if (t.empty() || t.starts_with("//")) continue;
+            const std::string_view t = Trim(WithoutComment(current));
+            if (t.empty()) continue;
             Node(t);
         }
     }
@@ -453,22 +469,22 @@ private:
                 ctx.Error(headerLine, 1, "node header is not followed by '---'");
                 return;
             }
-            headerText = Trim(current);
-            while (headerText.empty() || headerText.starts_with("//")) {
+            headerText = Trim(WithoutComment(current));
+            while (headerText.empty()) {
                 if (!ReadLine()) {
                     ctx.Error(headerLine, 1, "node header is not followed by '---'");
                     return;
                 }
-                headerText = Trim(current);
+                headerText = Trim(WithoutComment(current));
             }
         }
         const int bodyLine = lineNumber;
         std::vector<BodyLine> body;
         bool terminated = false;
         while (ReadLine()) {
-            const std::string_view trimmed = Trim(current);
+            const std::string_view trimmed = Trim(WithoutComment(current));
             if (trimmed == "===") { terminated = true; break; }
-            if (trimmed.empty() || trimmed.starts_with("//")) continue;
+            if (trimmed.empty()) continue;
             BodyLine b;
             b.text = trimmed;
             b.line = lineNumber;
