@@ -4,6 +4,7 @@
 
 #include "core/register_types.h"
 #include "devtools/register_types.h"
+#include "engine/dialogue/register_types.h"
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
@@ -11,6 +12,7 @@
 #include "inventory/register_types.h"
 #include "player/register_types.h"
 #include "services/register_types.h"
+#include "story/register_types.h"
 #include "survival/register_types.h"
 
 namespace Engine {
@@ -20,8 +22,10 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterNavTypes(registry);
+    RegisterDialogueTypes(registry);
     Quillfen::RegisterCoreTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
+    Quillfen::RegisterStoryTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);

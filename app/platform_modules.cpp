@@ -3,6 +3,7 @@
 // here (see app/app_services.h).
 #include "app/app_services.h"
 #include "engine/core/world.h"
+#include "engine/dialogue/dialogue_script.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/pointer_events.h"
 #include "engine/platform/game_window.h"
@@ -83,6 +84,12 @@ private:
     bool connected = false;
 };
 
+// Dialogue scripts: ".dialogue" files load as script assets in every run.
+class DialogueModule final : public AppModule {
+public:
+    void Attach(World& world) override { Dialogue::RegisterDialogueLoaders(world.assets()); }
+};
+
 }  // namespace
 
 void AddSimulationModules(AppServices& services);  // app/simulation_modules.cpp
@@ -100,6 +107,9 @@ void AddPlatformModules(AppServices& services) {
     });
     services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
         return std::make_unique<UserInterfaceModule>();
+    });
+    services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
+        return std::make_unique<DialogueModule>();
     });
 }
 

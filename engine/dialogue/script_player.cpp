@@ -9,6 +9,10 @@
 
 namespace Engine::Dialogue {
 
+void ScriptPlayer::Start() {
+    if (!Scripts.empty()) Prepare();
+}
+
 void ScriptPlayer::UseProgram(std::shared_ptr<const Program> given) {
     program = std::move(given);
     programGiven = true;

@@ -43,6 +43,9 @@ public:
     /// The visited-node record the scripts consult; may be replaced as a whole.
     VisitRecord& VisitedNodes() { return visits; }
 
+    /// Compiles the scripts, so their errors are reported when the scene starts.
+    void Start() override;
+
     /// Plays `program` instead of compiling Scripts (tools, tests).
     void UseProgram(std::shared_ptr<const Program> program);
     /// Compiles Scripts when needed, logging every diagnostic; false when there are errors.

@@ -14,6 +14,7 @@
 
 #include "app/game_types.h"
 #include "engine/core/world.h"
+#include "engine/dialogue/dialogue_script.h"
 #include "engine/log/log.h"
 #include "engine/nav/scene_bake.h"
 #include "engine/reflect/type_info.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
                 const auto file = Engine::BakeSceneFile(types, content, scene, settings, [](Engine::World& w) {
                     Engine::RegisterRenderLoaders(w.assets());
                     Engine::RegisterUILoaders(w.assets());
+                    Engine::Dialogue::RegisterDialogueLoaders(w.assets());
                 });
                 std::printf("%s: wrote %s\n", scene.c_str(), file.string().c_str());
             } catch (const std::exception& e) {
