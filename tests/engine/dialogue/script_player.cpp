@@ -161,6 +161,9 @@ public:
 };
 
 TEST(EngineDialoguePlayer, LinesAllocateNothingOnceTheDialogueRuns) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "routine frames are not recycled under AddressSanitizer";
+#endif
     Stage stage("title: Loop_O\n---\nline.one\n<<set $i to $i + 1>>\n<<if $i % 2 == 0 and visited(\"Loop_O\")>>\nline.even\n<<endif>>\n"
                 "-> option.a\n    line.a\n-> option.b\n<<camera pan>>\n<<jump Loop_O>>\n===\n");
     auto& quiet = stage.world->CreateGameObject("Quiet").AddComponent<QuietPresenter>();
