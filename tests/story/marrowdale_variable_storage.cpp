@@ -116,9 +116,11 @@ TEST(StoryVariableStorage, VariablesOfEveryKindSurviveASaveAndALoad) {
                             manager);
         first.values["PlayerStamina"]->Value = 33;
         first.Play("A_O");
+        first.storage->SetValue("$alias", Value::VariableName("$eggs"));
         manager->SaveCurrentState("Auto");
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Unhandled type: Null"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Unhandled type: Variable"));
     auto reloaded = saves.NewManager();
     reloaded->Load("Auto");
     DialogueScene second("", reloaded);
@@ -126,6 +128,7 @@ TEST(StoryVariableStorage, VariablesOfEveryKindSurviveASaveAndALoad) {
     EXPECT_EQ(second.storage->GetValue("$farmer_name"), Value("Odo"));
     EXPECT_EQ(second.storage->GetValue("$eggs"), Value(3.5f));
     EXPECT_TRUE(second.storage->GetValue("$nothing").IsNull()) << "a null variable is not saved";
+    EXPECT_TRUE(second.storage->GetValue("$alias").IsNull()) << "nor one naming a variable";
     EXPECT_EQ(second.values["KidMorale"]->Value, 61);
     EXPECT_EQ(second.values["KidPlayful"]->Value, 2);
     EXPECT_EQ(second.values["PlayerStamina"]->Value, 33);

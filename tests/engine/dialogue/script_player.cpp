@@ -65,6 +65,40 @@ TEST(EngineDialoguePlayer, PlayingAgainStopsTheRoutinesOfRunnerAndPresenter) {
               (std::vector<std::string>{"DialogStarted", "Line one @A_O", "DialogStarted", "Line b @B_O", "NodeComplete ", "DialogComplete"}));
 }
 
+TEST(EngineDialoguePlayer, TheSpeakerComesFromTheNodeTitlesEnding) {
+    struct Speaker {
+        const char* node;
+        int index;
+    };
+    const std::vector<Speaker> cases = {{"Farmer_M", 0}, {"Farmer_K", 1}, {"Farmer_O", 2}, {"Well_K_M", 0},
+                                        {"Well_M_K", 1}, {"_O", 2}, {"Farmer_m", -1}, {"Farmer", -1}, {"", -1}};
+    Stage stage("");
+    for (const Speaker& c : cases) {
+        CapturingLogSink log;
+        stage.presenter->CurrentNodeName = c.node;
+        EXPECT_EQ(stage.presenter->SpeakerIndex(), c.index) << c.node;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "names no speaker"), c.index < 0) << c.node;
+    }
+}
+
+TEST(EngineDialoguePlayer, ThePresenterKnowsTheRunningNodeAtEachStep) {
+    struct NodeNames : JournalPresenter {
+        std::vector<std::string> seen;
+        Routine RunLine(LineView line) override {
+            seen.push_back(CurrentNodeName + "/" + std::string(line.Node));
+            co_return;
+        }
+        Routine NodeComplete(std::string_view next) override {
+            seen.push_back(CurrentNodeName + ">" + std::string(next));
+            co_return;
+        }
+    };
+    Stage stage("title: A_M\n---\na\n<<jump B_K>>\n===\ntitle: B_K\n---\nb\n===\n");
+    auto& names = stage.world->CreateGameObject("Names").AddComponent<NodeNames>();
+    stage.player->Play(names, "A_M");
+    EXPECT_EQ(names.seen, (std::vector<std::string>{"A_M/A_M", "A_M>B_K", "B_K/B_K", "B_K>"}));
+}
+
 TEST(EngineDialoguePlayer, RefusesAnUnknownStartNode) {
     CapturingLogSink log;
     Stage stage(kTwoSlowLines);
