@@ -74,9 +74,6 @@ public:
     void Save() override;
     void Load() override;
 
-    /// The kept variables, in the order of their first write.
-    const std::vector<std::pair<std::string, Engine::Dialogue::Value>>& Variables() const { return variables; }
-
     /// True when a and b differ by less than a millionth of the larger magnitude
     /// (and never less than eight times the smallest positive float).
     static bool Approximately(float a, float b);

@@ -48,10 +48,8 @@ public:
     /// Picks option `index` (0-based) of the set on show; false when no set waits
     /// for a choice or the index is outside it.
     bool Choose(int index);
-    bool AwaitingChoice() const { return state == State::Choosing; }
     /// Ends the run at once: Next gives End from now on, and no visit is recorded.
     void Halt();
-    bool Running() const { return state != State::Idle; }
     /// Title of the node running now ("" before the first).
     std::string_view CurrentNode() const;
     const Program* LoadedProgram() const { return program.get(); }

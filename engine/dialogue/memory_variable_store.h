@@ -19,9 +19,6 @@ public:
     void Clear() override;
     void ResetToDefaults() override { Clear(); }
 
-    /// Every variable, in the order of its first write.
-    const std::vector<std::pair<std::string, Value>>& Variables() const { return variables; }
-
 private:
     std::vector<std::pair<std::string, Value>> variables;
     TextMap<std::size_t> index;

@@ -48,7 +48,6 @@ public:
     /// Chooses option `index` (0-based). A second call, a call after the set is
     /// over or an index outside the set is a logged error that ends the dialogue.
     void operator()(int index) const;
-    explicit operator bool() const { return player != nullptr; }
 
 private:
     ScriptPlayer* player = nullptr;

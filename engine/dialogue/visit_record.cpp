@@ -24,9 +24,4 @@ void VisitRecord::Set(std::string_view title, int count) {
     entries.emplace_back(std::string(title), count);
 }
 
-void VisitRecord::Clear() {
-    entries.clear();
-    index.clear();
-}
-
 }  // namespace Engine::Dialogue

@@ -21,7 +21,6 @@ public:
     void Set(std::string_view title, int count);
     /// Titles and counts, in the order they were first recorded.
     const std::vector<std::pair<std::string, int>>& Entries() const { return entries; }
-    void Clear();
 
 private:
     std::vector<std::pair<std::string, int>> entries;
