@@ -1,6 +1,7 @@
 // The runner on a real world: when a dialogue counts as running, what start
 // and stop do to routines, misused choosers, and dialogues that never wait.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,43 @@ TEST(EngineDialoguePlayer, StopCompletesTheDialogueAndRunsNoFurtherStep) {
     EXPECT_EQ(stage.presenter->journal, (std::vector<std::string>{"DialogStarted", "Line one @A_O", "DialogComplete"}));
     stage.player->Stop(*stage.presenter);
     EXPECT_EQ(stage.presenter->journal.size(), 3u) << "stopping when nothing runs does nothing";
+}
+
+/// Stops its dialogue from inside its first line, or plays the next one from inside DialogComplete.
+struct ReentrantPresenter : JournalPresenter {
+    ScriptPlayer* player = nullptr;
+    bool stopInLine = false;
+    std::string playNext;  ///< Started from DialogComplete when set.
+    Routine RunLine(LineView line) override {
+        journal.push_back("Line " + std::string(line.Text));
+        if (stopInLine) player->Stop(*this);
+        co_await NextFrame{};
+    }
+    Routine DialogComplete() override {
+        journal.push_back("DialogComplete");
+        if (!playNext.empty()) player->Play(*this, std::exchange(playNext, {}));
+        co_return;
+    }
+};
+
+TEST(EngineDialoguePlayer, APresenterMayStopOrChainDialoguesFromItsOwnSteps) {
+    Stage stage(kTwoSlowLines + "title: B_O\ntags: start\n---\nb\n===\n");
+    auto& reentrant = stage.world->CreateGameObject("Reentrant").AddComponent<ReentrantPresenter>();
+    reentrant.player = stage.player;
+    reentrant.stopInLine = true;
+    stage.player->Play(reentrant, "A_O");
+    for (int i = 0; i < 10; ++i) stage.world->Step(0.02f);
+    EXPECT_FALSE(stage.player->IsRunning());
+    EXPECT_EQ(reentrant.journal, (std::vector<std::string>{"DialogStarted", "Line one", "DialogComplete"}));
+
+    reentrant.journal.clear();
+    reentrant.stopInLine = false;
+    reentrant.playNext = "B_O";
+    stage.player->Play(reentrant, "A_O");
+    for (int i = 0; i < 20 && stage.player->IsRunning(); ++i) stage.world->Step(0.02f);
+    EXPECT_FALSE(stage.player->IsRunning());
+    EXPECT_EQ(reentrant.journal, (std::vector<std::string>{"DialogStarted", "Line one", "Line two", "NodeComplete ", "DialogComplete",
+                                                           "DialogStarted", "Line b", "NodeComplete ", "DialogComplete"}));
 }
 
 TEST(EngineDialoguePlayer, PlayingAgainStopsTheRoutinesOfRunnerAndPresenter) {
