@@ -19,8 +19,10 @@ struct StatementFailed {};
 enum class StaticType { Unknown, Number, String, Bool, Null };
 
 struct NodeReference {
-    std::uint32_t title = 0;  ///< Text index of the title.
-    std::uint32_t file = 0, line = 0, column = 0;
+    std::uint32_t title = 0;   ///< Text index of the title.
+    std::uint32_t file = 0;    ///< Where the reference is written.
+    std::uint32_t line = 0;    ///< 1-based.
+    std::uint32_t column = 0;  ///< 1-based.
 };
 
 struct CompileContext {

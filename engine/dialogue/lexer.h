@@ -19,7 +19,7 @@ enum class TokenKind : std::uint8_t {
 };
 
 struct Token {
-    TokenKind kind = TokenKind::End;
+    TokenKind kind = TokenKind::End;  ///< What was read.
     std::string text;  ///< Identifiers and variables as written (with "$"); strings unescaped.
     float number = 0;  ///< Numbers.
     int column = 0;    ///< 1-based column in the source line.

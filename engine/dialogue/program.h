@@ -50,14 +50,14 @@ enum class Op : std::uint8_t {
 enum class BinaryOp : std::uint8_t { Add, Subtract, Multiply, Divide, Modulo, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 struct Instruction {
-    Op op = Op::Pop;
+    Op op = Op::Pop;         ///< What it does.
     std::uint8_t c = 0;      ///< Call: 1 when the result is kept.
     std::uint16_t b = 0;     ///< Call: argument count.
     std::uint32_t a = 0;     ///< A text, node or function index, or a BinaryOp.
     std::int32_t offset = 0; ///< Jumps: target minus this instruction's index.
     float number = 0;        ///< PushNumber.
-    std::uint32_t line = 0;  ///< Source line, for messages at run time.
-    std::uint32_t column = 0;
+    std::uint32_t line = 0;    ///< Source line, for messages at run time.
+    std::uint32_t column = 0;  ///< Source column.
 };
 
 struct Node {
@@ -71,7 +71,9 @@ struct Node {
 /// Where a translation key is used, for checks against the translation tables.
 struct KeyUse {
     std::uint32_t text = 0;  ///< Text index of the key.
-    std::uint32_t file = 0, line = 0, column = 0;
+    std::uint32_t file = 0;  ///< Index into Program::files.
+    std::uint32_t line = 0;  ///< 1-based line.
+    std::uint32_t column = 0;  ///< 1-based column of the key's first character.
 };
 
 struct Program {
