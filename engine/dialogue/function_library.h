@@ -45,6 +45,8 @@ public:
     const Function* Find(std::string_view name) const;
     /// Changes whenever a function is added or replaced, so programs compiled against an older library are rebuilt.
     std::uint64_t Version() const { return version; }
+    /// Every function, in the order of first registration.
+    const std::vector<Function>& Functions() const { return functions; }
 
 private:
     std::vector<Function> functions;
