@@ -106,11 +106,19 @@ void ScriptPlayer::Choose(std::uint64_t chooserTicket, int index) {
     chosen = index;
 }
 
-bool ScriptPlayer::Current(const Ref<Presenter>& presenter, std::uint64_t runGeneration) const {
-    return running && generation == runGeneration && presenter;
+bool ScriptPlayer::Current(const Ref<Presenter>& presenter, std::uint64_t runGeneration) {
+    if (!running || generation != runGeneration) return false;
+    if (presenter) return true;
+    Log::Warning("dialogue runner: the presenter was destroyed; the dialogue ends", this);
+    running = false;
+    execution->Halt();
+    return false;
 }
 
 Routine ScriptPlayer::Run(Ref<Presenter> presenter, std::uint64_t runGeneration) {
+    // The presenter's routines run on this object: its memory must outlive them
+    // even when it is destroyed meanwhile (it then reads as empty and the run ends).
+    const std::shared_ptr<Presenter> keepAlive = presenter.Lock();
     step = StartRoutine(presenter->DialogStarted());
     if (step.IsRunning()) co_await step;
     int instant = 0;

@@ -65,8 +65,8 @@ public:
 
 private:
     Routine Run(Ref<Presenter> presenter, std::uint64_t generation);
-    /// False when this run was stopped or replaced, or its presenter is gone.
-    bool Current(const Ref<Presenter>& presenter, std::uint64_t generation) const;
+    /// False when this run was stopped or replaced, or its presenter is gone (which ends the run).
+    bool Current(const Ref<Presenter>& presenter, std::uint64_t generation);
 
     FunctionLibrary library;
     VisitRecord visits;

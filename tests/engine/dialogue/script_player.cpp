@@ -137,6 +137,19 @@ TEST(EngineDialoguePlayer, ThePresenterKnowsTheRunningNodeAtEachStep) {
     EXPECT_EQ(names.seen, (std::vector<std::string>{"A_M/A_M", "A_M>B_K", "B_K/B_K", "B_K>"}));
 }
 
+TEST(EngineDialoguePlayer, ADestroyedPresenterEndsTheDialogue) {
+    CapturingLogSink log;
+    Stage stage(kTwoSlowLines);
+    auto& elsewhere = stage.world->CreateGameObject("Overlay").AddComponent<JournalPresenter>();
+    elsewhere.framesPerLine = 3;
+    stage.player->Play(elsewhere, "A_O");
+    stage.world->Step(0.02f);
+    stage.world->Destroy(*elsewhere.gameObject());
+    for (int i = 0; i < 10; ++i) stage.world->Step(0.02f);
+    EXPECT_FALSE(stage.player->IsRunning());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the presenter was destroyed"));
+}
+
 TEST(EngineDialoguePlayer, RefusesAnUnknownStartNode) {
     CapturingLogSink log;
     Stage stage(kTwoSlowLines);
