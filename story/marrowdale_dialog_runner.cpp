@@ -33,46 +33,63 @@ void MarrowdaleDialogRunner::Awake() {
 }
 
 void MarrowdaleDialogRunner::RegisterFunctions(Engine::Dialogue::FunctionLibrary& library) {
-    using Args = std::span<const Value>;
-    const auto& f = DialogFunctions();
-    auto add = [&](const DialogFunction& d, Engine::Dialogue::FunctionBody body) {
-        library.Register(std::string(d.name), static_cast<int>(d.parameters.size()), d.result, std::move(body), d.parameters);
-    };
-    add(f[0], [this](Args a) {
-        RaiseEvent(a[0].AsText());
-        return Value();
-    });
-    add(f[1], [this](Args a) {
-        const int item = TruncatedInt(a[0].AsNumber());
-        const int count = TruncatedInt(a[1].AsNumber());
-        // A bag that refused once refuses the same item again, so the rest of a
-        // large count is not tried: a script's mistaken count cannot stall the game.
-        for (int i = 0; i < count && Inventory; ++i)
-            if (!Inventory->AddItem(item)) break;
-        return Value();
-    });
-    add(f[2], [this](Args a) {
-        const int item = TruncatedInt(a[0].AsNumber());
-        if (!Inventory || !Inventory->Contains(item)) return Value(0.0f);
-        const int slot = Inventory->GetInventorySlotIndex(item);
-        return Value(static_cast<float>(Inventory->ItemCount.at(static_cast<std::size_t>(slot))));
-    });
-    add(f[3], [this](Args a) {
-        const int item = TruncatedInt(a[0].AsNumber());
-        if (Inventory && Inventory->Contains(item)) Inventory->DiscardItemAt(Inventory->GetInventorySlotIndex(item));
-        return Value();
-    });
-    add(f[4], [this](Args) {
-        return Value(Inventory && static_cast<float>(Inventory->ItemSlotsUsed) >= Inventory->MaxItemSlotsAvailable);
-    });
-    add(f[5], [this](Args a) {
-        Wait += a[0].AsNumber();
-        return Value();
-    });
-    add(f[6], [this](Args a) {
-        Speech(a[0].AsText(), a[1].AsText(), a[2].AsNumber());
-        return Value();
-    });
+    using Member = Value (MarrowdaleDialogRunner::*)(std::span<const Value>);
+    // In the order of DialogFunctions().
+    static constexpr Member members[] = {&MarrowdaleDialogRunner::Event, &MarrowdaleDialogRunner::InventoryAdd,
+                                         &MarrowdaleDialogRunner::InventoryCount, &MarrowdaleDialogRunner::InventoryRemove,
+                                         &MarrowdaleDialogRunner::InventoryIsFull, &MarrowdaleDialogRunner::AddWait,
+                                         &MarrowdaleDialogRunner::Speech};
+    // The library may outlive this component: a call after it is gone does nothing.
+    const Engine::Ref<MarrowdaleDialogRunner> self(this);
+    for (std::size_t i = 0; i < DialogFunctions().size(); ++i) {
+        const DialogFunction& f = DialogFunctions()[i];
+        const Member member = members[i];
+        library.Register(std::string(f.name), static_cast<int>(f.parameters.size()), f.result,
+                         [self, member](std::span<const Value> a) { return self ? (self.Get()->*member)(a) : Value(); },
+                         f.parameters);
+    }
+}
+
+Value MarrowdaleDialogRunner::Event(std::span<const Value> a) {
+    RaiseEvent(a[0].AsText());
+    return Value();
+}
+
+Value MarrowdaleDialogRunner::InventoryAdd(std::span<const Value> a) {
+    const int item = TruncatedInt(a[0].AsNumber());
+    const int count = TruncatedInt(a[1].AsNumber());
+    // A bag that refused once refuses the same item again, so the rest of a
+    // large count is not tried: a script's mistaken count cannot stall the game.
+    for (int i = 0; i < count && Inventory; ++i)
+        if (!Inventory->AddItem(item)) break;
+    return Value();
+}
+
+Value MarrowdaleDialogRunner::InventoryCount(std::span<const Value> a) {
+    const int item = TruncatedInt(a[0].AsNumber());
+    if (!Inventory || !Inventory->Contains(item)) return Value(0.0f);
+    const int slot = Inventory->GetInventorySlotIndex(item);
+    return Value(static_cast<float>(Inventory->ItemCount.at(static_cast<std::size_t>(slot))));
+}
+
+Value MarrowdaleDialogRunner::InventoryRemove(std::span<const Value> a) {
+    const int item = TruncatedInt(a[0].AsNumber());
+    if (Inventory && Inventory->Contains(item)) Inventory->DiscardItemAt(Inventory->GetInventorySlotIndex(item));
+    return Value();
+}
+
+Value MarrowdaleDialogRunner::InventoryIsFull(std::span<const Value>) {
+    return Value(Inventory && static_cast<float>(Inventory->ItemSlotsUsed) >= Inventory->MaxItemSlotsAvailable);
+}
+
+Value MarrowdaleDialogRunner::AddWait(std::span<const Value> a) {
+    Wait += a[0].AsNumber();
+    return Value();
+}
+
+Value MarrowdaleDialogRunner::Speech(std::span<const Value> a) {
+    Speak(a[0].AsText(), a[1].AsText(), a[2].AsNumber());
+    return Value();
 }
 
 void MarrowdaleDialogRunner::RaiseEvent(const std::string& name) {
@@ -87,7 +104,7 @@ void MarrowdaleDialogRunner::RaiseEvent(const std::string& name) {
     Engine::Log::Error("Dialog is requesting unknown event: " + name, this);
 }
 
-void MarrowdaleDialogRunner::Speech(const std::string& character, const std::string& emotion, float length) {
+void MarrowdaleDialogRunner::Speak(const std::string& character, const std::string& emotion, float length) {
     const std::string word = LowerCase(emotion);
     Emotion chosen = Emotion::Neutral;
     if (word == "aggressive") chosen = Emotion::Aggressive;

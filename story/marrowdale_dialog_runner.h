@@ -3,6 +3,7 @@
 // functions (events by name, the bag, delays, voiced speech) and keeps the
 // record of visited nodes in the save store under "VisitedNodes", so that
 // visited() answers the same across runs of the game.
+#include <span>
 #include <string>
 
 #include "core/data/game_event_set.h"
@@ -46,8 +47,16 @@ public:
 
 private:
     void RegisterFunctions(Engine::Dialogue::FunctionLibrary& library);
+    // The seven script functions.
+    Engine::Dialogue::Value Event(std::span<const Engine::Dialogue::Value> arguments);
+    Engine::Dialogue::Value InventoryAdd(std::span<const Engine::Dialogue::Value> arguments);
+    Engine::Dialogue::Value InventoryCount(std::span<const Engine::Dialogue::Value> arguments);
+    Engine::Dialogue::Value InventoryRemove(std::span<const Engine::Dialogue::Value> arguments);
+    Engine::Dialogue::Value InventoryIsFull(std::span<const Engine::Dialogue::Value> arguments);
+    Engine::Dialogue::Value AddWait(std::span<const Engine::Dialogue::Value> arguments);
+    Engine::Dialogue::Value Speech(std::span<const Engine::Dialogue::Value> arguments);
     void RaiseEvent(const std::string& name);
-    void Speech(const std::string& character, const std::string& emotion, float length);
+    void Speak(const std::string& character, const std::string& emotion, float length);
 };
 
 }  // namespace Quillfen::Story

@@ -104,6 +104,16 @@ TEST(StoryDialogRunner, SpeechMapsTheEmotionWordWhateverItsCase) {
     }
 }
 
+TEST(StoryDialogRunner, FunctionsCalledAfterTheRunnerIsGoneDoNothing) {
+    DialogueScene scene(Node("<<inventory_add 0 1>>\n<<event \"FarmerWaves\">>\nline"));
+    scene.world->Destroy(*scene.runner);
+    scene.world->Step(0.02f);
+    scene.Play("A_O");
+    EXPECT_TRUE(scene.bag.Slots().empty());
+    EXPECT_TRUE(scene.raised.empty());
+    EXPECT_EQ(scene.presenter->journal.back(), "DialogComplete");
+}
+
 TEST(StoryDialogRunner, TakesTheSpeechSoundsOntoItsObject) {
     DialogueScene scene;
     EXPECT_EQ(scene.speech->SoundObject.Get(), scene.holder);
