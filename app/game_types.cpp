@@ -7,6 +7,7 @@
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/dialogue/register_types.h"
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
@@ -15,6 +16,7 @@
 #include "localization/register_types.h"
 #include "player/register_types.h"
 #include "services/registration/register_types.h"
+#include "story/register_types.h"
 #include "survival/register_types.h"
 
 namespace Engine {
@@ -25,9 +27,11 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterPhysicsTypes(registry);
     RegisterNavTypes(registry);
     Audio::RegisterAudioTypes(registry);
+    RegisterDialogueTypes(registry);
     Quillfen::RegisterCoreTypes(registry);
     Quillfen::RegisterLocalizationTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
+    Quillfen::RegisterStoryTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);

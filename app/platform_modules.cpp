@@ -8,6 +8,7 @@
 #include "engine/audio/register_types.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
+#include "engine/dialogue/dialogue_script.h"
 #include "engine/log/log.h"
 #include "engine/net/remote_config_client.h"
 #include "engine/physics/physics_world.h"
@@ -119,6 +120,12 @@ private:
     Audio::SoundEngine sound;
 };
 
+// Dialogue scripts: ".dialogue" files load as script assets in every run.
+class DialogueModule final : public AppModule {
+public:
+    void Attach(World& world) override { Dialogue::RegisterDialogueLoaders(world.assets()); }
+};
+
 }  // namespace
 
 void AddSimulationModules(AppServices& services);    // app/simulation_modules.cpp
@@ -144,6 +151,9 @@ void AddPlatformModules(AppServices& services) {
     });
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         return std::make_unique<SoundModule>(o.headless);
+    });
+    services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
+        return std::make_unique<DialogueModule>();
     });
 }
 

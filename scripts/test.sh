@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds everything and runs every test.
-# The engine core's tests run a second time under AddressSanitizer, since
-# routines (coroutines) are where dangling frames hide.
+# The engine core's and the dialogue runtime's tests run a second time under
+# AddressSanitizer, since routines (coroutines) are where dangling frames hide.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -12,5 +12,5 @@ ninja -C build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQF_SANITIZE=ON -DQF_BENCH=OFF
-ninja -C build-asan -j"$jobs" test_engine_core
-(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600 -R '^EngineCore')
+ninja -C build-asan -j"$jobs" test_engine_core test_engine_dialogue
+(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(EngineCore|EngineDialogue)')

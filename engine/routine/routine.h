@@ -16,6 +16,7 @@
 // deactivated or destroyed. Keep routine bodies plain: no co_await inside
 // expressions with capturing lambdas (GCC 12 miscompiles those).
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -37,6 +38,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+        // Frames are recycled (routine.cpp), so starting a routine in a steady
+        // state allocates nothing once routines of its size have run before.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

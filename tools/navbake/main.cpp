@@ -15,6 +15,7 @@
 #include "ai/tree_file/tree_file.h"
 #include "app/game_types.h"
 #include "engine/core/world.h"
+#include "engine/dialogue/dialogue_script.h"
 #include "engine/log/log.h"
 #include "engine/navbake/scene_bake.h"
 #include "engine/reflect/type_info.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
                     Engine::RegisterRenderLoaders(w.assets());
                     Engine::RegisterUILoaders(w.assets());
                     Quillfen::RegisterAILoaders(w.assets());
+                    Engine::Dialogue::RegisterDialogueLoaders(w.assets());
                 });
                 std::printf("%s: wrote %s\n", scene.c_str(), file.string().c_str());
             } catch (const std::exception& e) {

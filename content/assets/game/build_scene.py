@@ -695,6 +695,50 @@ def add_tutorial(s, canvas, tutorial_id):
             {"target": {"component": flag_id}, "method": "setBool", "argument": False}]})])
 
 
+# ---------------------------------------------------------------------------
+# Dialogue: the runner, the game's variable storage and its dialogue runner
+# ---------------------------------------------------------------------------
+
+TRAITS = ["KidAggressive", "KidAnalytical", "KidPlayful"]
+TRAIT_EVENTS = ["AggressiveDominatingEvent", "PlayfulDominatingEvent", "AnalyticalDominatingEvent",
+                "AggressiveRise", "AnalyticalRise", "PlayfulRise",
+                "AggressiveLowered", "AnalyticalLowered", "PlayfulLowered"]
+SURVIVAL_EVENTS = ["KidStatsHealthChanged", "KidStatsMoraleChanged", "KidStatsStaminaChanged",
+                   "PlayerStatsHealthChanged", "PlayerStatsMoraleChanged", "PlayerStatsStaminaChanged"]
+DIALOGUE_EVENTS = ["FarmerLeaves"]  # the events scripts raise by name
+SCRIPTS = ["dialogue/Farmer.dialogue"]
+
+
+def write_dialogue_assets():
+    """The trait values, the events the variable storage raises and the events scripts may raise."""
+    def write(name, text):
+        with open(os.path.join(HERE, name + ".asset"), "w") as f:
+            f.write(text + "\n")
+    for trait in TRAITS:
+        write(trait, '{"type": "Quillfen.Data.FloatVariable", "fields": {"InitialValue": 0}}')
+    for event in TRAIT_EVENTS + SURVIVAL_EVENTS + DIALOGUE_EVENTS:
+        write(event, '{"type": "Quillfen.Events.GameEvent", "fields": {}}')
+    write("DialogEvents", json.dumps({"type": "Quillfen.Data.GameEventSet",
+                                      "fields": {"Items": [asset(e) for e in DIALOGUE_EVENTS]}}))
+
+
+def add_dialogue(s):
+    """Exists from the start, so the survival values and traits are saved and restored with the walk."""
+    player_id, storage_id = s.component_id(), s.component_id()
+    values = {"KidHealth": "KidHealth", "KidMorale": "KidMoral", "KidStamina": "KidStamina",
+              "PlayerHealth": "PlayerHealth", "PlayerMorale": "PlayerMoral", "PlayerStamina": "PlayerStamina",
+              "KidAggressive": "KidAggressive", "KidPlayful": "KidPlayful", "KidAnalytical": "KidAnalytical"}
+    storage = {field: asset(name) for field, name in values.items()}
+    storage.update({e: asset(e) for e in TRAIT_EVENTS + SURVIVAL_EVENTS})
+    storage.update({"SaveManager": asset("SaveManager"), "CurrentDominatingStat": asset("Dominating")})
+    s.add("Dialogue", components=[
+        ("Engine.Dialogue.ScriptPlayer", {"Scripts": SCRIPTS, "Storage": {"component": storage_id}}, player_id),
+        ("Quillfen.Story.MarrowdaleVariableStorage", storage, storage_id),
+        ("Quillfen.Story.MarrowdaleDialogRunner", {
+            "DialogRunner": {"component": player_id}, "Inventory": asset("Bag"), "SaveManager": asset("SaveManager"),
+            "AllEvents": asset("DialogEvents")})])
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -800,6 +844,7 @@ def build():
                            "Dominating": asset("Dominating")}, survival["reset"]),
         ("Quillfen.SceneLoader", {}, survival["loader"])])
     add_people(s)
+    add_dialogue(s)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
     s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {}),
@@ -809,6 +854,7 @@ def build():
 
 def main():
     write_terrain_model(os.path.join(HERE, "Terrain.glb"))
+    write_dialogue_assets()
     with open(os.path.join(CONTENT, "scenes", "Game.scene"), "w") as f:
         json.dump(build(), f, separators=(",", ":"))
         f.write("\n")

@@ -1,0 +1,41 @@
+#pragma once
+// Turns dialogue scripts into a checked program. docs/dialogue-language.md is
+// the language as writers see it. Every problem is reported as a diagnostic at
+// file:line:col; a program is produced only when there is no error. Deep
+// nesting and huge inputs end in an error, never in a stack overflow or a hang.
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/dialogue/diagnostic.h"
+#include "engine/dialogue/program.h"
+
+namespace Engine::Dialogue {
+
+class FunctionLibrary;
+
+/// One script: its name (used in diagnostics) and its text.
+struct SourceFile {
+    std::string name;  ///< Shown in diagnostics, e.g. "dialogue/Farmer.dialogue".
+    std::string text;  ///< UTF-8; lines end in "\n" or "\r\n".
+};
+
+struct CompileOptions {
+    /// Functions that calls are checked against; null accepts no function but the built-in ones.
+    const FunctionLibrary* library = nullptr;
+    /// Node titles that end in none of these get a warning; empty turns the check off.
+    std::vector<std::string> speakerEndings;
+    std::size_t maxSourceBytes = 4u << 20;  ///< A larger script is refused (bytes).
+    int maxDepth = 64;                      ///< Deepest nesting of blocks, options and parentheses, 1..256.
+};
+
+struct CompileResult {
+    std::shared_ptr<const Program> program;  ///< Null when there are errors.
+    std::vector<Diagnostic> diagnostics;     ///< In source order within each check.
+};
+
+CompileResult Compile(std::span<const SourceFile> sources, const CompileOptions& options);
+
+}  // namespace Engine::Dialogue

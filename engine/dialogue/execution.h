@@ -1,0 +1,82 @@
+#pragma once
+// Runs a program one step at a time, with no routine and no presenter: each
+// call to Next runs the code up to the next thing to present (a line, an option
+// set, a command, the end of a node) or the end. The runner component drives
+// it from its routine; tools and tests drive it directly.
+//
+// Once a run has begun, stepping allocates nothing except where a script
+// builds a new text ('+' on texts) or records a node's first visit: the stack
+// and the option list are sized from the program when it is loaded.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/dialogue/program.h"
+#include "engine/dialogue/value.h"
+
+namespace Engine::Dialogue {
+
+class FunctionLibrary;
+struct Function;
+class VariableStore;
+class VisitRecord;
+
+enum class StepKind : std::uint8_t { Line, Options, Command, NodeComplete, End };
+
+struct Step {
+    StepKind kind = StepKind::End;
+    /// Line: its key; Command: its text; NodeComplete: the next node's title ("" when the dialogue ends).
+    std::string_view text;
+};
+
+class Execution {
+public:
+    Execution(const FunctionLibrary& library, VariableStore& variables, VisitRecord& visits);
+
+    /// Uses `program` from now on, binding its function slots to the library;
+    /// false (and `error` set) when the library lacks one of them.
+    bool Load(std::shared_ptr<const Program> program, std::string& error);
+    /// Starts at the node titled `start`; false (and `error` set) when there is none.
+    bool Begin(std::string_view start, std::string& error);
+    /// Runs to the next step. After an Options step, Choose must be called first.
+    Step Next();
+    /// The option keys of the last Options step, in order.
+    std::span<const std::string_view> Options() const { return optionKeys; }
+    /// Picks option `index` (0-based) of the set on show; false when no set waits
+    /// for a choice or the index is outside it.
+    bool Choose(int index);
+    /// Ends the run at once: Next gives End from now on, and no visit is recorded.
+    void Halt();
+    /// Title of the node running now ("" before the first).
+    std::string_view CurrentNode() const;
+    const Program* LoadedProgram() const { return program.get(); }
+
+private:
+    enum class State : std::uint8_t { Idle, Running, Choosing, EnteringNode, Ending };
+
+    void Push(const Value& v) { stack[top++] = v; }
+    Value Pop() { return std::move(stack[--top]); }
+    Value Binary(BinaryOp op, const Value& left, const Value& right, const Instruction& at);
+    void RuntimeError(const Instruction& at, std::string_view message) const;
+    /// Records a visit of the current node and reports its end.
+    Step LeaveNode(std::string_view next);
+
+    const FunctionLibrary& library;
+    VariableStore& variables;
+    VisitRecord& visits;
+    std::shared_ptr<const Program> program;
+    std::vector<const Function*> functions;  ///< Bound slots.
+    std::vector<Value> stack;
+    std::uint32_t top = 0;
+    std::vector<std::string_view> optionKeys;
+    std::vector<std::uint32_t> optionTargets;
+    std::uint32_t pc = 0;
+    std::int64_t node = -1;
+    std::uint32_t nextNode = 0;
+    State state = State::Idle;
+};
+
+}  // namespace Engine::Dialogue
