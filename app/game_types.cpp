@@ -2,8 +2,10 @@
 // registered after the types its fields use. Each module adds its one line.
 #include "app/game_types.h"
 
+#include "animation/register_types.h"
 #include "core/register_types.h"
 #include "devtools/register_types.h"
+#include "engine/animation/register_types.h"
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
@@ -16,6 +18,7 @@
 namespace Engine {
 
 void RegisterGameTypes(TypeRegistry& registry) {
+    RegisterAnimationTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUITypes(registry);
     RegisterPhysicsTypes(registry);
@@ -25,6 +28,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);
+    Quillfen::RegisterAnimationTypes(registry);
     RegisterDevtoolsTypes(registry);
 }
 

@@ -1,6 +1,7 @@
 // The platform modules of the program, in the order they attach and poll.
 // Window and renderer, physics, user interface and sound each add one factory
 // here (see app/app_services.h).
+#include "animation/register_types.h"
 #include "app/app_services.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
@@ -83,6 +84,12 @@ private:
     bool connected = false;
 };
 
+// Motion clip files, read in every run (characters animate headless too).
+class MotionClipModule final : public AppModule {
+public:
+    void Attach(World& world) override { Quillfen::RegisterAnimationLoaders(world.assets()); }
+};
+
 }  // namespace
 
 void AddSimulationModules(AppServices& services);  // app/simulation_modules.cpp
@@ -100,6 +107,9 @@ void AddPlatformModules(AppServices& services) {
     });
     services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
         return std::make_unique<UserInterfaceModule>();
+    });
+    services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
+        return std::make_unique<MotionClipModule>();
     });
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// A motion clip: frame by frame, the world orientation and position of 21 bones
+// of the recorded character and one feature record. Read-only once loaded;
+// clips are made by tools/motionclips and read from ".moclip" files
+// (motion_clip_file.h), which guarantee that every per-frame array has the
+// frame count's length, at least two frames, finite numbers and unit rotations.
+#include <cstdint>
+#include <vector>
+
+#include "animation/features.h"
+#include "engine/asset/asset.h"
+
+namespace Quillfen::MotionMatching {
+
+using BoneTrack = std::vector<MotionDataBoneRecord>;
+
+class MixamoMotionData : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<MixamoMotionData>& t);
+
+    /// The bone arrays the indexer reaches, in index order (Root is not one of them).
+    static constexpr int kIndexedBones = 20;
+
+    std::vector<float> Timestamp;          ///< Seconds of each frame; its length is the frame count.
+    MoMaPose Pose;                         ///< A pose for the clip as a whole (authoring data).
+    std::vector<Features> FeatureVectors;  ///< One per frame.
+    BoneTrack Root, Hips, LeftUpLeg, LeftLeg, LeftFoot, RightUpLeg, RightLeg, RightFoot, Spine, Spine1, Spine2,
+        LeftShoulder, LeftArm, LeftForeArm, LeftHand, Neck, Head, RightShoulder, RightArm, RightForeArm,
+        RightHand;  ///< One record per frame for each bone.
+
+    /// The bone array of `index`: 0 Hips, 1 Spine, 2 Spine1, 3 Spine2, 4 Neck, 5 Head,
+    /// 6/7 Left/RightUpLeg, 8/9 Left/RightLeg, 10/11 Left/RightFoot, 12/13 Left/RightShoulder,
+    /// 14/15 Left/RightArm, 16/17 Left/RightForeArm, 18/19 Left/RightHand. Any other index
+    /// throws std::out_of_range "Mr. skeleton is out of bones".
+    const BoneTrack& Item(std::int32_t index) const;
+    const BoneTrack& operator[](std::int32_t index) const { return Item(index); }
+
+    /// The frame's stored pose itself (not a copy); `frame` below the frame count.
+    const MoMaPose& GetCurrentPose(std::uint32_t frame) const;
+
+    /// The 21 bone arrays in file order (Root, Hips, LeftUpLeg, ..., RightHand).
+    static constexpr int kTrackCount = 21;
+    BoneTrack& Track(int fileOrder);
+    const BoneTrack& Track(int fileOrder) const;
+    /// The name of a bone array in file order ("Root", "Hips", ...).
+    static const char* TrackName(int fileOrder);
+};
+
+}  // namespace Quillfen::MotionMatching
