@@ -516,7 +516,7 @@ def build():
     mother = s.add("PlayerController", mother_pos, euler=(0, 300, 0), tag="Player", components=[
         ("Engine.Physics.CapsuleCollider", {"radius": 0.3, "height": 1.7, "center": [0, 0.85, 0]}),
         ("Quillfen.Player.CharacterMovement", {
-            "MovementSpeed": constant(2.4), "RotationSpeed": constant(7), "TrajectoryLength": 9,
+            "MovementSpeed": constant(1.8), "RotationSpeed": constant(7), "TrajectoryLength": 9,
             "waypointDeadzone": 0.2, "PositionOfPlayer": asset("PlayerObject"), "SaveManager": asset("SaveManager")},
          movement_id),
         ("Quillfen.Player.PlayerInputHandler", {"MovementController": {"component": movement_id},
