@@ -500,6 +500,35 @@ def add_hud(s, survival_id):
     return canvas, images, death
 
 
+# ---------------------------------------------------------------------------
+# Characters: skinned models posed by the pose animator
+# ---------------------------------------------------------------------------
+
+def character_animation(s, body, movement_id=None):
+    """The skinned model (tools/charactermodel), its skeleton and the pose animator
+    playing the clips of tools/motionclips: standing, and walking while the
+    character's movement walks it. Returns the components and the animator's id."""
+    animator_id = s.component_id()
+    clip = "assets/animation/%s%s.moclip"
+    walk = {"Animator": {"component": animator_id}, "Idle": clip % (body, "Idle"), "Walk": clip % (body, "Walk")}
+    if movement_id is not None:
+        walk["Character"] = {"component": movement_id}
+    return [("Engine.SkinnedMeshRenderer", {"Mesh": "assets/characters/%s.skinmesh" % body}),
+            ("Engine.Skeleton", {}),
+            ("Quillfen.MotionMatching.MoMaAnimator", {"CurrentClip": clip % (body, "Idle"), "PlayAnimation": True},
+             animator_id),
+            ("Quillfen.MotionMatching.WalkOrStand", walk)], animator_id
+
+
+def add_hip_reference(s, owner, animator_id):
+    """The animator's heading reference: an empty object beside the rig, under the character."""
+    ref = s.add("HipReference", parent=owner)
+    for o in s.objects:
+        for c in o["components"]:
+            if c.get("id") == animator_id:
+                c["fields"]["HipReference"] = {"object": ref}
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -513,6 +542,8 @@ def build():
 
     s.add("Save Store", components=[("Quillfen.OnStartResponse", {"Response": [
         {"target": {"asset": asset("SaveManager")}, "method": "Init", "argument": "Auto"}]})])
+    mother_animation, mother_animator = character_animation(s, "Mother", movement_id)
+    child_animation, child_animator = character_animation(s, "Child")
     mother = s.add("PlayerController", mother_pos, euler=(0, 300, 0), tag="Player", components=[
         ("Engine.Physics.CapsuleCollider", {"radius": 0.3, "height": 1.7, "center": [0, 0.85, 0]}),
         ("Quillfen.Player.CharacterMovement", {
@@ -520,11 +551,13 @@ def build():
             "waypointDeadzone": 0.2, "PositionOfPlayer": asset("PlayerObject"), "SaveManager": asset("SaveManager")},
          movement_id),
         ("Quillfen.Player.PlayerInputHandler", {"MovementController": {"component": movement_id},
-                                                "NavMeshCalculationFrequency": 0.25}, handler_id),
-        ("Engine.SkeletonRenderer", {"Tint": [0.62, 0.25, 0.16], "BuildRig": True, "Height": 1.7})])
-    s.add("Child", child_pos, euler=(0, 290, 0), components=[
-        ("Engine.Physics.CapsuleCollider", {"radius": 0.22, "height": 1.1, "center": [0, 0.55, 0]}),
-        ("Engine.SkeletonRenderer", {"Tint": [0.78, 0.66, 0.38], "BuildRig": True, "Height": 1.1})])
+                                                "NavMeshCalculationFrequency": 0.25}, handler_id)]
+        + mother_animation)
+    child = s.add("Child", child_pos, euler=(0, 290, 0), components=[
+        ("Engine.Physics.CapsuleCollider", {"radius": 0.22, "height": 1.1, "center": [0, 0.55, 0]})]
+        + child_animation)
+    add_hip_reference(s, mother, mother_animator)
+    add_hip_reference(s, child, child_animator)
     camera_pos = tuple(mother_pos[i] + offset[i] for i in range(3))
     s.add("Main Camera", camera_pos, euler=(22.41, yaw % 360, 0), tag="MainCamera", components=[
         ("Engine.Camera", {"FieldOfView": 20, "FarClipPlane": 600, "ShadowDistance": 110,
