@@ -62,15 +62,16 @@ public:
     AnimationWorld() : world(std::make_unique<Engine::World>(GameTypes(), std::filesystem::path())) {}
 
     /// A character at the origin facing `heading` degrees about up, with the
-    /// standard rig 1.7 units tall, playing `clip`; it wakes at once and starts
-    /// with the first Step.
+    /// standard rig 1.7 units tall (or one with its joints at `rest`), playing
+    /// `clip`; it wakes at once and starts with the first Step.
     MoMaAnimator& Character(std::shared_ptr<MixamoMotionData> clip, float heading = 0, bool play = true,
-                            std::string name = "Walker") {
+                            std::string name = "Walker", const Engine::Vector3 (*rest)[Engine::kHumanBoneCount] = nullptr) {
         Engine::GameObject& o = world->CreateGameObject(std::move(name));
         o.SetActive(false);
         o.transform().SetEulerAngles({0, heading, 0});
+        if (rest) Engine::BuildHumanoidRig(*world, o.transform(), *rest);
         auto& skeleton = o.AddComponent<Engine::Skeleton>();
-        skeleton.BuildRig = true;
+        skeleton.BuildRig = !rest;
         skeleton.Height = 1.7f;
         auto& animator = o.AddComponent<MoMaAnimator>();
         if (clip) animator.CurrentClip = Engine::Ref<MixamoMotionData>(clip);

@@ -135,9 +135,12 @@ class ClipMaker:
                 u = (t - p.t_off) / (q.t_on - p.t_off)
                 a0, _ = self.foot_on_plant(p, p.t_off)
                 a1, _ = self.foot_on_plant(q, q.t_on)
-                s = 0.5 - 0.5 * math.cos(math.pi * u)
+                # The foot rises off the ground before it travels, and travels
+                # before it comes down, so it neither scuffs nor skids.
+                k = min(max((u - 0.08) / 0.84, 0.0), 1.0)
+                s = 0.5 - 0.5 * math.cos(math.pi * k)
                 a = lerp(a0, a1, s)
-                a = (a[0], a[1] + self.gait.clearance * math.sin(math.pi * u) ** 1.5, a[2])
+                a = (a[0], a[1] + self.gait.clearance * math.sin(math.pi * u) ** 0.9, a[2])
                 pitch = lerp((self.gait.toe_pitch, 0, 0), (-self.gait.heel_pitch, 0, 0), smooth(u * 1.15))[0]
                 pitch += 12 * math.sin(math.pi * u)  # the foot hangs a little at mid-swing
                 heading = p.heading + (q.heading - p.heading) * s
