@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 
+#include "animation/register_types.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics_world.h"
@@ -97,6 +98,7 @@ struct GameScene {
         ui = std::make_unique<Engine::UI::UIRenderer>();
         Engine::RegisterRenderLoaders(world->assets());
         Engine::RegisterUILoaders(world->assets());
+        Quillfen::RegisterAnimationLoaders(world->assets());
         for (int i = 0; i <= kParts; ++i) markers[static_cast<std::size_t>(i)] = std::make_unique<Marker>(split, i);
         world->AddSystem(*markers[0]);
         world->AddSystem(physics);

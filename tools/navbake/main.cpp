@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/register_types.h"
 #include "app/game_types.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
                 const auto file = Engine::BakeSceneFile(types, content, scene, settings, [](Engine::World& w) {
                     Engine::RegisterRenderLoaders(w.assets());
                     Engine::RegisterUILoaders(w.assets());
+                    Quillfen::RegisterAnimationLoaders(w.assets());
                 });
                 std::printf("%s: wrote %s\n", scene.c_str(), file.string().c_str());
             } catch (const std::exception& e) {
