@@ -226,7 +226,7 @@ def build(body, look):
     # arms in sleeves, hands
     for side, sx in (("Left", -1), ("Right", 1)):
         sh, ua, la, hand = (j[side + b] for b in ("Shoulder", "UpperArm", "LowerArm", "Hand"))
-        arm = [add(ua, (-sx * 0.02 * s, 0.02 * s, 0)), ua, la, hand]
+        arm = [ua, la, hand]
         U, L, H = side + "UpperArm", side + "LowerArm", side + "Hand"
         profile = [
             (0.0, 0.05, 0.05, blend(("UpperChest", 0.5), (U, 0.5))),
@@ -240,6 +240,9 @@ def build(body, look):
         rings = [(polyline(arm, t), r * s * look.arm_width, rz * s * look.arm_width, w, look.sleeve)
                  for t, r, rz, w in profile]
         tube(m, rings, 10)
+        # a rounded shoulder over the top of the sleeve
+        ellipsoid(m, add(ua, (sx * 0.002 * s, -0.018 * s, -0.004 * s)), (0.05 * s * look.arm_width, 0.046 * s, 0.052 * s),
+                  blend(("UpperChest", 0.5), (U, 0.5)), look.sleeve, 8, 12)
         wrist = polyline(arm, 0.95)
         tube(m, [(wrist, 0.024 * s, 0.022 * s, blend((L, 0.5), (H, 0.5)), look.skin),
                  (add(hand, (0, 0.01 * s, 0)), 0.024 * s, 0.021 * s, blend((H, 1)), look.skin)], 8)

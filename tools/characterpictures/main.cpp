@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
     TypeRegistry types;
     RegisterGameTypes(types);
     Platform::WindowSettings settings;
-    settings.width = 1800;
-    settings.height = 760;
+    settings.width = 1500;
+    settings.height = 640;
     settings.pace = false;
     Platform::Window window(settings);
 
@@ -124,14 +124,14 @@ int main(int argc, char** argv) {
             studio.Add("Mother", "Walk", static_cast<std::uint32_t>(i * 59 / phases), {x, 0, 0.6f}, 90);
             studio.Add("Child", "Walk", static_cast<std::uint32_t>(i * 34 / phases), {x, 0, -0.6f}, 90);
         }
-        if (view == 0) studio.Shoot({0, 0.9f, -11}, {0, 0.75f, 0}, 18, out / "walk_side.png");
-        else studio.Shoot({7.5f, 2.2f, -7.0f}, {0.2f, 0.6f, 0}, 21, out / "walk_three_quarter.png");
+        if (view == 0) studio.Shoot({0, 0.9f, -11}, {0, 0.75f, 0}, 18, out / "characters-walk-side.png");
+        else studio.Shoot({7.5f, 2.2f, -7.0f}, {0.2f, 0.6f, 0}, 21, out / "characters-walk-three-quarter.png");
     }
     {
         Studio studio(types, content);
         studio.Add("Mother", "Idle", 0, {-0.35f, 0, 0}, 200);
         studio.Add("Child", "Idle", 120, {0.45f, 0, -0.1f}, 165);
-        studio.Shoot({0.3f, 1.2f, -3.6f}, {0.05f, 0.85f, 0}, 30, out / "standing.png");
+        studio.Shoot({0.3f, 1.2f, -3.6f}, {0.05f, 0.85f, 0}, 30, out / "characters-standing.png");
     }
     return 0;
 }
