@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
+#include "engine/render/debug_draw.h"
 
 namespace Quillfen::MotionMatching {
 namespace {
@@ -161,6 +162,7 @@ void MoMaAnimator::LateUpdate() {
     const MixamoMotionData* target = TargetClip.Get();
     if (target == current) {
         LerpPose(CurrentFrame, step);
+        DebugGizmos();
         return;
     }
     if (!target || target->Timestamp.empty()) return;
@@ -172,6 +174,61 @@ void MoMaAnimator::LateUpdate() {
         SetClip(TargetClip);
         CurrentFrame = TargetFrame;
         CurrentTime = TargetTime;
+    }
+    DebugGizmos();
+}
+
+void MoMaAnimator::DebugGizmos() {
+    if (ShowSkeleton) DebugJointPosition();
+    if (ShowRotations) DebugJointRotation();
+}
+
+void MoMaAnimator::DebugJointPosition() {
+    using Bone = Engine::Transform* MoMaAnimator::*;
+    static constexpr std::pair<Bone, Bone> kLines[] = {
+        {&MoMaAnimator::hips, &MoMaAnimator::rightThigh},        {&MoMaAnimator::hips, &MoMaAnimator::leftThigh},
+        {&MoMaAnimator::hips, &MoMaAnimator::spine},             {&MoMaAnimator::spine, &MoMaAnimator::spine1},
+        {&MoMaAnimator::spine1, &MoMaAnimator::spine2},          {&MoMaAnimator::spine2, &MoMaAnimator::neck},
+        {&MoMaAnimator::spine2, &MoMaAnimator::leftShoulder},    {&MoMaAnimator::spine2, &MoMaAnimator::rightShoulder},
+        {&MoMaAnimator::rightThigh, &MoMaAnimator::rightShin},   {&MoMaAnimator::rightShin, &MoMaAnimator::rightFoot},
+        {&MoMaAnimator::leftThigh, &MoMaAnimator::leftShin},     {&MoMaAnimator::leftShin, &MoMaAnimator::leftFoot},
+        {&MoMaAnimator::leftShoulder, &MoMaAnimator::leftArm},   {&MoMaAnimator::leftArm, &MoMaAnimator::leftElbow},
+        {&MoMaAnimator::leftElbow, &MoMaAnimator::leftWrist},    {&MoMaAnimator::rightShoulder, &MoMaAnimator::rightArm},
+        {&MoMaAnimator::rightArm, &MoMaAnimator::rightElbow},    {&MoMaAnimator::rightElbow, &MoMaAnimator::rightWrist},
+        {&MoMaAnimator::neck, &MoMaAnimator::head},
+    };
+    for (const auto& [from, to] : kLines) {
+        const Engine::Transform* a = this->*from;
+        const Engine::Transform* b = this->*to;
+        if (a && b) Engine::Debug::DrawLine(a->position(), b->position());
+    }
+}
+
+void MoMaAnimator::DebugJointRotation() {
+    using Bone = Engine::Transform* MoMaAnimator::*;
+    static constexpr Bone kRays[] = {
+        &MoMaAnimator::hips,          &MoMaAnimator::spine,      &MoMaAnimator::spine1,     &MoMaAnimator::spine2,
+        &MoMaAnimator::rightThigh,    &MoMaAnimator::rightShin,  &MoMaAnimator::rightFoot,  &MoMaAnimator::leftThigh,
+        &MoMaAnimator::leftShin,      &MoMaAnimator::leftFoot,   &MoMaAnimator::leftShoulder, &MoMaAnimator::leftArm,
+        &MoMaAnimator::leftElbow,     &MoMaAnimator::leftWrist,  &MoMaAnimator::rightShoulder, &MoMaAnimator::rightArm,
+        &MoMaAnimator::rightElbow,    &MoMaAnimator::rightWrist,
+    };
+    const float duration = world().time().deltaTime();
+    for (Bone bone : kRays) {
+        const Engine::Transform* t = this->*bone;
+        if (!t) continue;
+        const Engine::Color color = bone == &MoMaAnimator::hips ? Engine::Color{0, 1, 0, 1} : Engine::Color{1, 0, 0, 1};
+        Engine::Debug::DrawRay(t->position(), t->forward(), color, duration);
+    }
+}
+
+void MoMaAnimator::DebugAxis(const std::vector<Engine::Ref<Engine::GameObject>>& transforms) {
+    for (const Engine::Ref<Engine::GameObject>& object : transforms) {
+        if (!object) continue;
+        const Engine::Transform* t = &object->transform();
+        Engine::Debug::DrawRay(t->position(), t->forward(), {0, 0, 1, 1});
+        Engine::Debug::DrawRay(t->position(), t->up(), {0, 1, 0, 1});
+        Engine::Debug::DrawRay(t->position(), t->right(), {1, 0, 0, 1});
     }
 }
 

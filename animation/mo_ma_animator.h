@@ -11,6 +11,7 @@
 // target runs on at 100 frames per second over its own clip's length, and
 // when the blend completes the current clock goes on from the frame it landed on.
 #include <cstdint>
+#include <vector>
 
 #include "animation/mixamo_motion_data.h"
 #include "engine/core/component.h"
@@ -69,11 +70,22 @@ public:
     /// Poses between CurrentClip at CurrentFrame and `targetClip` at `targetFrame`.
     void LerpPose(const MixamoMotionData& targetClip, std::uint32_t targetFrame, float t);
 
+    /// The debug views switched on: the skeleton's bones as 19 lines, each posed
+    /// bone's forward as a ray (green for the hips, red for the others).
+    void DebugGizmos();
+    void DebugJointPosition();
+    void DebugJointRotation();
+    /// Each transform's forward (blue), up (green) and right (red) as rays.
+    static void DebugAxis(const std::vector<Engine::Ref<Engine::GameObject>>& transforms);
+
     void Start() override;
     void LateUpdate() override;
 
-private:
+protected:
+    /// Advances the current clip's clock and the target's playhead by a frame.
     void AnimationTick();
+
+private:
     /// The per-bone rule: `hipsSample` gives the heading reference, `bone(i)`
     /// each posed bone's clip rotation before the heading correction.
     template <class Sample>

@@ -57,6 +57,17 @@ inline std::shared_ptr<MixamoMotionData> SyntheticClip(int frames, int offset = 
     return clip;
 }
 
+/// A second clip with the same records (assets themselves are not copyable).
+inline std::shared_ptr<MixamoMotionData> CopyOf(const MixamoMotionData& clip) {
+    auto copy = std::make_shared<MixamoMotionData>();
+    copy->SetName(clip.Name() + " copy");
+    copy->Timestamp = clip.Timestamp;
+    copy->Pose = clip.Pose;
+    copy->FeatureVectors = clip.FeatureVectors;
+    for (int t = 0; t < MixamoMotionData::kTrackCount; ++t) copy->Track(t) = clip.Track(t);
+    return copy;
+}
+
 class AnimationWorld {
 public:
     AnimationWorld() : world(std::make_unique<Engine::World>(GameTypes(), std::filesystem::path())) {}
