@@ -506,18 +506,29 @@ def add_hud(s, survival_id):
 
 def character_animation(s, body, movement_id=None):
     """The skinned model (tools/charactermodel), its skeleton and the pose animator
-    playing the clips of tools/motionclips: standing, and walking while the
-    character's movement walks it. Returns the components and the animator's id."""
+    playing the clips of tools/motionclips. A character that walks has its motion
+    chosen by the motion search; one that only stands plays its standing clip.
+    Returns the components and the animator's id."""
     animator_id = s.component_id()
     clip = "assets/animation/%s%s.moclip"
-    walk = {"Animator": {"component": animator_id}, "Idle": clip % (body, "Idle"), "Walk": clip % (body, "Walk")}
     if movement_id is not None:
-        walk["Character"] = {"component": movement_id}
+        # The candidates of a search are one gait cycle (59 frames) from the frame
+        # played, so every phase of the walk is on offer and the frame played
+        # itself (cost 0 against its own pose) keeps a steady walk going; the
+        # clips' flat directions are those of their recording, so only clips
+        # recorded heading straight ahead are searched.
+        chooser = ("Quillfen.MotionMatching.MotionMatching", {
+            "Character": {"component": movement_id}, "Animator": {"component": animator_id},
+            "IdleDB": [clip % (body, "Idle")], "LocomotionDB": [clip % (body, "Walk")],
+            "QueryFrequency": 0.25, "FrameSearchOffset": 0, "FrameSearchRange": 60, "Responsivness": 0.3})
+    else:
+        chooser = ("Quillfen.MotionMatching.WalkOrStand", {
+            "Animator": {"component": animator_id}, "Idle": clip % (body, "Idle"), "Walk": clip % (body, "Walk")})
     return [("Engine.SkinnedMeshRenderer", {"Mesh": "assets/characters/%s.skinmesh" % body}),
             ("Engine.Skeleton", {}),
             ("Quillfen.MotionMatching.MoMaAnimator", {"CurrentClip": clip % (body, "Idle"), "PlayAnimation": True},
              animator_id),
-            ("Quillfen.MotionMatching.WalkOrStand", walk)], animator_id
+            chooser], animator_id
 
 
 def add_hip_reference(s, owner, animator_id):
