@@ -75,6 +75,29 @@ const BoneTrack& MixamoMotionData::Item(std::int32_t index) const {
 
 const MoMaPose& MixamoMotionData::GetCurrentPose(std::uint32_t frame) const { return FeatureVectors.at(frame).Pose; }
 
+Engine::Vector3 SearchDirection(Engine::Vector3 v) {
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : Engine::Vector3(0);
+}
+
+void MixamoMotionData::BuildSearchFrames() {
+    SearchFrames.resize(FeatureVectors.size());
+    for (std::size_t f = 0; f < FeatureVectors.size(); ++f) {
+        const Features& v = FeatureVectors[f];
+        SearchFrame& out = SearchFrames[f];
+        out = {};
+        out.flat[0] = v.FlatDirection.x;
+        out.flat[1] = v.FlatDirection.y;
+        const Engine::Vector3 u = SearchDirection(v.Velocity);
+        out.unitVelocity[0] = u.x, out.unitVelocity[1] = u.y, out.unitVelocity[2] = u.z;
+        const MotionDataBoneRecord* slots[4] = {&v.Pose.LeftHand, &v.Pose.RightHand, &v.Pose.LeftFoot, &v.Pose.RightFoot};
+        for (int i = 0; i < 4; ++i) {
+            const Engine::Quaternion& q = slots[i]->Rotations;
+            out.pose[i][0] = q.x, out.pose[i][1] = q.y, out.pose[i][2] = q.z, out.pose[i][3] = q.w;
+        }
+    }
+}
+
 BoneTrack& MixamoMotionData::Track(int fileOrder) { return this->*kFileOrder[fileOrder]; }
 const BoneTrack& MixamoMotionData::Track(int fileOrder) const { return this->*kFileOrder[fileOrder]; }
 const char* MixamoMotionData::TrackName(int fileOrder) { return kTrackNames[fileOrder]; }

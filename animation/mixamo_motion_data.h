@@ -14,6 +14,20 @@ namespace Quillfen::MotionMatching {
 
 using BoneTrack = std::vector<MotionDataBoneRecord>;
 
+/// What the motion search reads of one frame, packed for streaming (96 bytes):
+/// the flat direction, the velocity normalised as the search normalises it,
+/// and the rotations of the four matched bones in cost order.
+struct SearchFrame {
+    float flat[2];          ///< FlatDirection (world x, z).
+    float unitVelocity[3];  ///< Velocity normalised (zero when 1e-5 or shorter).
+    float pad[3];           ///< Keeps the rotations on 16-byte boundaries.
+    float pose[4][4];       ///< LeftHand, RightHand, LeftFoot, RightFoot rotations (x, y, z, w).
+};
+
+/// A vector normalised as the search normalises velocities: zero when its
+/// length is 1e-5 or less.
+Engine::Vector3 SearchDirection(Engine::Vector3 v);
+
 class MixamoMotionData : public Engine::Asset {
 public:
     static void Describe(Engine::TypeBuilder<MixamoMotionData>& t);
@@ -37,6 +51,16 @@ public:
 
     /// The frame's stored pose itself (not a copy); `frame` below the frame count.
     const MoMaPose& GetCurrentPose(std::uint32_t frame) const;
+
+    /// The feature records as the search streams them, one per frame; made by
+    /// BuildSearchFrames (clip files and the search's start do it).
+    std::vector<SearchFrame> SearchFrames;
+    /// Fills SearchFrames from FeatureVectors.
+    void BuildSearchFrames();
+    /// SearchFrames matches FeatureVectors and the frame count.
+    bool HasSearchFrames() const {
+        return !Timestamp.empty() && SearchFrames.size() == Timestamp.size() && FeatureVectors.size() == Timestamp.size();
+    }
 
     /// The 21 bone arrays in file order (Root, Hips, LeftUpLeg, ..., RightHand).
     static constexpr int kTrackCount = 21;

@@ -115,6 +115,7 @@ std::shared_ptr<MixamoMotionData> ReadMotionClip(std::vector<unsigned char> data
         for (std::size_t f = 0; f < length; ++f) records[f] = ReadBone(in, At(track, f));
     }
     in.ExpectEnd();
+    clip->BuildSearchFrames();
     return clip;
 }
 

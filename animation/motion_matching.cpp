@@ -14,12 +14,6 @@
 namespace Quillfen::MotionMatching {
 namespace {
 
-// Normalised as a 3D vector; 1e-5 or shorter normalises to zero.
-Engine::Vector3 Normalized(Engine::Vector3 v) {
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : Engine::Vector3(0);
-}
-
 float Dot(const Engine::Quaternion& a, const Engine::Quaternion& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
 }
@@ -57,6 +51,10 @@ void MotionMatching::Start() {
     Engine::GameObject& made = world().CreateGameObject("MoMaRoot");
     root = Engine::Ref<Engine::GameObject>(&made);
     elapsedTime = 0;
+    // The search streams each clip's packed records; clips made in code get them here.
+    for (const ClipDatabase* db : {&IdleDB, &LocomotionDB})
+        for (const Engine::Ref<MixamoMotionData>& ref : *db)
+            if (MixamoMotionData* clip = ref.Get(); clip && !clip->HasSearchFrames()) clip->BuildSearchFrames();
     if (!IdleDB.empty()) {
         TargetClip = IdleDB[0];
         if (MoMaAnimator* animator = Animator.Get()) animator->SetClip(IdleDB[0]);
@@ -89,8 +87,8 @@ void MotionMatching::PopulateTrajectory(std::vector<Engine::Vector2>& t, const M
     const float speed = character ? character->MovementSpeed.Value() : 0.0f;
     const float dt = world().time().deltaTime();
     for (std::size_t i = 1; i < h; ++i) {
-        const Engine::Vector3 v = Normalized(clip.FeatureVectors[(f + i) % frames].Velocity);
-        const Engine::Vector3 s = Normalized(v * speed * dt);
+        const Engine::Vector3 v = SearchDirection(clip.FeatureVectors[(f + i) % frames].Velocity);
+        const Engine::Vector3 s = SearchDirection(v * speed * dt);
         t[h + i] = {s.x, s.z};
     }
 }
@@ -114,53 +112,80 @@ void MotionMatching::MotionMatchingUpdate() {
     if (character) movementTrajectory = &character->Trajectory;
     AnimationDB = character && character->IsMoving ? &LocomotionDB : &IdleDB;
     const std::vector<Engine::Vector2>& moving = *movementTrajectory;
+    const std::size_t n = animationTrajectory.size(), h = n / 2;
+    const float speed = character ? character->MovementSpeed.Value() : 0.0f;
+    const float dt = world().time().deltaTime();
+    // The pose being played, in cost order; without one only the trajectory ranks.
     const MixamoMotionData* playing = animator->CurrentClip.Get();
-    // The pose being played; without one only the trajectory ranks.
     const bool hasPose = playing && c < playing->FeatureVectors.size();
-    const std::size_t n = animationTrajectory.size();
+    Engine::Quaternion shown[4] = {};
+    if (hasPose) {
+        const MoMaPose& p = playing->GetCurrentPose(c);
+        shown[0] = p.LeftHand.Rotations, shown[1] = p.RightHand.Rotations;
+        shown[2] = p.LeftFoot.Rotations, shown[3] = p.RightFoot.Rotations;
+    }
+    Engine::Vector2* t = animationTrajectory.data();
+    float slots[4] = {0, 0, 0, 0};
 
     float best = std::numeric_limits<float>::max();
     bool chosen = false;
     std::uint32_t r = 0;
     for (const Engine::Ref<MixamoMotionData>& ref : *AnimationDB) {
-        const MixamoMotionData* clip = ref.Get();
-        if (!clip || Frames(*clip) == 0 || clip->FeatureVectors.empty()) continue;
-        const std::size_t frames = std::min(Frames(*clip), clip->FeatureVectors.size());
-        for (std::int32_t j = 0; j < FrameSearchRange; ++j) {
-            const auto f = static_cast<std::uint32_t>(
-                (static_cast<std::uint64_t>(c) + static_cast<std::uint64_t>(std::max(0, FrameSearchOffset)) +
-                 static_cast<std::uint64_t>(j)) % frames);
-            PopulateTrajectory(animationTrajectory, *clip, static_cast<std::int32_t>(f));
+        MixamoMotionData* clip = ref.Get();
+        if (!clip || clip->Timestamp.empty() || clip->FeatureVectors.size() != clip->Timestamp.size()) continue;
+        if (!clip->HasSearchFrames()) clip->BuildSearchFrames();  // a clip made after the start; once
+        const SearchFrame* frames = clip->SearchFrames.data();
+        const std::size_t L = clip->SearchFrames.size();
+        std::size_t f = static_cast<std::size_t>(
+            (static_cast<std::uint64_t>(c) + static_cast<std::uint64_t>(std::max(0, FrameSearchOffset))) % L);
+        for (std::int32_t j = 0; j < FrameSearchRange; ++j, f = f + 1 == L ? 0 : f + 1) {
+            // The candidate trajectory, as PopulateTrajectory builds it.
+            const SearchFrame& frame = frames[f];
+            if (n) {
+                for (std::size_t i = 1; i <= h; ++i) t[i - 1] = t[i];
+                t[h] = {frame.flat[0], frame.flat[1]};
+                if (n >= 4)
+                    for (std::size_t i = 1; i < h; ++i) {
+                        const float* u = frames[(f + i) % L].unitVelocity;
+                        const Engine::Vector3 d = SearchDirection(Engine::Vector3(u[0], u[1], u[2]) * speed * dt);
+                        t[h + i] = {d.x, d.z};
+                    }
+            }
             float sum = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 const Engine::Vector2 m = i < moving.size() ? moving[i] : Engine::Vector2(0);
-                trajectory[i] = glm::distance(animationTrajectory[i], m);
+                trajectory[i] = glm::distance(t[i], m);
                 sum += trajectory[i];
             }
             // With no entries to compare the trajectory says nothing: the pose alone ranks.
-            trajectoryCost = n ? sum / static_cast<float>(n) : 0.0f;
+            const float tc = n ? sum / static_cast<float>(n) : 0.0f;
+            float pc = 0;
             if (hasPose) {
-                const std::array<float, 4>& slots = PoseCost(*playing, *clip, c, f);
-                poseCost = (slots[0] + slots[1] + slots[2] + slots[3]) / 4;
-            } else {
-                poseCost = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const float* b = frame.pose[k];
+                    const Engine::Quaternion& a = shown[k];
+                    slots[k] = 1 - std::max(0.0f, b[0] * a.x + b[1] * a.y + b[2] * a.z + b[3] * a.w);
+                }
+                pc = (slots[0] + slots[1] + slots[2] + slots[3]) / 4;
             }
-            frameCost = poseCost * (1 - Responsivness) + Responsivness * trajectoryCost;
-            if (frameCost < best) {
-                best = frameCost;
+            const float fc = pc * (1 - Responsivness) + Responsivness * tc;
+            trajectoryCost = tc, poseCost = pc, frameCost = fc;
+            if (fc < best) {
+                best = fc;
                 chosen = true;
-                r = f;
+                r = static_cast<std::uint32_t>(f);
                 TargetClip = ref;
                 ChosenFrame = static_cast<float>(f);
-                ChoseFrameCost = frameCost;
-                ChosenTrajectory = trajectoryCost;
-                ChosenPose = poseCost;
+                ChoseFrameCost = fc;
+                ChosenTrajectory = tc;
+                ChosenPose = pc;
             }
         }
     }
+    if (hasPose) std::copy(slots, slots + 4, cost.begin());  // the last candidate's, as PoseCost leaves them
     if (!chosen) {
         const MixamoMotionData* last = AnimationDB->empty() ? nullptr : AnimationDB->back().Get();
-        const std::size_t frames = last ? Frames(*last) : 0;
+        const std::size_t frames = last ? last->Timestamp.size() : 0;
         r = frames ? static_cast<std::uint32_t>((static_cast<std::uint64_t>(c) + 1) % frames) : c + 1;
     }
     animator->TargetFrame = r;

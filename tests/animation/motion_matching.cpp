@@ -8,6 +8,7 @@
 #include "animation_world.h"
 #include "engine/core/alloc_counter.h"
 #include "player/character_movement.h"
+#include "reference_search.h"
 
 namespace QuillfenTest {
 namespace {
@@ -225,6 +226,54 @@ TEST_F(Search, WithoutTrajectoryEntriesThePoseAloneRanks) {
     EXPECT_EQ(search->TargetClip.Get(), idle.get());
     EXPECT_EQ(search->ChosenTrajectory, 0);
     EXPECT_TRUE(std::isfinite(search->ChoseFrameCost));
+}
+
+// Random clips, poses and trajectories: the streamed search chooses what the
+// search as designed chooses, with the same costs and the same candidate
+// trajectory left behind, search after search.
+TEST_F(Search, TheStreamedSearchGivesTheDesignsResultsBitForBit) {
+    std::uint32_t seed = 12345;
+    auto random = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) * 2 - 1;
+    };
+    auto quaternion = [&] { return glm::normalize(Quaternion(random(), random(), random(), random())); };
+    std::vector<std::shared_ptr<MixamoMotionData>> walk;
+    for (int k = 0; k < 3; ++k) {
+        auto clip = SyntheticClip(37 + 11 * k);
+        for (auto& v : clip->FeatureVectors) {
+            v.FlatDirection = {random(), random()};
+            v.Velocity = {random(), random() * 0.2f, random()};
+            if (random() > 0.8f) v.Velocity = {0, 0, 0};
+            for (auto* r : {&v.Pose.LeftFoot, &v.Pose.RightFoot, &v.Pose.LeftHand, &v.Pose.RightHand}) r->Rotations = quaternion();
+        }
+        walk.push_back(clip);
+    }
+    Make(9, {Numbered(60)}, walk, 25, 3);
+    movement->IsMoving = true;
+    search->SetEnabled(false);      // searches only when asked here
+    animator->PlayAnimation = false;  // and the frame played stays put
+    ReferenceSearch reference{3, 25, search->Responsivness, 1.8f, 0};
+    reference.t = search->animationTrajectory;
+    for (int round = 0; round < 6; ++round) {
+        for (auto& e : movement->Trajectory) e = {random(), random()};
+        search->Responsivness = reference.responsiveness = 0.5f + 0.4f * random();
+        animator->SetClip(Engine::Ref<MixamoMotionData>(walk[static_cast<std::size_t>(round % 3)]));
+        animator->CurrentFrame = static_cast<std::uint32_t>(round * 7);
+        w.Step(1.0f / 60 + 0.001f * static_cast<float>(round));  // the frame time the coming entries use
+        reference.dt = w.world->time().deltaTime();
+        search->MotionMatchingUpdate();
+        const ReferenceChoice expected = reference.Run(search->LocomotionDB, *animator->CurrentClip, animator->CurrentFrame,
+                                                       movement->Trajectory);
+        EXPECT_EQ(search->TargetClip.Get(), expected.clip) << round;
+        EXPECT_EQ(search->ChosenFrame, static_cast<float>(expected.frame)) << round;
+        EXPECT_EQ(search->ChoseFrameCost, expected.cost) << round;
+        EXPECT_EQ(search->ChosenPose, expected.pose) << round;
+        EXPECT_EQ(search->ChosenTrajectory, expected.trajectory) << round;
+        ASSERT_EQ(search->animationTrajectory.size(), reference.t.size());
+        for (std::size_t i = 0; i < reference.t.size(); ++i) EXPECT_EQ(search->animationTrajectory[i], reference.t[i]) << round << " " << i;
+        for (std::size_t i = 0; i < reference.distances.size(); ++i) EXPECT_EQ(search->trajectory[i], reference.distances[i]) << i;
+    }
 }
 
 TEST_F(Search, SearchingAllocatesNothing) {
