@@ -75,11 +75,6 @@ const BoneTrack& MixamoMotionData::Item(std::int32_t index) const {
 
 const MoMaPose& MixamoMotionData::GetCurrentPose(std::uint32_t frame) const { return FeatureVectors.at(frame).Pose; }
 
-Engine::Vector3 SearchDirection(Engine::Vector3 v) {
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : Engine::Vector3(0);
-}
-
 void MixamoMotionData::BuildSearchFrames() {
     SearchFrames.resize(FeatureVectors.size());
     for (std::size_t f = 0; f < FeatureVectors.size(); ++f) {

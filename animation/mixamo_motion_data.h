@@ -4,6 +4,7 @@
 // clips are made by tools/motionclips and read from ".moclip" files
 // (motion_clip_file.h), which guarantee that every per-frame array has the
 // frame count's length, at least two frames, finite numbers and unit rotations.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,10 @@ struct SearchFrame {
 
 /// A vector normalised as the search normalises velocities: zero when its
 /// length is 1e-5 or less.
-Engine::Vector3 SearchDirection(Engine::Vector3 v);
+inline Engine::Vector3 SearchDirection(Engine::Vector3 v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 1e-5f ? v / length : Engine::Vector3(0);
+}
 
 class MixamoMotionData : public Engine::Asset {
 public:

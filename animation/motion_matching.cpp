@@ -43,6 +43,7 @@ void MotionMatching::InitializeArrays() {
     const auto n = static_cast<std::size_t>(std::max(0, arrayLength));
     animationTrajectory.assign(n, Engine::Vector2(0));
     trajectory.assign(n, 0.0f);
+    work.assign(4 * n, 0.0f);
     firstTrajectory.assign(n, Engine::Vector2(0));
     movementTrajectory = &firstTrajectory;
 }
@@ -124,7 +125,20 @@ void MotionMatching::MotionMatchingUpdate() {
         shown[0] = p.LeftHand.Rotations, shown[1] = p.RightHand.Rotations;
         shown[2] = p.LeftFoot.Rotations, shown[3] = p.RightFoot.Rotations;
     }
-    Engine::Vector2* t = animationTrajectory.data();
+    // The candidate trajectory and the character's as separate x and z arrays,
+    // the character's copied once per search; the candidate's goes back into
+    // animationTrajectory when the search ends.
+    float* __restrict tx = work.data();
+    float* __restrict tz = tx + n;
+    float* __restrict mx = tz + n;
+    float* __restrict mz = mx + n;
+    float* __restrict d = trajectory.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        tx[i] = animationTrajectory[i].x, tz[i] = animationTrajectory[i].y;
+        const Engine::Vector2 m = i < moving.size() ? moving[i] : Engine::Vector2(0);
+        mx[i] = m.x, mz[i] = m.y;
+    }
+    const std::size_t coming = n >= 4 ? h - 1 : 0;  // future entries written, h+1 .. h+coming
     float slots[4] = {0, 0, 0, 0};
 
     float best = std::numeric_limits<float>::max();
@@ -138,25 +152,36 @@ void MotionMatching::MotionMatchingUpdate() {
         const std::size_t L = clip->SearchFrames.size();
         std::size_t f = static_cast<std::size_t>(
             (static_cast<std::uint64_t>(c) + static_cast<std::uint64_t>(std::max(0, FrameSearchOffset))) % L);
-        for (std::int32_t j = 0; j < FrameSearchRange; ++j, f = f + 1 == L ? 0 : f + 1) {
-            // The candidate trajectory, as PopulateTrajectory builds it.
+        // The coming entry of frame g, as PopulateTrajectory computes it.
+        const auto comingEntry = [&](std::size_t g, std::size_t slot) {
+            const float* u = frames[g].unitVelocity;
+            const Engine::Vector3 v = SearchDirection(Engine::Vector3(u[0], u[1], u[2]) * speed * dt);
+            tx[h + 1 + slot] = v.x, tz[h + 1 + slot] = v.z;
+        };
+        // Frames f + 1 .. f + coming (wrapping) give the coming entries; consecutive
+        // candidates share all but one of them, so each is computed once.
+        std::size_t newest = f;
+        for (std::size_t i = 0; i < coming; ++i) {
+            newest = newest + 1 == L ? 0 : newest + 1;
+            comingEntry(newest, i);
+        }
+        for (std::int32_t j = 0; j < FrameSearchRange; ++j) {
             const SearchFrame& frame = frames[f];
             if (n) {
-                for (std::size_t i = 1; i <= h; ++i) t[i - 1] = t[i];
-                t[h] = {frame.flat[0], frame.flat[1]};
-                if (n >= 4)
-                    for (std::size_t i = 1; i < h; ++i) {
-                        const float* u = frames[(f + i) % L].unitVelocity;
-                        const Engine::Vector3 d = SearchDirection(Engine::Vector3(u[0], u[1], u[2]) * speed * dt);
-                        t[h + i] = {d.x, d.z};
-                    }
+                for (std::size_t i = 1; i <= h; ++i) tx[i - 1] = tx[i], tz[i - 1] = tz[i];
+                tx[h] = frame.flat[0], tz[h] = frame.flat[1];
+            }
+            if (j > 0 && coming) {
+                for (std::size_t i = 1; i < coming; ++i) tx[h + i] = tx[h + i + 1], tz[h + i] = tz[h + i + 1];
+                newest = newest + 1 == L ? 0 : newest + 1;
+                comingEntry(newest, coming - 1);
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                const float dx = tx[i] - mx[i], dz = tz[i] - mz[i];
+                d[i] = std::sqrt(dx * dx + dz * dz);
             }
             float sum = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const Engine::Vector2 m = i < moving.size() ? moving[i] : Engine::Vector2(0);
-                trajectory[i] = glm::distance(t[i], m);
-                sum += trajectory[i];
-            }
+            for (std::size_t i = 0; i < n; ++i) sum += d[i];
             // With no entries to compare the trajectory says nothing: the pose alone ranks.
             const float tc = n ? sum / static_cast<float>(n) : 0.0f;
             float pc = 0;
@@ -180,8 +205,10 @@ void MotionMatching::MotionMatchingUpdate() {
                 ChosenTrajectory = tc;
                 ChosenPose = pc;
             }
+            f = f + 1 == L ? 0 : f + 1;
         }
     }
+    for (std::size_t i = 0; i < n; ++i) animationTrajectory[i] = {tx[i], tz[i]};
     if (hasPose) std::copy(slots, slots + 4, cost.begin());  // the last candidate's, as PoseCost leaves them
     if (!chosen) {
         const MixamoMotionData* last = AnimationDB->empty() ? nullptr : AnimationDB->back().Get();

@@ -80,6 +80,7 @@ public:
 
 private:
     std::vector<Engine::Vector2> firstTrajectory;  ///< Stands in for the character's until the first search.
+    std::vector<float> work;  ///< The candidate's and the character's trajectories as x and z arrays, 4n floats.
 };
 
 }  // namespace Quillfen::MotionMatching
