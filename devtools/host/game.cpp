@@ -1,6 +1,7 @@
 #include "devtools/host/game.h"
 
 #include "devtools/console/console.h"
+#include "devtools/motion/motion_command.h"
 #include "devtools/overlay/debug_overlay.h"
 #include "devtools/stats/stats.h"
 #include "engine/core/world.h"
@@ -21,6 +22,7 @@ void Game::Init() {
     m_Console = std::make_unique<Console>();
     m_Console->Init();
     m_Console->AddCommand("quit", [this](const std::vector<std::string>& args) { CmdQuit(args); }, "Quit game");
+    AddMotionCommand(*m_Console, m_World);
     m_Stats = std::make_unique<Stats>();
     m_Stats->Init(*m_Console);
     m_Console->Write("^FFFGame initialized^F44.^4F4.^44F.\n");
