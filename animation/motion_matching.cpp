@@ -41,9 +41,10 @@ void MotionMatching::InitializeArrays() {
     const Player::CharacterMovement* character = Character.Get();
     arrayLength = character ? character->TrajectoryLength : 0;
     const auto n = static_cast<std::size_t>(std::max(0, arrayLength));
+    const std::size_t h = n / 2;
     animationTrajectory.assign(n, Engine::Vector2(0));
     trajectory.assign(n, 0.0f);
-    work.assign(4 * n, 0.0f);
+    work.assign(2 * (h + kBlock) + 2 * (kBlock + h) + 2 * kBlock, 0.0f);
     firstTrajectory.assign(n, Engine::Vector2(0));
     movementTrajectory = &firstTrajectory;
 }
@@ -114,6 +115,7 @@ void MotionMatching::MotionMatchingUpdate() {
     AnimationDB = character && character->IsMoving ? &LocomotionDB : &IdleDB;
     const std::vector<Engine::Vector2>& moving = *movementTrajectory;
     const std::size_t n = animationTrajectory.size(), h = n / 2;
+    const std::size_t coming = n >= 4 ? h - 1 : 0;  // future entries written: h+1 .. h+coming
     const float speed = character ? character->MovementSpeed.Value() : 0.0f;
     const float dt = world().time().deltaTime();
     // The pose being played, in cost order; without one only the trajectory ranks.
@@ -125,20 +127,22 @@ void MotionMatching::MotionMatchingUpdate() {
         shown[0] = p.LeftHand.Rotations, shown[1] = p.RightHand.Rotations;
         shown[2] = p.LeftFoot.Rotations, shown[3] = p.RightFoot.Rotations;
     }
-    // The candidate trajectory and the character's as separate x and z arrays,
-    // the character's copied once per search; the candidate's goes back into
-    // animationTrajectory when the search ends.
-    float* __restrict tx = work.data();
-    float* __restrict tz = tx + n;
-    float* __restrict mx = tz + n;
-    float* __restrict mz = mx + n;
-    float* __restrict d = trajectory.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        tx[i] = animationTrajectory[i].x, tz[i] = animationTrajectory[i].y;
-        const Engine::Vector2 m = i < moving.size() ? moving[i] : Engine::Vector2(0);
-        mx[i] = m.x, mz[i] = m.y;
-    }
-    const std::size_t coming = n >= 4 ? h - 1 : 0;  // future entries written, h+1 .. h+coming
+    const auto movingAt = [&](std::size_t i) { return i < moving.size() ? moving[i] : Engine::Vector2(0); };
+    Engine::Vector2* t = animationTrajectory.data();
+
+    // Candidates are scored kBlock at a time. Candidate j's entry i <= h is the
+    // flat direction of the candidate evaluated h - i places before it (across
+    // clips and searches), and its coming entry h + i that of frame f_j + i of
+    // its clip: both are laid out in evaluation order, so each entry's distance
+    // is computed for a whole block at once, with the same arithmetic in the
+    // same order per candidate as one candidate at a time.
+    float* __restrict past = work.data();       // h carried, then the block's flat directions
+    float* __restrict pastZ = past + (h + kBlock);
+    float* __restrict ahead = pastZ + (h + kBlock);  // coming entries: coming - 1 carried, then the block's
+    float* __restrict aheadZ = ahead + (kBlock + coming);
+    float* __restrict sums = aheadZ + (kBlock + coming);
+    float* __restrict poses = sums + kBlock;
+    for (std::size_t i = 0; i < h; ++i) past[i] = t[i + 1].x, pastZ[i] = t[i + 1].y;
     float slots[4] = {0, 0, 0, 0};
 
     float best = std::numeric_limits<float>::max();
@@ -150,66 +154,87 @@ void MotionMatching::MotionMatchingUpdate() {
         if (!clip->HasSearchFrames()) clip->BuildSearchFrames();  // a clip made after the start; once
         const SearchFrame* frames = clip->SearchFrames.data();
         const std::size_t L = clip->SearchFrames.size();
-        std::size_t f = static_cast<std::size_t>(
-            (static_cast<std::uint64_t>(c) + static_cast<std::uint64_t>(std::max(0, FrameSearchOffset))) % L);
+        const auto step = [L](std::size_t g) { return g + 1 == L ? 0 : g + 1; };
         // The coming entry of frame g, as PopulateTrajectory computes it.
-        const auto comingEntry = [&](std::size_t g, std::size_t slot) {
+        const auto comingEntry = [&](std::size_t g, float& x, float& z) {
             const float* u = frames[g].unitVelocity;
             const Engine::Vector3 v = SearchDirection(Engine::Vector3(u[0], u[1], u[2]) * speed * dt);
-            tx[h + 1 + slot] = v.x, tz[h + 1 + slot] = v.z;
+            x = v.x, z = v.z;
         };
-        // Frames f + 1 .. f + coming (wrapping) give the coming entries; consecutive
-        // candidates share all but one of them, so each is computed once.
+        std::size_t f = static_cast<std::size_t>(
+            (static_cast<std::uint64_t>(c) + static_cast<std::uint64_t>(std::max(0, FrameSearchOffset))) % L);
+        // The first candidate's coming entries but its last are carried into the first block.
         std::size_t newest = f;
-        for (std::size_t i = 0; i < coming; ++i) {
-            newest = newest + 1 == L ? 0 : newest + 1;
-            comingEntry(newest, i);
+        for (std::size_t i = 0; i + 1 < coming; ++i) {
+            newest = step(newest);
+            comingEntry(newest, ahead[i], aheadZ[i]);
         }
-        for (std::int32_t j = 0; j < FrameSearchRange; ++j) {
-            const SearchFrame& frame = frames[f];
-            if (n) {
-                for (std::size_t i = 1; i <= h; ++i) tx[i - 1] = tx[i], tz[i - 1] = tz[i];
-                tx[h] = frame.flat[0], tz[h] = frame.flat[1];
-            }
-            if (j > 0 && coming) {
-                for (std::size_t i = 1; i < coming; ++i) tx[h + i] = tx[h + i + 1], tz[h + i] = tz[h + i + 1];
-                newest = newest + 1 == L ? 0 : newest + 1;
-                comingEntry(newest, coming - 1);
+        for (std::int32_t done = 0; done < FrameSearchRange;) {
+            const std::size_t block = std::min<std::size_t>(kBlock, static_cast<std::size_t>(FrameSearchRange - done));
+            for (std::size_t k = 0, g = f; k < block; ++k, g = step(g)) {
+                past[h + k] = frames[g].flat[0], pastZ[h + k] = frames[g].flat[1];
+                if (coming) {
+                    newest = step(newest);
+                    comingEntry(newest, ahead[coming - 1 + k], aheadZ[coming - 1 + k]);
+                }
+                const SearchFrame& frame = frames[g];
+                float pose = 0;
+                if (hasPose) {
+                    float s4[4];
+                    for (int q = 0; q < 4; ++q) {
+                        const float* b = frame.pose[q];
+                        const Engine::Quaternion& a = shown[q];
+                        s4[q] = 1 - std::max(0.0f, b[0] * a.x + b[1] * a.y + b[2] * a.z + b[3] * a.w);
+                    }
+                    pose = (s4[0] + s4[1] + s4[2] + s4[3]) / 4;
+                    if (k + 1 == block) std::copy(s4, s4 + 4, slots);
+                }
+                poses[k] = pose;
+                sums[k] = 0;
             }
             for (std::size_t i = 0; i < n; ++i) {
-                const float dx = tx[i] - mx[i], dz = tz[i] - mz[i];
-                d[i] = std::sqrt(dx * dx + dz * dz);
-            }
-            float sum = 0;
-            for (std::size_t i = 0; i < n; ++i) sum += d[i];
-            // With no entries to compare the trajectory says nothing: the pose alone ranks.
-            const float tc = n ? sum / static_cast<float>(n) : 0.0f;
-            float pc = 0;
-            if (hasPose) {
-                for (int k = 0; k < 4; ++k) {
-                    const float* b = frame.pose[k];
-                    const Engine::Quaternion& a = shown[k];
-                    slots[k] = 1 - std::max(0.0f, b[0] * a.x + b[1] * a.y + b[2] * a.z + b[3] * a.w);
+                const Engine::Vector2 m = movingAt(i);
+                if (i > h + coming) {
+                    const float dx = t[i].x - m.x, dz = t[i].y - m.y;
+                    const float e = std::sqrt(dx * dx + dz * dz);
+                    for (std::size_t k = 0; k < block; ++k) sums[k] += e;
+                    continue;
                 }
-                pc = (slots[0] + slots[1] + slots[2] + slots[3]) / 4;
+                const float* xs = i <= h ? past + i : ahead + (i - h - 1);
+                const float* zs = i <= h ? pastZ + i : aheadZ + (i - h - 1);
+                for (std::size_t k = 0; k < block; ++k) {
+                    const float dx = xs[k] - m.x, dz = zs[k] - m.y;
+                    sums[k] += std::sqrt(dx * dx + dz * dz);
+                }
             }
-            const float fc = pc * (1 - Responsivness) + Responsivness * tc;
-            trajectoryCost = tc, poseCost = pc, frameCost = fc;
-            if (fc < best) {
-                best = fc;
-                chosen = true;
-                r = static_cast<std::uint32_t>(f);
-                TargetClip = ref;
-                ChosenFrame = static_cast<float>(f);
-                ChoseFrameCost = fc;
-                ChosenTrajectory = tc;
-                ChosenPose = pc;
+            for (std::size_t k = 0; k < block; ++k, f = step(f)) {
+                // With no entries to compare the trajectory says nothing: the pose alone ranks.
+                const float tc = n ? sums[k] / static_cast<float>(n) : 0.0f;
+                const float fc = poses[k] * (1 - Responsivness) + Responsivness * tc;
+                if (fc < best) {
+                    best = fc;
+                    chosen = true;
+                    r = static_cast<std::uint32_t>(f);
+                    TargetClip = ref;
+                    ChosenFrame = static_cast<float>(f);
+                    ChoseFrameCost = fc;
+                    ChosenTrajectory = tc;
+                    ChosenPose = poses[k];
+                }
+                trajectoryCost = tc, poseCost = poses[k], frameCost = fc;
             }
-            f = f + 1 == L ? 0 : f + 1;
+            // The block's last candidate leaves its trajectory and distances behind.
+            const std::size_t last = block - 1;
+            for (std::size_t i = 0; i <= h && n; ++i) t[i] = {past[last + i], pastZ[last + i]};
+            for (std::size_t i = 1; i <= coming; ++i) t[h + i] = {ahead[last + i - 1], aheadZ[last + i - 1]};
+            for (std::size_t i = 0; i < n; ++i) trajectory[i] = glm::distance(t[i], movingAt(i));
+            // The last h flat directions and coming - 1 coming entries go on into the next block.
+            for (std::size_t i = 0; i < h; ++i) past[i] = past[block + i], pastZ[i] = pastZ[block + i];
+            for (std::size_t i = 0; i + 1 < coming; ++i) ahead[i] = ahead[block + i], aheadZ[i] = aheadZ[block + i];
+            done += static_cast<std::int32_t>(block);
         }
     }
-    for (std::size_t i = 0; i < n; ++i) animationTrajectory[i] = {tx[i], tz[i]};
-    if (hasPose) std::copy(slots, slots + 4, cost.begin());  // the last candidate's, as PoseCost leaves them
+    if (hasPose && chosen) std::copy(slots, slots + 4, cost.begin());  // the last candidate's, as PoseCost leaves them
     if (!chosen) {
         const MixamoMotionData* last = AnimationDB->empty() ? nullptr : AnimationDB->back().Get();
         const std::size_t frames = last ? last->Timestamp.size() : 0;

@@ -80,7 +80,8 @@ public:
 
 private:
     std::vector<Engine::Vector2> firstTrajectory;  ///< Stands in for the character's until the first search.
-    std::vector<float> work;  ///< The candidate's and the character's trajectories as x and z arrays, 4n floats.
+    static constexpr std::size_t kBlock = 64;  ///< Candidates scored together.
+    std::vector<float> work;  ///< A block's flat directions, coming entries, sums and pose costs.
 };
 
 }  // namespace Quillfen::MotionMatching

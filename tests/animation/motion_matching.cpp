@@ -1,6 +1,7 @@
 #include "animation/motion_matching.h"
 
 #include <cmath>
+#include <string>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -249,30 +250,44 @@ TEST_F(Search, TheStreamedSearchGivesTheDesignsResultsBitForBit) {
         }
         walk.push_back(clip);
     }
-    Make(9, {Numbered(60)}, walk, 25, 3);
-    movement->IsMoving = true;
-    search->SetEnabled(false);      // searches only when asked here
-    animator->PlayAnimation = false;  // and the frame played stays put
-    ReferenceSearch reference{3, 25, search->Responsivness, 1.8f, 0};
-    reference.t = search->animationTrajectory;
-    for (int round = 0; round < 6; ++round) {
-        for (auto& e : movement->Trajectory) e = {random(), random()};
-        search->Responsivness = reference.responsiveness = 0.5f + 0.4f * random();
-        animator->SetClip(Engine::Ref<MixamoMotionData>(walk[static_cast<std::size_t>(round % 3)]));
-        animator->CurrentFrame = static_cast<std::uint32_t>(round * 7);
-        w.Step(1.0f / 60 + 0.001f * static_cast<float>(round));  // the frame time the coming entries use
-        reference.dt = w.world->time().deltaTime();
-        search->MotionMatchingUpdate();
-        const ReferenceChoice expected = reference.Run(search->LocomotionDB, *animator->CurrentClip, animator->CurrentFrame,
-                                                       movement->Trajectory);
-        EXPECT_EQ(search->TargetClip.Get(), expected.clip) << round;
-        EXPECT_EQ(search->ChosenFrame, static_cast<float>(expected.frame)) << round;
-        EXPECT_EQ(search->ChoseFrameCost, expected.cost) << round;
-        EXPECT_EQ(search->ChosenPose, expected.pose) << round;
-        EXPECT_EQ(search->ChosenTrajectory, expected.trajectory) << round;
-        ASSERT_EQ(search->animationTrajectory.size(), reference.t.size());
-        for (std::size_t i = 0; i < reference.t.size(); ++i) EXPECT_EQ(search->animationTrajectory[i], reference.t[i]) << round << " " << i;
-        for (std::size_t i = 0; i < reference.distances.size(); ++i) EXPECT_EQ(search->trajectory[i], reference.distances[i]) << i;
+    // Trajectory lengths odd, even and short; ranges within a block, across
+    // blocks and wrapping a clip several times.
+    const struct {
+        int n, range, offset;
+    } cases[] = {{9, 25, 3}, {9, 150, 1}, {8, 70, 0}, {3, 100, 2}, {5, 64, 7}, {1, 9, 0}};
+    for (const auto& k : cases) {
+        Make(k.n, {Numbered(60)}, walk, k.range, k.offset);
+        movement->IsMoving = true;
+        search->SetEnabled(false);        // searches only when asked here
+        animator->PlayAnimation = false;  // and the frame played stays put
+        ReferenceSearch reference{k.offset, k.range, search->Responsivness, 1.8f, 0};
+        reference.t = search->animationTrajectory;
+        for (auto& e : reference.t) e = {random(), random()};
+        search->animationTrajectory = reference.t;
+        for (int round = 0; round < 4; ++round) {
+            for (auto& e : movement->Trajectory) e = {random(), random()};
+            search->Responsivness = reference.responsiveness = 0.5f + 0.4f * random();
+            animator->SetClip(Engine::Ref<MixamoMotionData>(walk[static_cast<std::size_t>(round % 3)]));
+            animator->CurrentFrame = static_cast<std::uint32_t>(round * 7);
+            w.Step(1.0f / 60 + 0.001f * static_cast<float>(round));  // the frame time the coming entries use
+            reference.dt = w.world->time().deltaTime();
+            search->MotionMatchingUpdate();
+            const ReferenceChoice expected =
+                reference.Run(search->LocomotionDB, *animator->CurrentClip, animator->CurrentFrame, movement->Trajectory);
+            SCOPED_TRACE("n " + std::to_string(k.n) + ", range " + std::to_string(k.range) + ", round " + std::to_string(round));
+            EXPECT_EQ(search->TargetClip.Get(), expected.clip);
+            EXPECT_EQ(search->ChosenFrame, static_cast<float>(expected.frame));
+            EXPECT_EQ(search->ChoseFrameCost, expected.cost);
+            EXPECT_EQ(search->ChosenPose, expected.pose);
+            EXPECT_EQ(search->ChosenTrajectory, expected.trajectory);
+            ASSERT_EQ(search->animationTrajectory.size(), reference.t.size());
+            for (std::size_t i = 0; i < reference.t.size(); ++i) EXPECT_EQ(search->animationTrajectory[i], reference.t[i]) << i;
+            for (std::size_t i = 0; i < reference.distances.size(); ++i) EXPECT_EQ(search->trajectory[i], reference.distances[i]) << i;
+            const auto last = MotionMatching::cost;
+            const auto& again = MotionMatching::PoseCost(*animator->CurrentClip, *walk[2], animator->CurrentFrame,
+                                                         static_cast<std::uint32_t>((animator->CurrentFrame + k.offset + k.range - 1) % walk[2]->Timestamp.size()));
+            EXPECT_EQ(last, again);  // the shared costs are the last candidate's
+        }
     }
 }
 
