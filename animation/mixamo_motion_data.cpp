@@ -76,19 +76,19 @@ const BoneTrack& MixamoMotionData::Item(std::int32_t index) const {
 const MoMaPose& MixamoMotionData::GetCurrentPose(std::uint32_t frame) const { return FeatureVectors.at(frame).Pose; }
 
 void MixamoMotionData::BuildSearchFrames() {
-    SearchFrames.resize(FeatureVectors.size());
-    for (std::size_t f = 0; f < FeatureVectors.size(); ++f) {
+    SearchColumns& c = SearchFrames;
+    const std::size_t n = FeatureVectors.size();
+    for (auto* column : {&c.flatX, &c.flatZ, &c.velocityX, &c.velocityY, &c.velocityZ}) column->resize(n);
+    for (auto& column : c.pose) column.resize(n);
+    for (std::size_t f = 0; f < n; ++f) {
         const Features& v = FeatureVectors[f];
-        SearchFrame& out = SearchFrames[f];
-        out = {};
-        out.flat[0] = v.FlatDirection.x;
-        out.flat[1] = v.FlatDirection.y;
+        c.flatX[f] = v.FlatDirection.x, c.flatZ[f] = v.FlatDirection.y;
         const Engine::Vector3 u = SearchDirection(v.Velocity);
-        out.unitVelocity[0] = u.x, out.unitVelocity[1] = u.y, out.unitVelocity[2] = u.z;
+        c.velocityX[f] = u.x, c.velocityY[f] = u.y, c.velocityZ[f] = u.z;
         const MotionDataBoneRecord* slots[4] = {&v.Pose.LeftHand, &v.Pose.RightHand, &v.Pose.LeftFoot, &v.Pose.RightFoot};
         for (int i = 0; i < 4; ++i) {
             const Engine::Quaternion& q = slots[i]->Rotations;
-            out.pose[i][0] = q.x, out.pose[i][1] = q.y, out.pose[i][2] = q.z, out.pose[i][3] = q.w;
+            c.pose[4 * i][f] = q.x, c.pose[4 * i + 1][f] = q.y, c.pose[4 * i + 2][f] = q.z, c.pose[4 * i + 3][f] = q.w;
         }
     }
 }

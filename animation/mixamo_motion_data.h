@@ -15,14 +15,18 @@ namespace Quillfen::MotionMatching {
 
 using BoneTrack = std::vector<MotionDataBoneRecord>;
 
-/// What the motion search reads of one frame, packed for streaming (96 bytes):
-/// the flat direction, the velocity normalised as the search normalises it,
-/// and the rotations of the four matched bones in cost order.
-struct SearchFrame {
-    float flat[2];          ///< FlatDirection (world x, z).
-    float unitVelocity[3];  ///< Velocity normalised (zero when 1e-5 or shorter).
-    float pad[3];           ///< Keeps the rotations on 16-byte boundaries.
-    float pose[4][4];       ///< LeftHand, RightHand, LeftFoot, RightFoot rotations (x, y, z, w).
+/// What the motion search reads of a clip, one column per value and one entry
+/// per frame, so consecutive candidates are read side by side: the flat
+/// direction, the velocity normalised as the search normalises it, and the
+/// rotations of the four matched bones in cost order (left hand, right hand,
+/// left foot, right foot; x, y, z, w). 21 floats, 84 bytes, a frame.
+struct SearchColumns {
+    static constexpr int kPoseColumns = 16;
+    std::vector<float> flatX, flatZ;                  ///< FlatDirection.
+    std::vector<float> velocityX, velocityY, velocityZ;  ///< Velocity normalised (zero when 1e-5 or shorter).
+    std::vector<float> pose[kPoseColumns];            ///< Column 4 × slot + component.
+    std::size_t size() const { return flatX.size(); }
+    static constexpr std::size_t kBytesPerFrame = (2 + 3 + kPoseColumns) * sizeof(float);
 };
 
 /// A vector normalised as the search normalises velocities: zero when its
@@ -58,7 +62,7 @@ public:
 
     /// The feature records as the search streams them, one per frame; made by
     /// BuildSearchFrames (clip files and the search's start do it).
-    std::vector<SearchFrame> SearchFrames;
+    SearchColumns SearchFrames;
     /// Fills SearchFrames from FeatureVectors.
     void BuildSearchFrames();
     /// SearchFrames matches FeatureVectors and the frame count.

@@ -152,46 +152,60 @@ void MotionMatching::MotionMatchingUpdate() {
         MixamoMotionData* clip = ref.Get();
         if (!clip || clip->Timestamp.empty() || clip->FeatureVectors.size() != clip->Timestamp.size()) continue;
         if (!clip->HasSearchFrames()) clip->BuildSearchFrames();  // a clip made after the start; once
-        const SearchFrame* frames = clip->SearchFrames.data();
-        const std::size_t L = clip->SearchFrames.size();
-        const auto step = [L](std::size_t g) { return g + 1 == L ? 0 : g + 1; };
-        // The coming entry of frame g, as PopulateTrajectory computes it.
-        const auto comingEntry = [&](std::size_t g, float& x, float& z) {
-            const float* u = frames[g].unitVelocity;
-            const Engine::Vector3 v = SearchDirection(Engine::Vector3(u[0], u[1], u[2]) * speed * dt);
-            x = v.x, z = v.z;
+        const SearchColumns& col = clip->SearchFrames;
+        const std::size_t L = col.size();
+        // The coming entries of frames g .. g + count - 1 (no wrap), as
+        // PopulateTrajectory computes them, into x[0..count) and z[0..count).
+        const auto comingEntries = [&](std::size_t g, std::size_t count, float* __restrict x, float* __restrict z) {
+            const float* vx = col.velocityX.data() + g;
+            const float* vy = col.velocityY.data() + g;
+            const float* vz = col.velocityZ.data() + g;
+            for (std::size_t k = 0; k < count; ++k) {
+                const float sx = vx[k] * speed * dt, sy = vy[k] * speed * dt, sz = vz[k] * speed * dt;
+                const float length = std::sqrt(sx * sx + sy * sy + sz * sz);
+                const bool some = length > 1e-5f;
+                x[k] = some ? sx / length : 0.0f;
+                z[k] = some ? sz / length : 0.0f;
+            }
+        };
+        // The same for `count` frames from g, wrapping at the clip's end.
+        const auto comingWrapped = [&](std::size_t g, std::size_t count, float* x, float* z) {
+            while (count) {
+                const std::size_t run = std::min(count, L - g);
+                comingEntries(g, run, x, z);
+                x += run, z += run, count -= run;
+                g = 0;
+            }
         };
         std::size_t f = static_cast<std::size_t>(
             (static_cast<std::uint64_t>(c) + static_cast<std::uint64_t>(std::max(0, FrameSearchOffset))) % L);
         // The first candidate's coming entries but its last are carried into the first block.
-        std::size_t newest = f;
-        for (std::size_t i = 0; i + 1 < coming; ++i) {
-            newest = step(newest);
-            comingEntry(newest, ahead[i], aheadZ[i]);
-        }
+        if (coming > 1) comingWrapped(f + 1 == L ? 0 : f + 1, coming - 1, ahead, aheadZ);
         for (std::int32_t done = 0; done < FrameSearchRange;) {
-            const std::size_t block = std::min<std::size_t>(kBlock, static_cast<std::size_t>(FrameSearchRange - done));
-            for (std::size_t k = 0, g = f; k < block; ++k, g = step(g)) {
-                past[h + k] = frames[g].flat[0], pastZ[h + k] = frames[g].flat[1];
-                if (coming) {
-                    newest = step(newest);
-                    comingEntry(newest, ahead[coming - 1 + k], aheadZ[coming - 1 + k]);
-                }
-                const SearchFrame& frame = frames[g];
-                float pose = 0;
-                if (hasPose) {
-                    float s4[4];
+            // A block of consecutive frames that does not cross the clip's end.
+            const std::size_t block = std::min({kBlock, static_cast<std::size_t>(FrameSearchRange - done), L - f});
+            std::copy(col.flatX.data() + f, col.flatX.data() + f + block, past + h);
+            std::copy(col.flatZ.data() + f, col.flatZ.data() + f + block, pastZ + h);
+            if (coming) comingWrapped((f + coming) % L, block, ahead + (coming - 1), aheadZ + (coming - 1));
+            if (hasPose) {
+                const float* b[SearchColumns::kPoseColumns];
+                for (int q = 0; q < SearchColumns::kPoseColumns; ++q) b[q] = col.pose[q].data() + f;
+                float a[SearchColumns::kPoseColumns];
+                for (int q = 0; q < 4; ++q)
+                    a[4 * q] = shown[q].x, a[4 * q + 1] = shown[q].y, a[4 * q + 2] = shown[q].z, a[4 * q + 3] = shown[q].w;
+                for (std::size_t k = 0; k < block; ++k) {
+                    float sum = 0;
                     for (int q = 0; q < 4; ++q) {
-                        const float* b = frame.pose[q];
-                        const Engine::Quaternion& a = shown[q];
-                        s4[q] = 1 - std::max(0.0f, b[0] * a.x + b[1] * a.y + b[2] * a.z + b[3] * a.w);
+                        const float d = b[4 * q][k] * a[4 * q] + b[4 * q + 1][k] * a[4 * q + 1] +
+                                        b[4 * q + 2][k] * a[4 * q + 2] + b[4 * q + 3][k] * a[4 * q + 3];
+                        sum += 1 - (d > 0.0f ? d : 0.0f);  // 1 - max(0, d)
                     }
-                    pose = (s4[0] + s4[1] + s4[2] + s4[3]) / 4;
-                    if (k + 1 == block) std::copy(s4, s4 + 4, slots);
+                    poses[k] = sum / 4;
                 }
-                poses[k] = pose;
-                sums[k] = 0;
+            } else {
+                for (std::size_t k = 0; k < block; ++k) poses[k] = 0;
             }
+            for (std::size_t k = 0; k < block; ++k) sums[k] = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 const Engine::Vector2 m = movingAt(i);
                 if (i > h + coming) {
@@ -207,31 +221,41 @@ void MotionMatching::MotionMatchingUpdate() {
                     sums[k] += std::sqrt(dx * dx + dz * dz);
                 }
             }
-            for (std::size_t k = 0; k < block; ++k, f = step(f)) {
+            for (std::size_t k = 0; k < block; ++k) {
                 // With no entries to compare the trajectory says nothing: the pose alone ranks.
                 const float tc = n ? sums[k] / static_cast<float>(n) : 0.0f;
                 const float fc = poses[k] * (1 - Responsivness) + Responsivness * tc;
                 if (fc < best) {
                     best = fc;
                     chosen = true;
-                    r = static_cast<std::uint32_t>(f);
+                    r = static_cast<std::uint32_t>(f + k);
                     TargetClip = ref;
-                    ChosenFrame = static_cast<float>(f);
+                    ChosenFrame = static_cast<float>(f + k);
                     ChoseFrameCost = fc;
                     ChosenTrajectory = tc;
                     ChosenPose = poses[k];
                 }
-                trajectoryCost = tc, poseCost = poses[k], frameCost = fc;
             }
-            // The block's last candidate leaves its trajectory and distances behind.
+            // The block's last candidate leaves its costs, trajectory, distances and pose slots behind.
             const std::size_t last = block - 1;
+            trajectoryCost = n ? sums[last] / static_cast<float>(n) : 0.0f;
+            poseCost = poses[last];
+            frameCost = poseCost * (1 - Responsivness) + Responsivness * trajectoryCost;
             for (std::size_t i = 0; i <= h && n; ++i) t[i] = {past[last + i], pastZ[last + i]};
             for (std::size_t i = 1; i <= coming; ++i) t[h + i] = {ahead[last + i - 1], aheadZ[last + i - 1]};
             for (std::size_t i = 0; i < n; ++i) trajectory[i] = glm::distance(t[i], movingAt(i));
+            if (hasPose)
+                for (int q = 0; q < 4; ++q) {
+                    const Engine::Quaternion& a = shown[q];
+                    const std::size_t g = f + last;
+                    slots[q] = 1 - std::max(0.0f, col.pose[4 * q][g] * a.x + col.pose[4 * q + 1][g] * a.y +
+                                                      col.pose[4 * q + 2][g] * a.z + col.pose[4 * q + 3][g] * a.w);
+                }
             // The last h flat directions and coming - 1 coming entries go on into the next block.
             for (std::size_t i = 0; i < h; ++i) past[i] = past[block + i], pastZ[i] = pastZ[block + i];
             for (std::size_t i = 0; i + 1 < coming; ++i) ahead[i] = ahead[block + i], aheadZ[i] = aheadZ[block + i];
             done += static_cast<std::int32_t>(block);
+            f = f + block == L ? 0 : f + block;
         }
     }
     if (hasPose && chosen) std::copy(slots, slots + 4, cost.begin());  // the last candidate's, as PoseCost leaves them

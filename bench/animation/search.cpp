@@ -1,9 +1,9 @@
 // The motion search over a large synthetic database, 100 clips searched over a
 // range of 1,000 frames with trajectories of 9 entries, in ns per candidate:
 //
-//   StreamedSearch   MotionMatching::MotionMatchingUpdate over the packed records
+//   StreamedSearch   MotionMatching::MotionMatchingUpdate over the clips' search columns
 //   DesignedSearch   the same search step by step as designed (no layout work)
-//   MemoryFloor      the bytes a candidate must read (one packed record) at this
+//   MemoryFloor      the bytes a candidate must read (one frame's columns) at this
 //                    machine's read bandwidth, measured by a streaming read
 //
 // Goal: the streamed search within 2x the memory floor.
@@ -137,7 +137,7 @@ void MemoryFloor(benchmark::State& state) {
     }
     const double bandwidth = static_cast<double>(read) / seconds;
     state.counters["GB_per_s"] = bandwidth * 1e-9;
-    state.counters["ns_per_candidate"] = sizeof(Quillfen::MotionMatching::SearchFrame) / bandwidth * 1e9;
+    state.counters["ns_per_candidate"] = Quillfen::MotionMatching::SearchColumns::kBytesPerFrame / bandwidth * 1e9;
 }
 BENCHMARK(MemoryFloor)->Unit(benchmark::kMillisecond)->Iterations(6);
 
