@@ -332,9 +332,9 @@ CHILD_LOOK = Look(
     top=(0.78, 0.50, 0.06), coat=(0.78, 0.50, 0.06), sleeve=(0.78, 0.50, 0.06), belt=None,
     trousers=(0.09, 0.16, 0.34), shoes=(0.50, 0.07, 0.04), sole=(0.85, 0.82, 0.76), cap=(0.12, 0.32, 0.18),
     cap_band=(0.85, 0.82, 0.74),
-    hip_width=0.19, waist_width=0.18, chest_width=0.17, bust=0.14, shoulder_round=0.14, leg_width=1.15,
+    hip_width=0.19, waist_width=0.18, chest_width=0.17, bust=0.14, shoulder_round=0.14, leg_width=1.08,
     arm_width=1.3, hand=0.85, neck=1.1, nose=0.8, eyes=1.25, fringe=0.35,
-    hem=[(9, 0.19, 0.145), (0.6, 0.2, 0.155), (0.555, 0.205, 0.16)],
+    hem=[(9, 0.19, 0.145), (0.6, 0.21, 0.165), (0.555, 0.222, 0.172)],
     hair_extra=child_hair)
 
 
