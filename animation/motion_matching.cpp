@@ -193,15 +193,19 @@ void MotionMatching::MotionMatchingUpdate() {
                 float a[SearchColumns::kPoseColumns];
                 for (int q = 0; q < 4; ++q)
                     a[4 * q] = shown[q].x, a[4 * q + 1] = shown[q].y, a[4 * q + 2] = shown[q].z, a[4 * q + 3] = shown[q].w;
-                for (std::size_t k = 0; k < block; ++k) {
-                    float sum = 0;
-                    for (int q = 0; q < 4; ++q) {
-                        const float d = b[4 * q][k] * a[4 * q] + b[4 * q + 1][k] * a[4 * q + 1] +
-                                        b[4 * q + 2][k] * a[4 * q + 2] + b[4 * q + 3][k] * a[4 * q + 3];
-                        sum += 1 - (d > 0.0f ? d : 0.0f);  // 1 - max(0, d)
+                for (std::size_t k = 0; k < block; ++k) poses[k] = 0;
+                for (int q = 0; q < 4; ++q) {
+                    const float* __restrict bx = b[4 * q];
+                    const float* __restrict by = b[4 * q + 1];
+                    const float* __restrict bz = b[4 * q + 2];
+                    const float* __restrict bw = b[4 * q + 3];
+                    const float ax = a[4 * q], ay = a[4 * q + 1], az = a[4 * q + 2], aw = a[4 * q + 3];
+                    for (std::size_t k = 0; k < block; ++k) {
+                        const float d = bx[k] * ax + by[k] * ay + bz[k] * az + bw[k] * aw;
+                        poses[k] += 1 - (d > 0.0f ? d : 0.0f);  // 1 - max(0, d)
                     }
-                    poses[k] = sum / 4;
                 }
+                for (std::size_t k = 0; k < block; ++k) poses[k] /= 4;
             } else {
                 for (std::size_t k = 0; k < block; ++k) poses[k] = 0;
             }
