@@ -80,7 +80,7 @@ public:
 
 private:
     std::vector<Engine::Vector2> firstTrajectory;  ///< Stands in for the character's until the first search.
-    static constexpr std::size_t kBlock = 64;  ///< Candidates scored together.
+    static constexpr std::size_t kBlock = 256;  ///< Candidates scored together.
     std::vector<float> work;  ///< A block's flat directions, coming entries, sums and pose costs.
 };
 

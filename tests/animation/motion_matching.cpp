@@ -240,8 +240,8 @@ TEST_F(Search, TheStreamedSearchGivesTheDesignsResultsBitForBit) {
     };
     auto quaternion = [&] { return glm::normalize(Quaternion(random(), random(), random(), random())); };
     std::vector<std::shared_ptr<MixamoMotionData>> walk;
-    for (int k = 0; k < 3; ++k) {
-        auto clip = SyntheticClip(37 + 11 * k);
+    for (int k = 0; k < 4; ++k) {
+        auto clip = SyntheticClip(k < 3 ? 37 + 11 * k : 700);  // the long one fills whole blocks
         for (auto& v : clip->FeatureVectors) {
             v.FlatDirection = {random(), random()};
             v.Velocity = {random(), random() * 0.2f, random()};
@@ -254,7 +254,7 @@ TEST_F(Search, TheStreamedSearchGivesTheDesignsResultsBitForBit) {
     // blocks and wrapping a clip several times.
     const struct {
         int n, range, offset;
-    } cases[] = {{9, 25, 3}, {9, 150, 1}, {8, 70, 0}, {3, 100, 2}, {5, 64, 7}, {1, 9, 0}};
+    } cases[] = {{9, 25, 3}, {9, 150, 1}, {8, 70, 0}, {3, 100, 2}, {5, 64, 7}, {1, 9, 0}, {9, 300, 5}, {8, 530, 2}};
     for (const auto& k : cases) {
         Make(k.n, {Numbered(60)}, walk, k.range, k.offset);
         movement->IsMoving = true;
@@ -284,8 +284,8 @@ TEST_F(Search, TheStreamedSearchGivesTheDesignsResultsBitForBit) {
             for (std::size_t i = 0; i < reference.t.size(); ++i) EXPECT_EQ(search->animationTrajectory[i], reference.t[i]) << i;
             for (std::size_t i = 0; i < reference.distances.size(); ++i) EXPECT_EQ(search->trajectory[i], reference.distances[i]) << i;
             const auto last = MotionMatching::cost;
-            const auto& again = MotionMatching::PoseCost(*animator->CurrentClip, *walk[2], animator->CurrentFrame,
-                                                         static_cast<std::uint32_t>((animator->CurrentFrame + k.offset + k.range - 1) % walk[2]->Timestamp.size()));
+            const auto& again = MotionMatching::PoseCost(*animator->CurrentClip, *walk.back(), animator->CurrentFrame,
+                                                         static_cast<std::uint32_t>((animator->CurrentFrame + k.offset + k.range - 1) % walk.back()->Timestamp.size()));
             EXPECT_EQ(last, again);  // the shared costs are the last candidate's
         }
     }
