@@ -4,8 +4,11 @@
 
 #include "ai/console/tree_console_command.h"
 #include "ai/registration/register_types.h"
+#include "animation/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
+#include "devtools/motion/motion_command.h"
+#include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/dialogue/register_types.h"
 #include "engine/nav/register_types.h"
@@ -22,6 +25,7 @@
 namespace Engine {
 
 void RegisterGameTypes(TypeRegistry& registry) {
+    RegisterAnimationTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUITypes(registry);
     RegisterPhysicsTypes(registry);
@@ -35,7 +39,9 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);
+    Quillfen::RegisterAnimationTypes(registry);
     RegisterDevtoolsTypes(registry);
+    RegisterMotionCommandTypes(registry);
     Quillfen::RegisterAITypes(registry);
     Quillfen::RegisterAIConsoleTypes(registry);
 }

@@ -3,6 +3,7 @@
 // configuration and user interface each add one factory here (see
 // app/app_services.h).
 #include "ai/tree_file/tree_file.h"
+#include "animation/register_types.h"
 #include "app/app_services.h"
 #include "app/pointer_events.h"
 #include "engine/audio/register_types.h"
@@ -126,6 +127,12 @@ public:
     void Attach(World& world) override { Dialogue::RegisterDialogueLoaders(world.assets()); }
 };
 
+// Motion clip files, read in every run (characters animate headless too).
+class MotionClipModule final : public AppModule {
+public:
+    void Attach(World& world) override { Quillfen::RegisterAnimationLoaders(world.assets()); }
+};
+
 }  // namespace
 
 void AddSimulationModules(AppServices& services);    // app/simulation_modules.cpp
@@ -154,6 +161,9 @@ void AddPlatformModules(AppServices& services) {
     });
     services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
         return std::make_unique<DialogueModule>();
+    });
+    services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
+        return std::make_unique<MotionClipModule>();
     });
 }
 

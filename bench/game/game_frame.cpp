@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 
+#include "animation/register_types.h"
 #include "app/pointer_events.h"
 #include "engine/core/world.h"
 #include "engine/dialogue/dialogue_script.h"
@@ -99,6 +100,7 @@ struct GameScene {
         Engine::RegisterRenderLoaders(world->assets());
         Engine::RegisterUILoaders(world->assets());
         Engine::Dialogue::RegisterDialogueLoaders(world->assets());
+        Quillfen::RegisterAnimationLoaders(world->assets());
         for (int i = 0; i <= kParts; ++i) markers[static_cast<std::size_t>(i)] = std::make_unique<Marker>(split, i);
         world->AddSystem(*markers[0]);
         world->AddSystem(physics);

@@ -23,6 +23,7 @@ public:
     bool empty() const { return indexCount == 0; }
     int vertices() const { return vertexCount; }
     int triangles() const { return indexCount / 3; }
+    unsigned vertexBuffer() const { return vbo; }  ///< The GL buffer of the vertices (compute passes write it).
     Vector3 boundsMin{0, 0, 0};  ///< Object-space bounds of the uploaded vertices.
     Vector3 boundsMax{0, 0, 0};
 

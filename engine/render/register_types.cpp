@@ -10,6 +10,8 @@
 #include "engine/render/post_process_profile.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skeleton_renderer.h"
+#include "engine/render/skinned_mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sky_material.h"
 #include "engine/render/terrain_mesh.h"
 #include "engine/render/texture2d.h"
@@ -41,6 +43,8 @@ void RegisterRenderTypes(TypeRegistry& r) {
     Register<Light>(r, "Engine.Light");
     Register<MeshRenderer>(r, "Engine.MeshRenderer");
     Register<SkeletonRenderer>(r, "Engine.SkeletonRenderer");
+    Register<SkinnedMesh>(r, "Engine.SkinnedMesh");
+    Register<SkinnedMeshRenderer>(r, "Engine.SkinnedMeshRenderer");
     Register<RenderSettings>(r, "Engine.RenderSettings");
 }
 
@@ -53,6 +57,9 @@ void RegisterRenderLoaders(AssetDatabase& assets) {
     };
     assets.RegisterLoader(".gltf", model);
     assets.RegisterLoader(".glb", model);
+    assets.RegisterLoader(".skinmesh", [](const std::filesystem::path& file, AssetDatabase&) -> std::shared_ptr<Asset> {
+        return SkinnedMesh::Load(file);
+    });
 }
 
 }  // namespace Engine

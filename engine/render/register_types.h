@@ -7,7 +7,8 @@ class TypeRegistry;
 class AssetDatabase;
 
 void RegisterRenderTypes(TypeRegistry& registry);
-/// ".png" pictures become Texture2D assets; ".gltf" and ".glb" models become Mesh assets.
+/// ".png" pictures become Texture2D assets; ".gltf" and ".glb" models become Mesh assets;
+/// ".skinmesh" files become SkinnedMesh assets.
 void RegisterRenderLoaders(AssetDatabase& assets);
 
 }  // namespace Engine

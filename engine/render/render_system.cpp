@@ -16,6 +16,8 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/skeleton_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/skinning_pass.h"
 #include "engine/render/sky_material.h"
 
 namespace Engine {
@@ -57,6 +59,7 @@ PostData PostFrom(PostProcessProfile* profile) {
 RenderSystem::RenderSystem() : defaultSky(std::make_shared<SkyMaterial>()) { activeSystem = this; }
 
 RenderSystem::~RenderSystem() {
+    skinning.reset();
     if (activeSystem == this) activeSystem = nullptr;
 }
 
@@ -92,6 +95,9 @@ void RenderSystem::Gather(World& world) {
     world.FindAll(cameras);
     world.FindAll(meshRenderers);
     world.FindAll(skeletons);
+    skinned.clear();
+    world.FindAll(skinned);
+    std::erase_if(skinned, [](SkinnedMeshRenderer* s) { return !s->enabled(); });
     world.FindAll(lights);
     std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
     std::erase_if(meshRenderers, [](MeshRenderer* r) { return !r->enabled(); });
@@ -130,6 +136,15 @@ void RenderSystem::FillList(const Camera& camera) {
         item.mesh = skeletonMeshes[i];
         item.color = Rgba(skeletons[i]->Tint);
         item.castShadows = skeletons[i]->CastShadows;
+        list.items.push_back(item);
+    }
+    for (std::size_t i = 0; i < skinned.size() && i < skinnedMeshes.size(); ++i) {
+        if (!skinnedMeshes[i] || !camera.DrawsLayer(skinned[i]->gameObject()->layer)) continue;
+        DrawItem item;
+        item.mesh = skinnedMeshes[i];
+        item.color = Rgba(skinned[i]->Tint);
+        item.castShadows = skinned[i]->CastShadows;
+        item.receiveShadows = skinned[i]->ReceiveShadows;
         list.items.push_back(item);
     }
     for (Light* light : lights) {
@@ -177,6 +192,9 @@ void RenderSystem::Draw(World& world) {
 
     skeletonMeshes.clear();
     for (SkeletonRenderer* s : skeletons) skeletonMeshes.push_back(s->UpdateMesh());
+    skinnedMeshes.clear();
+    if (!skinned.empty() && !skinning) skinning = std::make_unique<SkinningPass>();
+    for (SkinnedMeshRenderer* s : skinned) skinnedMeshes.push_back(s->Skin(*skinning));
 
     gl.BeginFrame(width, height);
     PostProcessProfile* profile = nullptr;

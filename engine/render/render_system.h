@@ -1,6 +1,6 @@
 #pragma once
 // The renderer as a frame system. Its Render draws the frame: for each enabled
-// camera in depth order, the mesh renderers and skeletons of the layers it
+// camera in depth order, the mesh renderers, skinned meshes and skeletons of the layers it
 // draws, lit by the scene's lights, over the sky and fog of the scene's
 // RenderSettings, with the frame's debug lines; then the post-processing pass
 // of the last camera's profile onto the screen. Systems registered after it
@@ -23,6 +23,8 @@ namespace Engine {
 class Camera;
 class Light;
 class SkeletonRenderer;
+class SkinnedMeshRenderer;
+class SkinningPass;
 class SkyMaterial;
 class GpuMesh;
 
@@ -75,6 +77,9 @@ private:
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<SkeletonRenderer*> skeletons;
     std::vector<const GpuMesh*> skeletonMeshes;
+    std::vector<SkinnedMeshRenderer*> skinned;
+    std::vector<const GpuMesh*> skinnedMeshes;
+    std::unique_ptr<SkinningPass> skinning;  ///< Made with the first skinned mesh.
     std::vector<Light*> lights;
     RenderList list;
     ViewData view;

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
-#include "engine/render/humanoid_bones.h"
+#include "engine/animation/humanoid_bones.h"
 #include "engine/render/mesh_data.h"
 
 namespace Engine {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ai/tree_file/tree_file.h"
+#include "animation/register_types.h"
 #include "app/game_types.h"
 #include "engine/core/world.h"
 #include "engine/dialogue/dialogue_script.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
                     Engine::RegisterUILoaders(w.assets());
                     Quillfen::RegisterAILoaders(w.assets());
                     Engine::Dialogue::RegisterDialogueLoaders(w.assets());
+                    Quillfen::RegisterAnimationLoaders(w.assets());
                 });
                 std::printf("%s: wrote %s\n", scene.c_str(), file.string().c_str());
             } catch (const std::exception& e) {

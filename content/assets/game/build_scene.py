@@ -626,10 +626,12 @@ VILLAGERS = [  # name, tint, height, speed, patrol points (x, z) or a wander hom
 ]
 
 
-def add_people(s):
+def add_people(s, child_movement_id):
     """The child's walking and thinking, the villagers, their points and the console's tree print."""
     child = next(o for o in s.objects if o["name"] == "Child")
-    movement = walker(2.8)
+    # a little quicker than her mother, so she catches up; her clips' stride is
+    # made for the mother's pace, so she is not much quicker
+    movement = walker(2.0) + (child_movement_id,)
     movement[1]["SaveManager"] = asset("SaveManager")  # she is saved where she stands, like her mother
     child["components"] += [s.component(c) for c in [movement] +
                             npc_brain(s, write_tree("Child", child_tree()), write_context("Child"))]
@@ -739,6 +741,46 @@ def add_dialogue(s):
             "AllEvents": asset("DialogEvents")})])
 
 
+# ---------------------------------------------------------------------------
+# Characters: skinned models posed by the pose animator
+# ---------------------------------------------------------------------------
+
+def character_animation(s, body, movement_id=None):
+    """The skinned model (tools/charactermodel), its skeleton and the pose animator
+    playing the clips of tools/motionclips. A character that walks has its motion
+    chosen by the motion search; one that only stands plays its standing clip.
+    Returns the components and the animator's id."""
+    animator_id = s.component_id()
+    clip = "assets/animation/%s%s.moclip"
+    if movement_id is not None:
+        # The candidates of a search are one gait cycle (59 frames) from the frame
+        # played, so every phase of the walk is on offer and the frame played
+        # itself (cost 0 against its own pose) keeps a steady walk going; the
+        # clips' flat directions are those of their recording, so only clips
+        # recorded heading straight ahead are searched.
+        chooser = ("Quillfen.MotionMatching.MotionMatching", {
+            "Character": {"component": movement_id}, "Animator": {"component": animator_id},
+            "IdleDB": [clip % (body, "Idle")], "LocomotionDB": [clip % (body, "Walk")],
+            "QueryFrequency": 0.25, "FrameSearchOffset": 0, "FrameSearchRange": 60, "Responsivness": 0.3})
+    else:
+        chooser = ("Quillfen.MotionMatching.WalkOrStand", {
+            "Animator": {"component": animator_id}, "Idle": clip % (body, "Idle"), "Walk": clip % (body, "Walk")})
+    return [("Engine.SkinnedMeshRenderer", {"Mesh": "assets/characters/%s.skinmesh" % body}),
+            ("Engine.Skeleton", {}),
+            ("Quillfen.MotionMatching.MoMaAnimator", {"CurrentClip": clip % (body, "Idle"), "PlayAnimation": True},
+             animator_id),
+            chooser], animator_id
+
+
+def add_hip_reference(s, owner, animator_id):
+    """The animator's heading reference: an empty object beside the rig, under the character."""
+    ref = s.add("HipReference", parent=owner)
+    for o in s.objects:
+        for c in o["components"]:
+            if c.get("id") == animator_id:
+                c["fields"]["HipReference"] = {"object": ref}
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -753,18 +795,23 @@ def build():
 
     s.add("Save Store", components=[("Quillfen.OnStartResponse", {"Response": [
         {"target": {"asset": asset("SaveManager")}, "method": "Init", "argument": "Auto"}]})])
+    mother_animation, mother_animator = character_animation(s, "Mother", movement_id)
+    child_movement_id = s.component_id()  # her CharacterMovement comes with her follow tree (add_people)
+    child_animation, child_animator = character_animation(s, "Child", child_movement_id)
     mother = s.add("PlayerController", mother_pos, euler=(0, 300, 0), tag="Player", components=[
         ("Engine.Physics.CapsuleCollider", {"Radius": 0.3, "Height": 1.7, "Center": [0, 0.85, 0]}),
         ("Quillfen.Player.CharacterMovement", {
-            "MovementSpeed": constant(2.4), "RotationSpeed": constant(7), "TrajectoryLength": 9,
+            "MovementSpeed": constant(1.8), "RotationSpeed": constant(7), "TrajectoryLength": 9,
             "waypointDeadzone": 0.2, "PositionOfPlayer": asset("PlayerObject"), "SaveManager": asset("SaveManager")},
          movement_id),
         ("Quillfen.Player.PlayerInputHandler", {"MovementController": {"component": movement_id},
-                                                "NavMeshCalculationFrequency": 0.25}, handler_id),
-        ("Engine.SkeletonRenderer", {"Tint": [0.62, 0.25, 0.16], "BuildRig": True, "Height": 1.7})])
-    s.add("Child", child_pos, euler=(0, 290, 0), components=[
-        ("Engine.Physics.CapsuleCollider", {"Radius": 0.22, "Height": 1.1, "Center": [0, 0.55, 0]}),
-        ("Engine.SkeletonRenderer", {"Tint": [0.78, 0.66, 0.38], "BuildRig": True, "Height": 1.1})])
+                                                "NavMeshCalculationFrequency": 0.25}, handler_id)]
+        + mother_animation)
+    child = s.add("Child", child_pos, euler=(0, 290, 0), components=[
+        ("Engine.Physics.CapsuleCollider", {"Radius": 0.22, "Height": 1.1, "Center": [0, 0.55, 0]})]
+        + child_animation)
+    add_hip_reference(s, mother, mother_animator)
+    add_hip_reference(s, child, child_animator)
     camera_pos = tuple(mother_pos[i] + offset[i] for i in range(3))
     s.add("Main Camera", camera_pos, euler=(22.41, yaw % 360, 0), tag="MainCamera", components=[
         ("Engine.Camera", {"FieldOfView": 20, "FarClipPlane": 600, "ShadowDistance": 110,
@@ -843,12 +890,13 @@ def build():
                            "KidStaminaVariable": asset("KidStamina"), "KidMoralVariable": asset("KidMoral"),
                            "Dominating": asset("Dominating")}, survival["reset"]),
         ("Quillfen.SceneLoader", {}, survival["loader"])])
-    add_people(s)
+    add_people(s, child_movement_id)
     add_dialogue(s)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
     s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {}),
-                              ("Quillfen.Localization.LanguageCommand", {"Languages": LANGUAGES})])
+                              ("Quillfen.Localization.LanguageCommand", {"Languages": LANGUAGES}),
+                              ("MotionCommand", {})])
     return {"objects": s.objects}
 
 

@@ -34,5 +34,8 @@ Vector3 HumanBoneRestPosition(HumanBone bone);
 /// Builds the standard rig under `root`: one child object per bone, named after
 /// it, in the rest pose scaled to `height`, with identity rotations.
 void BuildHumanoidRig(World& world, Transform& root, float height);
+/// Builds the standard rig under `root` with every joint at `rest[bone]`, given
+/// in `root`'s space (a model's own bind pose), with identity rotations.
+void BuildHumanoidRig(World& world, Transform& root, const Vector3 (&rest)[kHumanBoneCount]);
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/render/humanoid_bones.h"
+#include "engine/animation/humanoid_bones.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -63,6 +63,12 @@ HumanBone HumanBoneParent(HumanBone bone) { return bone == HumanBone::Count ? kN
 Vector3 HumanBoneRestPosition(HumanBone bone) { return bone == HumanBone::Count ? Vector3(0) : Info(bone).rest; }
 
 void BuildHumanoidRig(World& world, Transform& root, float height) {
+    Vector3 rest[kHumanBoneCount];
+    for (int i = 0; i < kHumanBoneCount; ++i) rest[i] = kBones[i].rest * height;
+    BuildHumanoidRig(world, root, rest);
+}
+
+void BuildHumanoidRig(World& world, Transform& root, const Vector3 (&rest)[kHumanBoneCount]) {
     Transform* made[kHumanBoneCount] = {};
     // Parents come before their children in the table.
     for (int i = 0; i < kHumanBoneCount; ++i) {
@@ -70,9 +76,9 @@ void BuildHumanoidRig(World& world, Transform& root, float height) {
         GameObject& object = world.CreateGameObject(info.name);
         object.layer = root.gameObject().layer;
         Transform* parent = info.parent == kNone ? &root : made[static_cast<int>(info.parent)];
-        Vector3 parentRest = info.parent == kNone ? Vector3(0) : Info(info.parent).rest;
+        Vector3 parentRest = info.parent == kNone ? Vector3(0) : rest[static_cast<int>(info.parent)];
         object.transform().SetParent(parent, false);
-        object.transform().localPosition = (info.rest - parentRest) * height;
+        object.transform().localPosition = rest[i] - parentRest;
         object.transform().localRotation = IdentityRotation();
         made[i] = &object.transform();
     }

@@ -1,4 +1,4 @@
-#include "engine/render/humanoid_bones.h"
+#include "engine/animation/humanoid_bones.h"
 
 #include <set>
 #include <string>

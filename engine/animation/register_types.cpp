@@ -1,0 +1,10 @@
+#include "engine/animation/register_types.h"
+
+#include "engine/animation/skeleton.h"
+#include "engine/reflect/describe.h"
+
+namespace Engine {
+
+void RegisterAnimationTypes(TypeRegistry& r) { Register<Skeleton>(r, "Engine.Skeleton"); }
+
+}  // namespace Engine
