@@ -86,8 +86,7 @@ void SaveManager::Register(ISavable& savable) {
 }
 
 void SaveManager::Unregister(ISavable& savable) {
-    auto it = std::find_if(savables.begin(), savables.end(), [&](const auto& s) { return s.get() == &savable; });
-    if (it != savables.end()) savables.erase(it);
+    savables.RemoveFirst([&](const std::shared_ptr<ISavable>& s) { return s.get() == &savable; });
 }
 
 void SaveManager::ReportWrongType(std::string_view key, std::type_index wanted) const {
@@ -140,9 +139,7 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
     StoredData.Data.clear();
     for (const Engine::Ref<Data::FloatVariable>& v : FloatVariables)
         if (const Data::FloatVariable* asset = v.Get()) SaveObject(*asset, asset->Name());
-    // By index: a savable may register another while saving.
-    for (std::size_t i = 0; i < savables.size(); ++i)
-        if (savables[i]) savables[i]->Save();
+    savables.ForEachOldestFirst([](const std::shared_ptr<ISavable>& s) { s->Save(); });
 
     Engine::Json records = Engine::Json::array();
     records.get_ref<Engine::Json::array_t&>().reserve(StoredData.Data.size());
@@ -222,8 +219,7 @@ void SaveManager::Load(const std::string& saveID) {
     if (text && !text->empty() && ReadDocument(saveID, *text, StoredData, runTimeDict)) KeepDamaged(saveID, *text);
     checkedSaves.insert(saveID);
 
-    for (std::size_t i = 0; i < savables.size(); ++i)
-        if (savables[i]) savables[i]->Load();
+    savables.ForEachOldestFirst([](const std::shared_ptr<ISavable>& s) { s->Load(); });
 }
 
 void SaveManager::KeepIfDamaged(const std::string& saveName) {

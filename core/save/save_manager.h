@@ -20,6 +20,7 @@
 
 #include "core/data/float_reference.h"
 #include "core/data/float_variable.h"
+#include "core/events/walk_safe_list.h"
 #include "core/save/float_text.h"
 #include "core/save/savable.h"
 #include "core/save/save_data.h"
@@ -94,7 +95,8 @@ private:
     Engine::SettingsStore& Store() const;
 
     Dictionary runTimeDict;                          ///< What HasKey and Get answer from: the last load.
-    std::vector<std::shared_ptr<ISavable>> savables; ///< In registration order; engine objects are shared.
+    /// In registration order; engine objects are shared. A savable may leave or join while the others are asked.
+    WalkSafeList<std::shared_ptr<ISavable>> savables;
     std::set<std::string, std::less<>> checkedSaves;  ///< Save names whose stored text has been read this run.
     Engine::SettingsStore* storeOverride = nullptr;  ///< Set by UseStore; null for the shared store.
 };
