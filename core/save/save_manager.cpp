@@ -66,6 +66,7 @@ void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& t) {
     t.Field("PlayerHealth", &SaveManager::PlayerHealth);
     t.Field("KidHealth", &SaveManager::KidHealth);
     t.Field("FloatVariables", &SaveManager::FloatVariables);
+    t.Field("SavedEvent", &SaveManager::SavedEvent);
     t.Method("Init", &SaveManager::Init);
     t.Method("Load", &SaveManager::Load);
     t.Method("SaveCurrentState", &SaveManager::SaveCurrentState);
@@ -157,7 +158,9 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
         Store().SetString(saveName, doc.dump());
     } catch (const Engine::StorageError& e) {
         Engine::Log::Error("Save '" + saveName + "' could not be written, the previous one stays: " + e.what(), this);
+        return;
     }
+    if (Events::GameEvent* saved = SavedEvent.Get()) saved->Raise();
 }
 
 bool SaveManager::ReadDocument(const std::string& saveID, const std::string& text, SaveCollection& records,

@@ -259,9 +259,13 @@ def mesh(primitive, material, shadows=True):
 
 
 def carve(size, center=(0, 0, 0)):
-    """An obstacle: a solid box the navigation bake cuts out of the walkable ground."""
+    """An obstacle: a solid box the navigation bake cuts out of the walkable ground. A tap on it
+    starts the walk like a tap on the ground, so the mother heads for it and the tap is signed
+    as out of reach."""
     return [("Engine.Physics.BoxCollider", {"IsStatic": True, "Size": list(size), "Center": list(center)}),
-            ("Engine.NavMeshSurface", {"Area": "Not Walkable"})]
+            ("Engine.NavMeshSurface", {"Area": "Not Walkable"}),
+            ("Quillfen.Player.NavMeshRaycast", {"PointerDown": asset("GroundPressed"),
+                                                "PointerUp": asset("GroundReleased")})]
 
 
 def asset(name):
@@ -500,6 +504,61 @@ def add_hud(s, survival_id):
     return canvas, images, death
 
 
+# ---------------------------------------------------------------------------
+# What the player is told: where the mother heads, a tap out of reach, a save,
+# who died. The player-facing texts live here, one place each.
+# ---------------------------------------------------------------------------
+
+SAVED_TEXT = "Saved"
+UNREACHABLE_TEXT = "She cannot get there"
+MOTHER_DIED_TEXT = "The mother has died."
+CHILD_DIED_TEXT = "The child has died."
+
+
+def note(s, canvas, name, words, anchor, size, position):
+    """A short note on the HUD, hidden until its event shows it."""
+    panel = s.add(name, parent=canvas, active=False, components=[
+        rect(anchor, anchor, anchor, size, position),
+        ("Engine.UI.Image", {"Color": "#10161CC0", "RaycastTarget": False})])
+    s.add("Words", parent=panel, components=[stretch(), text(words, 30, "#F4EBDD")])
+    return panel
+
+
+def find_component(s, object_id, type_name):
+    for o in s.objects:
+        if o["id"] == object_id:
+            return next(c for c in o["components"] if c["type"] == type_name)
+    raise KeyError(object_id)
+
+
+def add_feedback(s, canvas, death, mother, movement_id):
+    find_component(s, mother, "Quillfen.Player.CharacterMovement")["fields"]["UnreachableEvent"] = asset("Unreachable")
+    # the destination: a flat target on the ground, drawn unlit so it reads in the evening light
+    marker = s.add("Destination Marker", active=False)
+    s.add("Ring", scale=(1.3, 0.012, 1.3), parent=marker, components=[mesh("Cylinder", "MarkerRing", False)])
+    s.add("Band", (0, 0.004, 0), scale=(0.9, 0.012, 0.9), parent=marker,
+          components=[mesh("Cylinder", "MarkerBand", False)])
+    s.add("Dot", (0, 0.008, 0), scale=(0.4, 0.012, 0.4), parent=marker,
+          components=[mesh("Cylinder", "MarkerRing", False)])
+    saved = note(s, canvas, "Saved Note", SAVED_TEXT, (1, 1), (200, 60), (-36, -122))
+    unreachable = note(s, canvas, "Unreachable Note", UNREACHABLE_TEXT, (0.5, 0), (560, 72), (0, 150))
+    lines = {}
+    for who, words in (("Mother", MOTHER_DIED_TEXT), ("Child", CHILD_DIED_TEXT)):
+        lines[who] = s.add(who + " Died", parent=death, active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 56), (0, -22)),
+            text(words, 38, "#E8A87C")])
+    s.add("Feedback", components=[
+        ("Quillfen.Player.DestinationMarker", {"Movement": {"component": movement_id}, "Marker": {"object": marker},
+                                               "Lift": 0.03}),
+        ("Quillfen.UI.EventNote", {"Event": asset("Saved"), "Panel": {"object": saved}, "ShowSeconds": 1.6}),
+        ("Quillfen.UI.EventNote", {"Event": asset("Unreachable"), "Panel": {"object": unreachable},
+                                   "ShowSeconds": 1.2}),
+        ("Quillfen.Events.GameEventListener", {"Event": asset("MotherDied"), "Response": [
+            {"target": {"object": lines["Mother"]}, "method": "SetActive", "argument": True}]}),
+        ("Quillfen.Events.GameEventListener", {"Event": asset("ChildDied"), "Response": [
+            {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})])
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -576,7 +635,8 @@ def build():
     add_meadow(s, scenery, rng)
     add_trees(s, scenery, rng)
 
-    _, images, death = add_hud(s, survival)
+    canvas, images, death = add_hud(s, survival)
+    add_feedback(s, canvas, death, mother, movement_id)
     values = ["PlayerHealth", "PlayerStamina", "PlayerMoral", "KidHealth", "KidStamina", "KidMoral"]
     s.add("Survival", components=[
         ("Quillfen.UI.DepleteOverTime", dict({v: asset(v) for v in values}, **{

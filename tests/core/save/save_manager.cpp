@@ -289,4 +289,22 @@ TEST(CoreSaveManager, ASavableLeavingDuringTheWalkMakesNoOtherMissIt) {
     }
 }
 
+TEST(CoreSaveManager, SavedIsRaisedOnlyWhenTheSaveIsStored) {
+    struct Case {
+        float health;
+        int raised;
+    };
+    for (const Case c : {Case{1, 1}, Case{0, 0}}) {
+        SaveWorld w;
+        auto saved = CoreTest::MakeAsset<Events::GameEvent>("Saved");
+        CoreTest::CountingListener heard;
+        saved->Listeners.push_back(&heard);
+        w.store->SavedEvent = saved.get();
+        w.store->PlayerHealth.Constant = c.health;
+        w.store->SaveCurrentState("Auto");
+        EXPECT_EQ(heard.count, c.raised) << c.health;
+        EXPECT_EQ(w.store->HasSave("Auto"), c.raised == 1);
+    }
+}
+
 }  // namespace
