@@ -67,4 +67,20 @@ TEST(Feedback, SavingShowsABriefNote) {
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
+TEST(Feedback, WhileTheConsoleIsOpenTapsDoNotWalkTheMother) {
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(10);
+    Engine::GameObject& mother = run.Object("PlayerController");
+    auto& movement = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    const Vector2 meadow = ScreenOf(run, mother.transform().position() + Vector3(-5, 0, -3));
+    run.Stroke(Engine::Key::F12);
+    run.Tap(meadow);
+    run.Frames(30);
+    EXPECT_FALSE(movement.IsMoving) << "the console took the tap";
+    run.Stroke(Engine::Key::F12);
+    run.Tap(meadow);
+    EXPECT_TRUE(movement.IsMoving) << "closed, the game has the taps again";
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
 }  // namespace
