@@ -121,13 +121,16 @@ TEST_F(ProgramFlags, ScreenshotsAreWrittenInTheFormatTheirNameSays) {
     }
 }
 
-TEST_F(ProgramFlags, DataDirHoldsTheGamesStore) {
+TEST_F(ProgramFlags, DataDirHoldsTheSaveStoreAndThePositionTraces) {
     const auto data = content.path() / "player data";
     const Outcome o = Run({"--content", Shipped(), "--headless", "--frames", "2", "--dt", "0.02", "--data-dir",
                            data.string()},
                           "-u QUILLFEN_DATA_DIR");
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db")) << "the save store opens its settings store there";
+    const std::string traces = ReadAll(data / "position_traces.jsonl");
+    EXPECT_EQ(traces.rfind("{\"ObjectName\":\"PlayerController\",\"Scene\":\"Game\"", 0), 0u)
+        << "the mother's walk, written when the scene ends: " << traces;
 }
 
 }  // namespace

@@ -559,6 +559,14 @@ def add_feedback(s, canvas, death, mother, movement_id):
             {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})])
 
 
+def add_telemetry(s, mother):
+    """The mother's walk as position traces in the data directory, one line per scene played."""
+    for o in s.objects:
+        if o["id"] == mother:
+            o["components"].append({"type": "Quillfen.Telemetry.PositionTelemetry", "fields": {
+                "traceFrequency": 2, "positionFormat": ["X", "Z"], "sendTraceOnDestroy": True}})
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -637,6 +645,7 @@ def build():
 
     canvas, images, death = add_hud(s, survival)
     add_feedback(s, canvas, death, mother, movement_id)
+    add_telemetry(s, mother)
     values = ["PlayerHealth", "PlayerStamina", "PlayerMoral", "KidHealth", "KidStamina", "KidMoral"]
     s.add("Survival", components=[
         ("Quillfen.UI.DepleteOverTime", dict({v: asset(v) for v in values}, **{
