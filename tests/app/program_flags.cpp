@@ -39,9 +39,10 @@ protected:
         content.Write("scenes/Broken.scene", R"({"objects": [{"id": 1, "components": [{"type": "Nope"}]}]})");
     }
 
-    /// Runs the program with `args`; `environment` is a prefix for env(1) ("-u DISPLAY", ...).
+    /// Runs the program with `args`; `environment` is a prefix for env(1) ("-u DISPLAY", ...). A run
+    /// that never ends is stopped after a minute (status 124) rather than holding up the suite.
     Outcome Run(const std::vector<std::string>& args, const std::string& environment = "") const {
-        std::string command = "env " + environment + " " + Quoted(QF_PROGRAM);
+        std::string command = "timeout 60 env " + environment + " " + Quoted(QF_PROGRAM);
         for (const std::string& a : args) command += " " + Quoted(a);
         const auto out = content.path() / "stdout.txt", err = content.path() / "stderr.txt";
         command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string()) + " </dev/null";
@@ -131,6 +132,17 @@ TEST_F(ProgramFlags, DataDirHoldsTheSaveStoreAndThePositionTraces) {
     const std::string traces = ReadAll(data / "position_traces.jsonl");
     EXPECT_EQ(traces.rfind("{\"ObjectName\":\"PlayerController\",\"Scene\":\"Game\"", 0), 0u)
         << "the mother's walk, written when the scene ends: " << traces;
+}
+
+TEST_F(ProgramFlags, AReplayWithoutFramesEndsWithTheRecording) {
+    const auto recording = content.path() / "run.jsonl";
+    ASSERT_EQ(Run({"--content", Content(), "--headless", "--frames", "7", "--dt", "0.05", "--record", recording.string()})
+                  .status,
+              0);
+    const Outcome o = Run({"--content", Content(), "--headless", "--replay", recording.string()});
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string lines = ReadAll(recording);
+    EXPECT_NE(lines.find("\"frame\":7,\"end\":true"), std::string::npos) << lines;
 }
 
 }  // namespace
