@@ -21,6 +21,7 @@ public:
         hideIn = 0;
         if (panel) panel->SetActive(false);
     }
+    /// Whether the panel is being shown (its wait has not run out).
     bool showing() const { return hideIn > 0; }
 
 private:
