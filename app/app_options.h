@@ -2,6 +2,7 @@
 // The program's command line.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,12 @@ namespace Engine {
 /// A screenshot to take after a frame: --screenshot FRAME:PATH.
 struct ScreenshotRequest {
     std::int64_t frame = 0;  ///< Frame after which to take it (from 1).
-    std::string path;        ///< PNG file to write.
+    std::string path;        ///< Picture to write: PNG, or JPEG for a .jpg / .jpeg name.
+};
+
+/// A command line the program refuses (exit status 2); the message names the flag.
+struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
 };
 
 struct AppOptions {
@@ -19,18 +25,19 @@ struct AppOptions {
     bool headless = false;              ///< --headless: no window, no sound device.
     std::int64_t frames = -1;           ///< --frames N: stop after N frames; -1 runs until quit.
     std::optional<float> dt;            ///< --dt SECONDS: fixed frame time; unset measures real time.
-    std::optional<std::uint64_t> seed;  ///< --seed N: random seed.
+    std::optional<std::uint64_t> seed;  ///< --seed N: random seed, any whole number (negative ones wrap).
     std::string record;                 ///< --record FILE: write the input of every frame.
     std::string replay;                 ///< --replay FILE: play recorded input instead of the device's.
     std::vector<ScreenshotRequest> screenshots;  ///< --screenshot FRAME:PATH, any number.
     std::string remoteConfig;           ///< --remote-config URL: the remote settings server; wins over content.
+    std::string dataDir;                ///< --data-dir DIR: saves, settings and caches; empty for the default.
     bool help = false;                  ///< --help.
 };
 
-/// Parses argv; throws std::invalid_argument with a message naming the flag.
+/// Parses argv; throws UsageError with a message naming the flag.
 AppOptions ParseOptions(int argc, const char* const* argv);
 
-/// The text --help prints.
-std::string UsageText();
+/// The text --help prints; `scenes` are the names --scene takes (the content's build list).
+std::string UsageText(const std::vector<std::string>& scenes);
 
 }  // namespace Engine

@@ -4,19 +4,31 @@
 
 #include "app/app_run.h"
 #include "app/game_types.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_info.h"
+
+namespace {
+/// The scenes --scene takes, for --help; none when the content folder cannot be read.
+std::vector<std::string> SceneNames(const std::string& content) {
+    try {
+        return Engine::Manifest::Load(content).scenes;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
     try {
         options = Engine::ParseOptions(argc, argv);
-    } catch (const std::invalid_argument& e) {
+    } catch (const Engine::UsageError& e) {
         std::cerr << "quillfen: " << e.what() << '\n';
         return Engine::kExitUsage;
     }
     if (options.help) {
-        std::cout << Engine::UsageText();
+        std::cout << Engine::UsageText(SceneNames(options.content));
         return Engine::kExitOk;
     }
     Engine::TerminalLogSink terminal;

@@ -23,6 +23,7 @@
 #include "core/save/save_data.h"
 #include "core/save/save_manager.h"
 #include "core/save/save_type_registration.h"
+#include "core/ui/event_note.h"
 #include "engine/reflect/describe.h"
 
 namespace Quillfen {
@@ -56,6 +57,8 @@ void RegisterCoreTypes(Engine::TypeRegistry& r) {
     Engine::Register<SaveData>(r, "Quillfen.SaveData");
     Engine::Register<SaveCollection>(r, "Quillfen.SaveCollection");
     Engine::Register<SaveManager>(r, "Quillfen.SaveManager");
+
+    Engine::Register<UI::EventNote>(r, "Quillfen.UI.EventNote");
 
     AddSaveType<Engine::Vector3>(r);
     AddSaveType<Engine::Quaternion>(r);

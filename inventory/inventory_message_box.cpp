@@ -17,17 +17,10 @@ void InventoryMessageBox::OnEventRaised() {
     if (Engine::UI::Text* text = Text.Get())
         if (const Player::Inventory* bag = Inventory.Get())
             text->text = Localization::LocalizationManager::GetTranslation(bag->ErrorMessage);
-    if (Engine::GameObject* panel = Panel.Get()) panel->SetActive(true);
-    hideIn = ShowSeconds;
+    shown.Show(Panel.Get(), ShowSeconds);
 }
 
-void InventoryMessageBox::Update() {
-    if (hideIn <= 0) return;
-    hideIn -= world().time().deltaTime();
-    if (hideIn > 0) return;
-    hideIn = 0;
-    if (Engine::GameObject* panel = Panel.Get()) panel->SetActive(false);
-}
+void InventoryMessageBox::Update() { shown.Tick(Panel.Get(), world().time().deltaTime()); }
 
 void InventoryMessageBox::Describe(Engine::TypeBuilder<InventoryMessageBox>& t) {
     t.Base<Engine::Component>();

@@ -6,6 +6,7 @@
 // not on the panel it hides.
 #include "core/events/event_listener.h"
 #include "core/events/listen_while_active.h"
+#include "core/ui/timed_panel.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -32,7 +33,7 @@ public:
     void OnEventRaised() override;
 
 private:
-    float hideIn = 0;  ///< Seconds left before the panel is hidden; 0 when nothing is shown.
+    TimedPanel shown;
     Events::ListenWhileActive listening;
 };
 

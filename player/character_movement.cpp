@@ -40,6 +40,7 @@ void CharacterMovement::Describe(Engine::TypeBuilder<CharacterMovement>& t) {
     t.Field("PlayerCanMove", &CharacterMovement::PlayerCanMove);
     t.Field("PositionOfPlayer", &CharacterMovement::PositionOfPlayer);
     t.Field("SaveManager", &CharacterMovement::SaveManager);
+    t.Field("UnreachableEvent", &CharacterMovement::UnreachableEvent);
     t.Field("posID", &CharacterMovement::posID);
     t.Field("rotID", &CharacterMovement::rotID);
     t.Method("CanMove", &CharacterMovement::CanMove);
@@ -58,7 +59,7 @@ void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
     if (!camera || !physics || !nav) return;
     const Engine::Ray ray = camera->ScreenPointToRay(inputScreenPosition);
     Engine::Physics::RaycastHit hit;
-    if (!physics->Raycast(ray.origin, ray.direction, hit)) return;
+    if (!physics->Raycast(ray.origin, ray.direction, hit)) return ReportUnreachable();
     const int area = nav->GetAreaFromName(kTapArea);
     if (area < 0) {
         if (nav->loaded() && !reportedNoTapArea) {
@@ -68,7 +69,13 @@ void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
         }
         return;
     }
-    if (nav->CalculatePath(transform().position(), hit.point, 1 << area, navMeshPath)) TakeCorners();
+    if (!nav->CalculatePath(transform().position(), hit.point, 1 << area, navMeshPath)) return ReportUnreachable();
+    TakeCorners();
+    if (glm::distance(Horizontal(Waypoints.back()), Horizontal(hit.point)) > kReachTolerance) ReportUnreachable();
+}
+
+void CharacterMovement::ReportUnreachable() {
+    if (Events::GameEvent* e = UnreachableEvent.Get()) e->Raise();
 }
 
 void CharacterMovement::CalculatePath(Engine::Vector3 TransformPosition) {

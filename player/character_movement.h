@@ -16,6 +16,7 @@
 
 #include "core/data/float_reference.h"
 #include "core/data/game_object_variable.h"
+#include "core/events/game_event.h"
 #include "core/save/savable.h"
 #include "core/save/save_manager.h"
 #include "engine/core/component.h"
@@ -38,6 +39,8 @@ public:
     static constexpr float kNearestPointRadius = 100;
     /// The only area a tapped destination may be reached over.
     static constexpr const char* kTapArea = "Terrain";
+    /// How far (across the ground, world units) a path may end from the tapped point and still reach it.
+    static constexpr float kReachTolerance = 0.5f;
 
     Engine::Ref<Engine::Camera> mainCamera;   ///< The scene's main camera, looked up on every activation.
     Data::FloatReference MovementSpeed;       ///< Walking speed, world units per second.
@@ -54,11 +57,14 @@ public:
     bool PlayerCanMove = false;               ///< Movement switch; set on every activation.
     Engine::Ref<Data::GameObjectVariable> PositionOfPlayer;  ///< Filled with the player's own object ("PlayerController").
     Engine::Ref<Quillfen::SaveManager> SaveManager;          ///< The save store.
+    Engine::Ref<Events::GameEvent> UnreachableEvent;         ///< Raised when a tapped point cannot be reached.
     std::string posID;                        ///< Save key of the position ("<name>_position").
     std::string rotID;                        ///< Save key of the rotation ("<name>_rotation").
 
     /// Casts the screen point (pixels) from the main camera into the physics world and,
-    /// when it hits, starts a path to the hit point over the "Terrain" area.
+    /// when it hits, starts a path to the hit point over the "Terrain" area. A point
+    /// the path cannot reach (on an obstacle, in water, beyond the road, or nothing
+    /// hit at all) raises UnreachableEvent; she still walks as near as she can get.
     void CalculatePath(Engine::Vector2 inputScreenPosition);
     /// Starts a path to the world position over every area, or to the nearest mesh
     /// point within 100 units of it; a destination within the deadzone only stops.
@@ -80,6 +86,7 @@ private:
     void MoveThroughPath(const std::vector<Engine::Vector3>& path);
     void PopulateTrajectory();
     void NoPath();
+    void ReportUnreachable();
 
     bool reportedNoTapArea = false;  ///< The mesh's lack of a "Terrain" area was logged.
 };

@@ -21,6 +21,7 @@ void PlayerInputHandler::Update() {
     if (!(now > nextCalculationTime)) return;
     nextCalculationTime = static_cast<float>(now + NavMeshCalculationFrequency);
     const Engine::InputState& input = world().input();
+    if (input.pointerCaptured()) return;
     if (input.touchCount() > 0) screenPos = input.GetTouch(0).position;
     if (CharacterMovement* movement = MovementController.Get()) movement->CalculatePath(screenPos);
 }

@@ -1,7 +1,5 @@
 #include "core/data/subtitle_variable.h"
 
-#include <algorithm>
-
 #include "engine/reflect/describe.h"
 
 namespace Quillfen::Data {
@@ -13,11 +11,7 @@ void SubtitleVariable::Describe(Engine::TypeBuilder<SubtitleVariable>& t) {
 
 void SubtitleVariable::SetSubtitle(const std::string& value) {
     subtitle = value;
-    // By index: a handler may subscribe or unsubscribe while being notified.
-    for (std::size_t i = 0; i < subscribers.size(); ++i) {
-        Handler handler = subscribers[i].handler;
-        handler(*this, subtitle);
-    }
+    subscribers.ForEachOldestFirst([this](const Subscription& s) { s.handler(*this, subtitle); });
 }
 
 SubtitleVariable::SubscriptionId SubtitleVariable::Subscribe(Handler handler) {
@@ -27,8 +21,7 @@ SubtitleVariable::SubscriptionId SubtitleVariable::Subscribe(Handler handler) {
 }
 
 void SubtitleVariable::Unsubscribe(SubscriptionId id) {
-    auto it = std::find_if(subscribers.begin(), subscribers.end(), [id](const Subscription& s) { return s.id == id; });
-    if (it != subscribers.end()) subscribers.erase(it);
+    subscribers.RemoveFirst([id](const Subscription& s) { return s.id == id; });
 }
 
 }  // namespace Quillfen::Data

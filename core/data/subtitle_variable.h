@@ -3,8 +3,7 @@
 // does not change).
 #include <functional>
 #include <string>
-#include <vector>
-
+#include "core/events/walk_safe_list.h"
 #include "engine/asset/asset.h"
 
 namespace Engine { template <class T> class TypeBuilder; }
@@ -21,7 +20,8 @@ public:
     using SubscriptionId = unsigned;
 
     const std::string& Subtitle() const { return subtitle; }
-    /// Stores the text, then notifies every subscriber.
+    /// Stores the text, then notifies every subscriber, oldest first; a handler may
+    /// subscribe or unsubscribe (itself or another) while being notified.
     void SetSubtitle(const std::string& value);
 
     /// OnSubtitleChanged subscribe / unsubscribe.
@@ -34,7 +34,7 @@ private:
         Handler handler;    ///< Called on every write.
     };
     std::string subtitle;                   ///< The current text.
-    std::vector<Subscription> subscribers;  ///< In subscription order.
+    WalkSafeList<Subscription> subscribers;  ///< In subscription order.
     SubscriptionId nextId = 1;              ///< Given to the next subscriber.
 };
 

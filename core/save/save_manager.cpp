@@ -66,6 +66,7 @@ void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& t) {
     t.Field("PlayerHealth", &SaveManager::PlayerHealth);
     t.Field("KidHealth", &SaveManager::KidHealth);
     t.Field("FloatVariables", &SaveManager::FloatVariables);
+    t.Field("SavedEvent", &SaveManager::SavedEvent);
     t.Method("Init", &SaveManager::Init);
     t.Method("Load", &SaveManager::Load);
     t.Method("SaveCurrentState", &SaveManager::SaveCurrentState);
@@ -86,8 +87,7 @@ void SaveManager::Register(ISavable& savable) {
 }
 
 void SaveManager::Unregister(ISavable& savable) {
-    auto it = std::find_if(savables.begin(), savables.end(), [&](const auto& s) { return s.get() == &savable; });
-    if (it != savables.end()) savables.erase(it);
+    savables.RemoveFirst([&](const std::shared_ptr<ISavable>& s) { return s.get() == &savable; });
 }
 
 void SaveManager::ReportWrongType(std::string_view key, std::type_index wanted) const {
@@ -140,9 +140,7 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
     StoredData.Data.clear();
     for (const Engine::Ref<Data::FloatVariable>& v : FloatVariables)
         if (const Data::FloatVariable* asset = v.Get()) SaveObject(*asset, asset->Name());
-    // By index: a savable may register another while saving.
-    for (std::size_t i = 0; i < savables.size(); ++i)
-        if (savables[i]) savables[i]->Save();
+    savables.ForEachOldestFirst([](const std::shared_ptr<ISavable>& s) { s->Save(); });
 
     Engine::Json records = Engine::Json::array();
     records.get_ref<Engine::Json::array_t&>().reserve(StoredData.Data.size());
@@ -160,7 +158,9 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
         Store().SetString(saveName, doc.dump());
     } catch (const Engine::StorageError& e) {
         Engine::Log::Error("Save '" + saveName + "' could not be written, the previous one stays: " + e.what(), this);
+        return;
     }
+    if (Events::GameEvent* saved = SavedEvent.Get()) saved->Raise();
 }
 
 bool SaveManager::ReadDocument(const std::string& saveID, const std::string& text, SaveCollection& records,
@@ -222,8 +222,7 @@ void SaveManager::Load(const std::string& saveID) {
     if (text && !text->empty() && ReadDocument(saveID, *text, StoredData, runTimeDict)) KeepDamaged(saveID, *text);
     checkedSaves.insert(saveID);
 
-    for (std::size_t i = 0; i < savables.size(); ++i)
-        if (savables[i]) savables[i]->Load();
+    savables.ForEachOldestFirst([](const std::shared_ptr<ISavable>& s) { s->Load(); });
 }
 
 void SaveManager::KeepIfDamaged(const std::string& saveName) {

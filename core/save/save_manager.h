@@ -20,6 +20,8 @@
 
 #include "core/data/float_reference.h"
 #include "core/data/float_variable.h"
+#include "core/events/game_event.h"
+#include "core/events/walk_safe_list.h"
 #include "core/save/float_text.h"
 #include "core/save/savable.h"
 #include "core/save/save_data.h"
@@ -42,6 +44,7 @@ public:
     Data::FloatReference KidHealth;     ///< The child's health; no save while it is 0 or less.
     SaveCollection StoredData;          ///< Records of the current document.
     std::vector<Engine::Ref<Data::FloatVariable>> FloatVariables;  ///< Written first at every save, keyed by asset name.
+    Engine::Ref<Events::GameEvent> SavedEvent;  ///< Raised once a save is stored (not when it is refused or fails).
 
     /// Appends to the savables (no duplicate check). A savable that is an engine
     /// object (component or asset) is kept alive by the store until unregistered.
@@ -65,7 +68,8 @@ public:
     void Load(const std::string& saveID);
     /// The same as Load (for wired responses).
     void Init(const std::string& SaveID) { Load(SaveID); }
-    /// Collects every record and stores the document, unless either health is 0 or less.
+    /// Collects every record and stores the document, unless either health is 0 or
+    /// less; raises SavedEvent once it is stored.
     void SaveCurrentState(const std::string& saveName);
     /// Stores the empty text under `SaveID`: the key stays, HasSave becomes false.
     void ClearSave(const std::string& SaveID);
@@ -94,7 +98,8 @@ private:
     Engine::SettingsStore& Store() const;
 
     Dictionary runTimeDict;                          ///< What HasKey and Get answer from: the last load.
-    std::vector<std::shared_ptr<ISavable>> savables; ///< In registration order; engine objects are shared.
+    /// In registration order; engine objects are shared. A savable may leave or join while the others are asked.
+    WalkSafeList<std::shared_ptr<ISavable>> savables;
     std::set<std::string, std::less<>> checkedSaves;  ///< Save names whose stored text has been read this run.
     Engine::SettingsStore* storeOverride = nullptr;  ///< Set by UseStore; null for the shared store.
 };

@@ -32,6 +32,8 @@ void Game::Tick() {
     m_Stats->TickUpdate({time.frameCount(), time.unscaledDeltaTime(), m_World.input().touchCount(),
                          Engine::Gpu::ScreenSize()});
     m_Console->TickUpdate(m_World.input());
+    // While open, the console takes the input: taps no longer reach the game.
+    m_World.input().CapturePointer(m_Console->isOpen());
 }
 
 void Game::LateTick() {
@@ -45,6 +47,7 @@ void Game::EndOfFrame() {
 }
 
 void Game::Shutdown() {
+    if (m_Console && m_Console->isOpen()) m_World.input().CapturePointer(false);
     if (m_DebugOverlay) m_DebugOverlay->Shutdown();
     m_Stats.reset();
     m_Console.reset();

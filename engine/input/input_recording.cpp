@@ -50,7 +50,17 @@ InputRecorder::InputRecorder(const std::filesystem::path& file) : out(file, std:
     if (!out) throw ContentError(shownPath + ": cannot be written");
 }
 
-void InputRecorder::Record(std::int64_t frame, const InputState& input) {
+InputRecorder::~InputRecorder() {
+    try {
+        Finish();
+    } catch (const ContentError&) {
+        // A run that ends by an error has reported it; the file is as far as it got.
+    }
+}
+
+void InputRecorder::Record(std::int64_t frame, const InputState& input, float frameTime) {
+    const bool first = lastFrame == 0;
+    lastFrame = frame;
     Json line = {{"frame", frame}};
     Json touches = Json::array();
     for (int i = 0; i < input.touchCount(); ++i) {
@@ -70,15 +80,40 @@ void InputRecorder::Record(std::int64_t frame, const InputState& input) {
     if (!up.empty()) line["up"] = std::move(up);
     if (!input.inputString().empty()) line["text"] = std::string(input.inputString());
     if (input.mouseScrollDelta() != Vector2(0, 0)) line["wheel"] = {input.mouseScrollDelta().x, input.mouseScrollDelta().y};
-    if (input.mousePosition() != lastMouse) {
+    if (first || input.mousePosition() != lastMouse) {
         lastMouse = input.mousePosition();
         line["mouse"] = {lastMouse.x, lastMouse.y};
     }
     if (input.anyKeyDown()) line["any"] = true;
+    if (first || frameTime != lastFrameTime) {
+        lastFrameTime = frameTime;
+        line["dt"] = frameTime;
+    }
     if (line.size() == 1) return;
-    out << line.dump() << '\n';
+    WriteHeld();
+    held = line.dump();
+    heldFrame = frame;
+}
+
+void InputRecorder::WriteHeld() {
+    if (held.empty()) return;
+    out << held << '\n';
     out.flush();
+    held.clear();
     if (!out) throw ContentError(shownPath + ": cannot be written");
+}
+
+void InputRecorder::Finish() {
+    if (finished) return;
+    finished = true;
+    if (lastFrame == 0) return;
+    if (heldFrame != lastFrame) {
+        WriteHeld();
+        held = Json{{"frame", lastFrame}}.dump();
+    }
+    held.back() = ',';  // a dumped object ends in '}'
+    held += "\"end\":true}";
+    WriteHeld();
 }
 
 InputReplay InputReplay::Load(const std::filesystem::path& file) {
@@ -87,6 +122,7 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
     if (!in) throw ContentError(shown + ": not found");
     InputReplay replay;
     std::string text;
+    bool ended = false;
     for (int lineNumber = 1; std::getline(in, text); ++lineNumber) {
         if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
         NamedPlace ctx(shown + ", line " + std::to_string(lineNumber));
@@ -94,8 +130,9 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
         Frame f;
         if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<std::int64_t>() < 1)
             ThrowAt(ctx, "expected {\"frame\": N, ..} with N from 1");
-        RefuseUnknownKeys(j, {"frame", "touches", "down", "up", "text", "wheel", "mouse", "any"}, ctx);
+        RefuseUnknownKeys(j, {"frame", "touches", "down", "up", "text", "wheel", "mouse", "any", "dt", "end"}, ctx);
         f.frame = j["frame"].get<std::int64_t>();
+        if (ended) ThrowAt(ctx, "frame " + std::to_string(f.frame) + " comes after the end of the recording");
         if (!replay.frames.empty() && f.frame <= replay.frames.back().frame)
             ThrowAt(ctx, "frame " + std::to_string(f.frame) + " does not come after frame " +
                              std::to_string(replay.frames.back().frame));
@@ -116,6 +153,9 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
             else if (key == "wheel") ok = ReadPair(v, f.wheel);
             else if (key == "mouse") ok = (f.hasMouse = ReadPair(v, f.mouse));
             else if (key == "any") ok = v.is_boolean() && (f.anyDown = v.get<bool>(), true);
+            else if (key == "dt") ok = v.is_number() && v.get<double>() > 0 && v.get<double>() <= 1e6 &&
+                                       (f.frameTime = v.get<float>(), true);
+            else if (key == "end") ok = v.is_boolean() && (ended = v.get<bool>(), true);
             // A whole recorded line is short; the whole value helps find the fault.
             if (!ok) ThrowAt(ctx, "field '" + key + "' is malformed: " + v.dump());
         }
@@ -125,9 +165,11 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
 }
 
 void InputReplay::Apply(std::int64_t frame, InputState& input) {
-    while (next < frames.size() && frames[next].frame < frame) ++next;
+    while (next < frames.size() && frames[next].frame < frame)
+        if (const auto& passed = frames[next++].frameTime) currentFrameTime = passed;
     if (next == frames.size() || frames[next].frame != frame) return;
     const Frame& f = frames[next++];
+    if (f.frameTime) currentFrameTime = f.frameTime;
     for (const Touch& t : f.touches) input.SetTouch(t);
     for (Key k : f.down) input.SetKey(k, true);
     for (Key k : f.up) input.SetKey(k, false);

@@ -49,6 +49,11 @@ public:
     bool anyKeyDown() const { return anyDown; }
     /// Mouse position in pixels, origin bottom-left.
     Vector2 mousePosition() const { return mouse; }
+    /// Whether an overlay (the open developer console) has the pointer: the interface
+    /// and the world then get no pointer events, and presses in progress are cancelled.
+    bool pointerCaptured() const { return pointerCapture; }
+    /// Takes or gives back the pointer; kept across frames until changed.
+    void CapturePointer(bool captured) { pointerCapture = captured; }
 
     // Writers, used by backends and recordings once per frame.
     void BeginFrame();  ///< Clears per-frame values, ages touches (Ended removed, Began -> Stationary).
@@ -68,6 +73,7 @@ private:
     Vector2 wheel{0, 0};
     Vector2 mouse{0, 0};
     bool anyDown = false;
+    bool pointerCapture = false;  ///< See pointerCaptured.
 };
 
 }  // namespace Engine

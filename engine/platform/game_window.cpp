@@ -1,6 +1,7 @@
 #include "engine/platform/game_window.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/core/world.h"
 #include "engine/render/register_types.h"
@@ -8,11 +9,23 @@
 
 namespace Engine::Platform {
 
+namespace {
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+[[noreturn]] void NoDisplay() { throw std::runtime_error("no display; use --headless"); }
+}  // namespace
+
 GameWindow::GameWindow(const GameWindowOptions& options) : headless(options.headless) {
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    else if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) NoDisplay();
     WindowSettings settings;
     settings.pace = !options.fixedFrameTime;
     win = std::make_unique<Window>(settings);
+    // Without a display SDL falls back to a driver that draws where nobody sees it.
+    if (!options.headless && !win->showsOnScreen()) NoDisplay();
     for (const ScreenshotRequest& r : options.screenshots) win->RequestScreenshot(r);
     renderer = std::make_unique<RenderSystem>();
 }

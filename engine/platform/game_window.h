@@ -31,7 +31,8 @@ struct GameWindowOptions {
 
 class GameWindow {
 public:
-    /// Opens the window and makes the renderer; throws std::runtime_error when that fails.
+    /// Opens the window and makes the renderer; throws std::runtime_error when that
+    /// fails, and "no display; use --headless" when a windowed run finds no display.
     explicit GameWindow(const GameWindowOptions& options);
     ~GameWindow();
 

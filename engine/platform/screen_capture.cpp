@@ -1,6 +1,9 @@
 #include "engine/platform/screen_capture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 #include <stdexcept>
 
 #include <stb/stb_image_write.h>
@@ -20,7 +23,24 @@ void ReadScreen(int& width, int& height, std::vector<std::uint8_t>& rgba) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
 
-void WriteScreenPng(const std::filesystem::path& path) {
+namespace {
+enum class PictureFormat { Png, Jpeg, Unknown };
+
+PictureFormat FormatOf(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".png") return PictureFormat::Png;
+    if (ext == ".jpg" || ext == ".jpeg") return PictureFormat::Jpeg;
+    return PictureFormat::Unknown;
+}
+
+constexpr int kJpegQuality = 92;  ///< 1..100; high enough that the interface's thin lines stay clean.
+}  // namespace
+
+void WriteScreenshot(const std::filesystem::path& path) {
+    const PictureFormat format = FormatOf(path);
+    if (format == PictureFormat::Unknown)
+        throw std::runtime_error(path.string() + ": screenshots are .png, .jpg or .jpeg files");
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
     ReadScreen(width, height, pixels);
@@ -32,7 +52,10 @@ void WriteScreenPng(const std::filesystem::path& path) {
     for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-    if (!stbi_write_png(path.string().c_str(), width, height, 4, flipped.data(), static_cast<int>(row)))
+    const int written = format == PictureFormat::Png
+                            ? stbi_write_png(path.string().c_str(), width, height, 4, flipped.data(), static_cast<int>(row))
+                            : stbi_write_jpg(path.string().c_str(), width, height, 4, flipped.data(), kJpegQuality);
+    if (!written)
         throw std::runtime_error(path.string() + ": cannot write the screenshot");
 }
 

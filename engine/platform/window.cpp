@@ -74,6 +74,16 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::string Window::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+bool Window::showsOnScreen() const {
+    const std::string driver = videoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
 void Window::UpdateSize() {
     SDL_GL_GetDrawableSize(AsWindow(window), &drawableWidth, &drawableHeight);
     Screen::SetSize(drawableWidth, drawableHeight);
@@ -82,13 +92,26 @@ void Window::UpdateSize() {
 bool Window::PollEvents(InputState& input, bool startInputFrame) {
     if (startInputFrame) input.BeginFrame();
     inputBackend->BeginFrame();
+    auto handle = [&](const SDL_Event& e) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(AsWindow(window), &w, &h);
+        inputBackend->Handle(e, input, w, h, drawableWidth, drawableHeight);
+    };
+    if (!pointerSeen) {
+        // SDL reports the pointer only once it moves: the first frame asks where it already is.
+        pointerSeen = true;
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        if (SDL_GetMouseFocus() == AsWindow(window)) {
+            SDL_GetMouseState(&motion.motion.x, &motion.motion.y);
+            handle(motion);
+        }
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closing = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
-        int w = 0, h = 0;
-        SDL_GetWindowSize(AsWindow(window), &w, &h);
-        inputBackend->Handle(event, input, w, h, drawableWidth, drawableHeight);
+        handle(event);
     }
     inputBackend->EndFrame(input);
     return !closing;
@@ -118,7 +141,7 @@ void Window::ApplyFrameSettings(const Time& time) {
 void Window::Present(const Time& time) {
     for (auto it = requests.begin(); it != requests.end();) {
         if (it->frame == time.frameCount()) {
-            WriteScreenPng(it->path);
+            WriteScreenshot(it->path);
             taken.push_back(it->path);
             it = requests.erase(it);
         } else {

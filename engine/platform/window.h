@@ -32,7 +32,7 @@ struct WindowSettings {
 /// A screenshot to take after a given frame has been drawn.
 struct ScreenshotRequest {
     std::int64_t frame = 0;      ///< Time::frameCount() of the frame (the first frame is 1).
-    std::filesystem::path path;  ///< PNG file to write; folders are made as needed.
+    std::filesystem::path path;  ///< .png or .jpg / .jpeg file to write; folders are made as needed.
 };
 
 /// Parses "FRAME:PATH" (the --screenshot flag); throws std::invalid_argument
@@ -63,6 +63,10 @@ public:
     const std::vector<std::filesystem::path>& screenshotsTaken() const { return taken; }
 
     bool closeRequested() const { return closing; }
+    /// The SDL video driver in use ("x11", "wayland", "offscreen", ...).
+    std::string videoDriver() const;
+    /// Whether what the window draws can be seen: false for drivers without a display.
+    bool showsOnScreen() const;
     int width() const { return drawableWidth; }    ///< Drawable size in pixels.
     int height() const { return drawableHeight; }
 
@@ -78,6 +82,7 @@ private:
     std::vector<std::filesystem::path> taken;
     int drawableWidth = 0, drawableHeight = 0;
     bool closing = false;
+    bool pointerSeen = false; ///< The pointer's position at the first poll has been taken.
     int swapInterval = -2;    ///< Last interval set, -2 before the first frame.
     int screenSaver = -1;     ///< Last screen-saver state set, -1 before the first frame.
     double nextFrameTime = 0; ///< Seconds (SDL performance counter) the next frame may be shown at.

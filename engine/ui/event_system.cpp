@@ -111,7 +111,9 @@ void EventSystem::PreUpdate(World& world) {
     for (Canvas* c : canvases) c->UpdateLayout();
 
     const InputState& input = world.input();
-    for (int i = 0; i < input.touchCount(); ++i) {
+    // A captured pointer reaches nobody here: every press in progress is cancelled below.
+    const int touchCount = input.pointerCaptured() ? 0 : input.touchCount();
+    for (int i = 0; i < touchCount; ++i) {
         const Touch& touch = input.GetTouch(i);
         Pointer* p = Find(touch.fingerId, false);
         switch (touch.phase) {
@@ -139,7 +141,7 @@ void EventSystem::PreUpdate(World& world) {
     for (Pointer& p : pointers) {
         if (!p.down) continue;
         bool present = false;
-        for (int i = 0; i < input.touchCount() && !present; ++i) present = input.GetTouch(i).fingerId == p.data.pointerId;
+        for (int i = 0; i < touchCount && !present; ++i) present = input.GetTouch(i).fingerId == p.data.pointerId;
         if (!present) {
             Touch gone;
             gone.fingerId = p.data.pointerId;

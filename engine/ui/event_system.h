@@ -16,6 +16,8 @@
 // positions; its `used` flag starts clear for each event and is shared by the
 // components of the object, so a handler can mark the event used for those
 // that come after it. Every finger is followed on its own; the mouse is finger 0.
+// While an overlay has captured the pointer (InputState::pointerCaptured) no
+// touch is followed: presses in progress are cancelled and new ones ignored.
 #include <array>
 #include <vector>
 

@@ -32,7 +32,9 @@ vec3 ToDisplay(vec3 linear) {
 void main() {
     // Sampled outside the branch: implicit derivatives need uniform control flow.
     vec4 texel = texture(mainTexture, abs(uv));
-    fragColor = (uv.x < 0.0 ? vec4(1.0) : vec4(ToDisplay(texel.rgb), texel.a)) * color;
+    // Plain widgets carry uv (-1, -1). Sprite coordinates lie in 0..1 but may round a hair below 0 at
+    // an edge, where a pixel centre on that edge must still be textured (clear), not drawn plain.
+    fragColor = (uv.x < -0.5 ? vec4(1.0) : vec4(ToDisplay(texel.rgb), texel.a)) * color;
 }
 )";
 

@@ -88,4 +88,41 @@ TEST_F(App, BrokenContentEndsTheRunWithItsMessage) {
     EXPECT_EQ(errors.str(), "quillfen: " + (content.path() / "nowhere" / "manifest.json").string() + ": not found\n");
 }
 
+TEST_F(App, AReplayEndsWithTheRecordingAndStepsItsFrameTime) {
+    std::vector<std::string> live, replayed;
+    AppOptions record = Options();
+    record.frames = 7;  // the last input comes in frame 4: the run goes on without any
+    record.dt = 0.05f;
+    record.record = (content.path() / "run.jsonl").string();
+    ASSERT_EQ(Run(record, &live), kExitOk) << errors.str();
+
+    AppOptions replay = Options();
+    replay.frames = -1;
+    replay.dt.reset();
+    replay.replay = record.record;
+    double seconds = 0;
+    AppServices services;
+    services.modules.push_back([&](const AppOptions&) { return std::make_unique<FakeDevice>(&replayed); });
+    services.modules.push_back([&](const AppOptions&) {
+        struct Clock : AppModule {
+            double* seconds;
+            explicit Clock(double* s) : seconds(s) {}
+            void EndFrame(World& w) override { *seconds = w.time().time(); }
+        };
+        return std::make_unique<Clock>(&seconds);
+    });
+    ASSERT_EQ(RunApp(replay, types, services, errors), kExitOk) << errors.str();
+    EXPECT_EQ(replayed, live) << "every recorded frame, then the end";
+    EXPECT_NEAR(seconds, 7 * 0.05, 1e-4) << "the recorded frame time, not the measured one";
+}
+
+TEST_F(App, AnUnknownSceneIsRefusedWithTheValidNames) {
+    std::vector<std::string> seen;
+    AppOptions o = Options();
+    o.scene = "Menu";
+    EXPECT_EQ(Run(o, &seen), kExitUsage);
+    EXPECT_EQ(errors.str(), "quillfen: --scene: no scene 'Menu' (scenes: Start, Broken)\n");
+    EXPECT_TRUE(seen.empty());
+}
+
 }  // namespace

@@ -12,13 +12,13 @@
 
 namespace {
 
-/// The shipped content with the mother's stamina and health nearly spent.
+/// The shipped content with the stamina and health of the mother ("Player") or the child ("Kid") nearly spent.
 class FastDrainContent {
 public:
-    FastDrainContent() {
+    explicit FastDrainContent(const std::string& who = "Player") {
         std::filesystem::copy(QuillfenTest::ShippedContent(), dir.path(), std::filesystem::copy_options::recursive);
-        Write("PlayerStamina", 0.2f);
-        Write("PlayerHealth", 0.6f);
+        Write(who + "Stamina", 0.2f);
+        Write(who + "Health", 0.6f);
     }
     const std::filesystem::path& path() const { return dir.path(); }
 
@@ -67,6 +67,25 @@ TEST(Death, DrainedHealthEndsOnTheDeathScreenAndIsNeverSaved) {
     EXPECT_FLOAT_EQ(ValueOf(run, "PlayerHealth"), 0.6f);
     EXPECT_TRUE(run.Object("Survival").GetComponent<Quillfen::UI::DepleteOverTime>()->enabled());
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+TEST(Death, TheDeathScreenSaysWhoDied) {
+    struct Case {
+        const char* who;     ///< Whose values drain fast.
+        const char* shown;   ///< The line the death screen shows.
+        const char* hidden;  ///< The line it does not.
+    };
+    const Case cases[] = {{"Player", "Mother Died", "Child Died"}, {"Kid", "Child Died", "Mother Died"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        FastDrainContent content(c.who);
+        QuillfenTest::GameRun run(content.path());
+        run.Frames(60 * 6);
+        ASSERT_TRUE(run.Object("Death Screen").activeInHierarchy());
+        EXPECT_TRUE(run.Object(c.shown).activeInHierarchy());
+        EXPECT_EQ(run.world().Find(c.hidden), nullptr) << "only the active are found";
+        EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/e2e/game_run.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,9 @@ void GameRun::Frame() {
         fingerDown = false;
     }
     pendingPress = pendingRelease = false;
+    if (strokeUp != Engine::Key::None) input.SetKey(strokeUp, false);
+    if (strokeDown != Engine::Key::None) input.SetKey(strokeDown, true);
+    strokeUp = std::exchange(strokeDown, Engine::Key::None);
     worldPtr->Step(kFrameTime);
     for (auto& module : modules) module->EndFrame(*worldPtr);
 }
@@ -74,6 +78,11 @@ void GameRun::Press(Engine::Vector2 screen) {
 }
 
 void GameRun::Release() { pendingRelease = fingerDown || pendingPress; }
+
+void GameRun::Stroke(Engine::Key key) {
+    strokeDown = key;
+    Frames(2);
+}
 
 void GameRun::Tap(Engine::Vector2 screen) {
     Press(screen);

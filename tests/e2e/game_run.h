@@ -44,6 +44,8 @@ public:
     void Release();
     /// Press, one frame held, release.
     void Tap(Engine::Vector2 screen);
+    /// Presses `key` in the next frame and releases it in the one after.
+    void Stroke(Engine::Key key);
     /// The screen point at the middle of a widget (an object with a RectTransform).
     Engine::Vector2 WidgetCentre(const std::string& name);
 
@@ -59,6 +61,7 @@ private:
     bool fingerDown = false;
     Engine::Vector2 fingerAt{0, 0};
     bool pendingPress = false, pendingRelease = false;
+    Engine::Key strokeDown = Engine::Key::None, strokeUp = Engine::Key::None;  ///< Key to press / release next frame.
 };
 
 }  // namespace QuillfenTest

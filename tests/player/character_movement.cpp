@@ -295,4 +295,32 @@ TEST_F(CharacterMovementTest, WalkingAndRecomputingPathsAllocatesNothingPerFrame
     EXPECT_TRUE(c.IsMoving);
 }
 
+TEST_F(CharacterMovementTest, ATapThatCannotBeReachedRaisesUnreachable) {
+    struct Case {
+        const char* where;
+        Vector2 screen;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {"the meadow", field.ScreenOf({5, 0, -5}), true},
+        {"the road", field.ScreenOf({16, 0, 0}), false},
+        {"inside the wall", field.ScreenOf({0, 0, 0}), false},
+        {"the sky", Vector2(400, 599), false},
+    };
+    struct Counting final : Quillfen::Events::IEventListener {
+        int count = 0;
+        void OnEventRaised() override { ++count; }
+    } heard;
+    auto unreachable = std::make_shared<Quillfen::Events::GameEvent>();
+    unreachable->Listeners.push_back(&heard);
+    auto& c = field.AddCharacter("PlayerController", {-10, 0, 0},
+                                 [&](CharacterMovement& m) { m.UnreachableEvent = unreachable.get(); });
+    world.Step(kDt);
+    for (const Case& k : cases) {
+        heard.count = 0;
+        c.CalculatePath(k.screen);
+        EXPECT_EQ(heard.count, k.reachable ? 0 : 1) << k.where;
+    }
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ public:
         world.Step(1.0f / 60);  // starts the animators
         for (const Figure& f : figures) f.animator->SetPose(*f.clip, f.frame);
         world.Step(1.0f / 60);
-        Platform::WriteScreenPng(file);
+        Platform::WriteScreenshot(file);
         std::printf("wrote %s\n", file.string().c_str());
     }
 

@@ -262,9 +262,13 @@ def mesh(primitive, material, shadows=True):
 
 
 def carve(size, center=(0, 0, 0)):
-    """An obstacle: a solid box the navigation bake cuts out of the walkable ground."""
+    """An obstacle: a solid box the navigation bake cuts out of the walkable ground. A tap on it
+    starts the walk like a tap on the ground, so the mother heads for it and the tap is signed
+    as out of reach."""
     return [("Engine.Physics.BoxCollider", {"IsStatic": True, "Size": list(size), "Center": list(center)}),
-            ("Engine.NavMeshSurface", {"Area": "Not Walkable"})]
+            ("Engine.NavMeshSurface", {"Area": "Not Walkable"}),
+            ("Quillfen.Player.NavMeshRaycast", {"PointerDown": asset("GroundPressed"),
+                                                "PointerUp": asset("GroundReleased")})]
 
 
 def asset(name):
@@ -781,6 +785,63 @@ def add_hip_reference(s, owner, animator_id):
                 c["fields"]["HipReference"] = {"object": ref}
 
 
+# ---------------------------------------------------------------------------
+# What the player is told: where the mother heads, a tap out of reach, a save,
+# who died (the texts are the translation tables' keys).
+# ---------------------------------------------------------------------------
+
+
+def note(s, canvas, name, key, anchor, size, position):
+    """A short note on the HUD, hidden until its event shows it."""
+    panel = s.add(name, parent=canvas, active=False, components=[
+        rect(anchor, anchor, anchor, size, position),
+        ("Engine.UI.Image", {"Color": "#10161CC0", "RaycastTarget": False})])
+    s.add("Words", parent=panel, components=[stretch()] + label(s, key, 30, "#F4EBDD"))
+    return panel
+
+
+def find_component(s, object_id, type_name):
+    for o in s.objects:
+        if o["id"] == object_id:
+            return next(c for c in o["components"] if c["type"] == type_name)
+    raise KeyError(object_id)
+
+
+def add_feedback(s, canvas, death, mother, movement_id):
+    find_component(s, mother, "Quillfen.Player.CharacterMovement")["fields"]["UnreachableEvent"] = asset("Unreachable")
+    # the destination: a flat target on the ground, drawn unlit so it reads in the evening light
+    marker = s.add("Destination Marker", active=False)
+    s.add("Ring", scale=(1.3, 0.012, 1.3), parent=marker, components=[mesh("Cylinder", "MarkerRing", False)])
+    s.add("Band", (0, 0.004, 0), scale=(0.9, 0.012, 0.9), parent=marker,
+          components=[mesh("Cylinder", "MarkerBand", False)])
+    s.add("Dot", (0, 0.008, 0), scale=(0.4, 0.012, 0.4), parent=marker,
+          components=[mesh("Cylinder", "MarkerRing", False)])
+    saved = note(s, canvas, "Saved Note", "saved_note", (1, 1), (200, 60), (-36, -122))
+    unreachable = note(s, canvas, "Unreachable Note", "tap_unreachable", (0.5, 0), (560, 72), (0, 150))
+    lines = {}
+    for who, key in (("Mother", "death_mother"), ("Child", "death_child")):
+        lines[who] = s.add(who + " Died", parent=death, active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 56), (0, -22))] + label(s, key, 38, "#E8A87C"))
+    s.add("Feedback", components=[
+        ("Quillfen.Player.DestinationMarker", {"Movement": {"component": movement_id}, "Marker": {"object": marker},
+                                               "Lift": 0.03}),
+        ("Quillfen.UI.EventNote", {"Event": asset("Saved"), "Panel": {"object": saved}, "ShowSeconds": 1.6}),
+        ("Quillfen.UI.EventNote", {"Event": asset("Unreachable"), "Panel": {"object": unreachable},
+                                   "ShowSeconds": 1.2}),
+        ("Quillfen.Events.GameEventListener", {"Event": asset("MotherDied"), "Response": [
+            {"target": {"object": lines["Mother"]}, "method": "SetActive", "argument": True}]}),
+        ("Quillfen.Events.GameEventListener", {"Event": asset("ChildDied"), "Response": [
+            {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})])
+
+
+def add_telemetry(s, mother):
+    """The mother's walk as position traces in the data directory, one line per scene played."""
+    for o in s.objects:
+        if o["id"] == mother:
+            o["components"].append({"type": "Quillfen.Telemetry.PositionTelemetry", "fields": {
+                "traceFrequency": 2, "positionFormat": ["X", "Z"], "sendTraceOnDestroy": True}})
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -867,6 +928,8 @@ def build():
 
     canvas, images, death = add_hud(s, survival, tutorial_id)
     add_tutorial(s, canvas, tutorial_id)
+    add_feedback(s, canvas, death, mother, movement_id)
+    add_telemetry(s, mother)
     values = ["PlayerHealth", "PlayerStamina", "PlayerMoral", "KidHealth", "KidStamina", "KidMoral"]
     s.add("Survival", components=[
         ("Quillfen.UI.DepleteOverTime", dict({v: asset(v) for v in values}, **{

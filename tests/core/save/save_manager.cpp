@@ -260,4 +260,51 @@ TEST(CoreSaveManager, AuthoredStoreSavesThroughWiredResponses) {
     EXPECT_TRUE(store->HasSave("Slot2"));
 }
 
+TEST(CoreSaveManager, ASavableLeavingDuringTheWalkMakesNoOtherMissIt) {
+    // The first savable unregisters itself (or its successor) while it is asked;
+    // each of the others is still asked exactly once, and one registered meanwhile waits for the next walk.
+    enum class Walk { Load, Save };
+    struct Case {
+        Walk walk;
+        bool removesSelf;  ///< Else it removes the savable after it.
+    };
+    const Case cases[] = {{Walk::Load, true}, {Walk::Save, true}, {Walk::Load, false}, {Walk::Save, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.walk == Walk::Load ? "Load" : "Save") + (c.removesSelf ? ", self" : ", next"));
+        SaveWorld w;
+        CoreTest::ScriptedSavable first, second, third, late;
+        std::function<void()> leave = [&] {
+            w.store->Unregister(c.removesSelf ? first : second);
+            w.store->Register(late);
+        };
+        (c.walk == Walk::Load ? first.load : first.save) = leave;
+        for (CoreTest::ScriptedSavable* s : {&first, &second, &third}) w.store->Register(*s);
+        if (c.walk == Walk::Load) w.store->Load("Auto");
+        else w.store->SaveCurrentState("Auto");
+        auto asked = [&](const CoreTest::ScriptedSavable& s) { return c.walk == Walk::Load ? s.loads : s.saves; };
+        EXPECT_EQ(asked(first), 1);
+        EXPECT_EQ(asked(second), c.removesSelf ? 1 : 0);
+        EXPECT_EQ(asked(third), 1);
+        EXPECT_EQ(asked(late), 0);
+    }
+}
+
+TEST(CoreSaveManager, SavedIsRaisedOnlyWhenTheSaveIsStored) {
+    struct Case {
+        float health;
+        int raised;
+    };
+    for (const Case c : {Case{1, 1}, Case{0, 0}}) {
+        SaveWorld w;
+        auto saved = CoreTest::MakeAsset<Events::GameEvent>("Saved");
+        CoreTest::CountingListener heard;
+        saved->Listeners.push_back(&heard);
+        w.store->SavedEvent = saved.get();
+        w.store->PlayerHealth.Constant = c.health;
+        w.store->SaveCurrentState("Auto");
+        EXPECT_EQ(heard.count, c.raised) << c.health;
+        EXPECT_EQ(w.store->HasSave("Auto"), c.raised == 1);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/content/content_error.h"
 #include "tests/engine/core/test_world.h"
 
@@ -28,7 +30,7 @@ TEST(EngineCoreInputRecording, ReplayGivesBackWhatWasRecorded) {
                 in.SetMousePosition({7, 8});
             }
             if (frame == 5) in.SetKey(Key::F12, false);
-            recorder.Record(frame, in);
+            recorder.Record(frame, in, 0.02f);
             live[static_cast<std::size_t>(frame - 1)] = in;
         }
     }
@@ -62,8 +64,10 @@ TEST(EngineCoreInputRecording, ABrokenRecordingNamesItsLine) {
     const Case cases[] = {
         {"{\"frame\": 1}\n{\"frame\": 1}\n", ", line 2: frame 1 does not come after frame 1"},
         {"{\"frame\": 2, \"down\": [\"Hyper\"]}\n", ", line 1: field 'down' is malformed: [\"Hyper\"]"},
-        {"{\"frame\": 2, \"tilt\": 1}\n", ", line 1: unknown key 'tilt' (expected frame, touches, down, up, text, wheel, mouse, any)"},
+        {"{\"frame\": 2, \"tilt\": 1}\n", ", line 1: unknown key 'tilt' (expected frame, touches, down, up, text, wheel, mouse, any, dt, end)"},
         {"\n{frame}\n", ", line 2: not valid JSON"},
+        {"{\"frame\": 1, \"end\": true}\n{\"frame\": 2}\n", ", line 2: frame 2 comes after the end of the recording"},
+        {"{\"frame\": 1, \"dt\": 0}\n", ", line 1: field 'dt' is malformed: 0"},
         {"{\"touches\": []}\n", ", line 1: expected {\"frame\": N, ..} with N from 1"},
         {"{\"frame\": 1e400}\n", ", line 1: number 1e400 is out of range"},
         {"{\"frame\": 1, \"down\": " + std::string(80, '[') + "}\n", ", line 1: nested deeper than 64 levels"},
@@ -81,6 +85,47 @@ TEST(EngineCoreInputRecording, ABrokenRecordingNamesItsLine) {
             EXPECT_EQ(std::string(e.what()), file.string() + c.message);
         }
     }
+}
+
+TEST(EngineCoreInputRecording, AReplayKnowsTheRecordedFrameTimesAndWhereTheRunEnded) {
+    // Measured frame times change from frame to frame; nothing happens after frame 2 but the run goes on to 6.
+    const float times[] = {0.016f, 0.016f, 0.021f, 0.021f, 0.016f, 0.040f};
+    EngineTest::ContentFolder folder;
+    const auto file = folder.path() / "input.jsonl";
+    {
+        InputRecorder recorder(file);
+        InputState in;
+        for (int frame = 1; frame <= 6; ++frame) {
+            in.BeginFrame();
+            if (frame == 2) in.SetKey(Key::A, true);
+            recorder.Record(frame, in, times[frame - 1]);
+        }
+    }
+    InputReplay replay = InputReplay::Load(file);
+    EXPECT_EQ(replay.endFrame(), 6);
+    EXPECT_EQ(replay.frameTime(), std::nullopt) << "before the first frame";
+    InputState in;
+    for (int frame = 1; frame <= 6; ++frame) {
+        in.BeginFrame();
+        replay.Apply(frame, in);
+        EXPECT_EQ(replay.frameTime(), times[frame - 1]) << frame;
+    }
+}
+
+TEST(EngineCoreInputRecording, TheFirstLineHoldsWhereThePointerIs) {
+    // Even at the window's corner, where the pointer position equals the state's initial one.
+    EngineTest::ContentFolder folder;
+    const auto file = folder.path() / "input.jsonl";
+    {
+        InputRecorder recorder(file);
+        InputState in;
+        in.BeginFrame();
+        recorder.Record(1, in, 0.02f);
+    }
+    std::ifstream lines(file);
+    std::string first;
+    std::getline(lines, first);
+    EXPECT_EQ(first, R"({"frame":1,"mouse":[0.0,0.0],"dt":0.019999999552965164,"end":true})");
 }
 
 }  // namespace

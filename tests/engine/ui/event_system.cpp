@@ -252,4 +252,20 @@ TEST(UIEventSystem, EachFingerIsFollowedOnItsOwn) {
     EXPECT_EQ(PointerLog::Last().pointerId, 0);
 }
 
+TEST(UIEventSystem, ACapturedPointerReachesNobodyAndCancelsThePressInProgress) {
+    Scene s;
+    s.Widget("Card", {100, 100}, {200, 100});
+    s.Touch({150, 150}, TouchPhase::Began);
+    EXPECT_EQ(s.Take(), (Lines{"Card.Down"}));
+    s.world->input().CapturePointer(true);  // an overlay opens with the finger down
+    s.Touch({150, 150}, TouchPhase::Stationary);
+    EXPECT_EQ(s.Take(), (Lines{"Card.Up"})) << "cancelled: no click";
+    s.Touch({150, 150}, TouchPhase::Ended);
+    s.Tap({150, 150});
+    EXPECT_EQ(s.Take(), (Lines{}));
+    s.world->input().CapturePointer(false);
+    s.Tap({150, 150});
+    EXPECT_EQ(s.Take(), (Lines{"Card.Down", "Card.Up", "Card.Click"}));
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 // The interface of content/scenes/Showcase.scene over the rendered 3D frame:
 // the radial gauge's filled and empty halves and the caption's half-opacity
-// word, each probed against the same frame drawn without that widget.
+// word, each probed against the same frame drawn without that widget; the
+// Continue button puts the interface away so the scene is seen whole.
 #include <gtest/gtest.h>
 
 #include "engine/render/render_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
@@ -97,6 +100,24 @@ TEST_F(ShowcaseInterface, GaugeHalvesAndHalfOpacityWord) {
     EXPECT_NEAR(word.r, half(below.r), 6) << "half-opacity word";
     EXPECT_NEAR(word.g, half(below.g), 6);
     EXPECT_NEAR(word.b, half(below.b), 6);
+}
+
+TEST_F(ShowcaseInterface, ContinuePutsTheInterfaceAway) {
+    GameObject* button = world->Find("Button");
+    GameObject* canvas = world->Find("Canvas");
+    ASSERT_TRUE(button && canvas);
+    EventSystem events;
+    world->AddSystem(events);
+    Frame();
+    const auto c = button->GetComponent<RectTransform>()->GetWorldCorners();
+    const Vector2 centre = (Vector2{c[0].x, c[0].y} + Vector2{c[2].x, c[2].y}) * 0.5f;
+    for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        world->input().BeginFrame();
+        world->input().SetTouch({0, centre, {0, 0}, phase});
+        world->Step(1.0f / 60);
+    }
+    EXPECT_FALSE(canvas->activeSelf());
+    world->RemoveSystem(events);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(UIRenderer, DrawsFillsButtonsAndRichTextOverTheFrame) {
     window.PollEvents(world->input());
     world->Step(1.0f / 60);
     const UITest::ScreenImage shot = UITest::ScreenImage::Read();
-    Platform::WriteScreenPng(std::filesystem::temp_directory_path() / "quillfen_ui_canvas.png");
+    Platform::WriteScreenshot(std::filesystem::temp_directory_path() / "quillfen_ui_canvas.png");
     window.Present(world->time());
 
     const float s = canvas.scale();
@@ -130,6 +130,33 @@ TEST(UIRenderer, OnlyLaysTheCanvasesOutWhileTheSceneDrawsNothing) {
     ExpectNear(UITest::ScreenImage::Read().At(middle), {255, 0, 255}, "the cover, once drawing is back");
     world->RemoveSystem(renderer);
     world->RemoveSystem(scene);
+}
+
+TEST(UIRenderer, ASpritesEdgeOnAPixelCentreStaysClear) {
+    // A radial fill whose left edge falls exactly on pixel centres (x = 100.5), as the HUD's rings do
+    // at some screen sizes: the rounding of the fan's corner below 0 must not draw the column in flat colour.
+    Platform::Window& window = UITest::GlWindow();
+    auto world = UITest::MakeWorld(window.width(), window.height());
+    UIRenderer renderer;
+    world->AddSystem(renderer);
+    Canvas& canvas = UITest::MakeCanvas(*world);
+    GameObject& root = *canvas.gameObject();
+    RectTransform& back = UITest::MakeWidget(*world, root, "Background", {0, 0}, {0, 0});
+    back.anchorMax = {1, 1};
+    back.gameObject()->AddComponent<Image>().color = {0, 0, 0, 1};
+    Image& ring = AddImage(*world, root, "Ring", {100.5f, 100}, {60, 60}, {1, 1, 1, 1});
+    ring.sprite = world->assets().Load<Sprite>("assets/ui/Disc.png");
+    ring.imageType = ImageType::Filled;
+    ring.fillMethod = FillMethod::Radial360;
+    ring.fillOrigin = FillOrigin::Top;
+    ring.SetFillAmount(0.99f);
+
+    window.PollEvents(world->input());
+    world->Step(1.0f / 60);
+    const UITest::ScreenImage shot = UITest::ScreenImage::Read();
+    window.Present(world->time());
+    for (float y : {102.5f, 110.5f, 150.5f, 157.5f}) ExpectNear(shot.At({100.5f, y}), {0, 0, 0}, "the disc's clear corner");
+    EXPECT_GT(shot.At({130.5f, 130.5f}).r, 200) << "the disc itself is drawn";
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "app/frame_pacer.h"
+
+#include "app/app_options.h"
+
+namespace Engine {
+
+bool PacesFrames(const AppOptions& options) { return options.headless && options.frames < 0 && options.replay.empty(); }
+
+double FramePacer::WaitAfterFrame(double now, int targetFrameRate) {
+    const double period = 1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate);
+    nextFrame = nextFrame < 0 ? now + period : nextFrame + period;
+    if (nextFrame < now - period) nextFrame = now;
+    return nextFrame > now ? nextFrame - now : 0;
+}
+
+}  // namespace Engine
