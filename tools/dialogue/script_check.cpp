@@ -5,6 +5,7 @@
 
 #include "engine/dialogue/function_library.h"
 #include "engine/dialogue/presenter.h"
+#include "localization/translation_tables.h"
 #include "tools/dialogue/stand_in_functions.h"
 
 namespace DialogueTool {
@@ -38,17 +39,38 @@ CompileResult CompileForGame(const std::vector<SourceFile>& sources) {
     return Compile(sources, options);
 }
 
-int CheckScripts(const std::vector<std::string>& files, std::ostream& out) {
+namespace {
+
+/// Every key of `program` that a language lacks, as an error at the key's place.
+void MissingKeys(const Program& program, const Quillfen::Localization::TranslationTables& tables,
+                 std::vector<Diagnostic>& out) {
+    for (const KeyUse& use : program.keys) {
+        const std::string_view key = program.Text(use.text);
+        for (const std::string& file : tables.FilesMissing(key)) {
+            Diagnostic d;
+            d.severity = Diagnostic::Severity::Error;
+            d.file = program.files[use.file];
+            d.line = use.line;
+            d.column = use.column;
+            d.message = "translation key '" + std::string(key) + "' is missing from " + file;
+            out.push_back(std::move(d));
+        }
+    }
+}
+
+}  // namespace
+
+int CheckScripts(const std::vector<std::string>& files, std::ostream& out,
+                 const Quillfen::Localization::TranslationTables* tables) {
     std::vector<SourceFile> sources;
     const bool read = ReadScripts(files, sources, out);
-    const CompileResult result = CompileForGame(sources);
+    CompileResult result = CompileForGame(sources);
+    if (tables && result.program) MissingKeys(*result.program, *tables, result.diagnostics);
     int errors = 0, warnings = 0;
     for (const Diagnostic& d : result.diagnostics) {
         out << d.Text() << "\n";
         ++(d.severity == Diagnostic::Severity::Error ? errors : warnings);
     }
-    // Once translation tables exist, the keys of result.program->keys are looked
-    // up in every language here, and each missing one is reported at its place.
     out << sources.size() << (sources.size() == 1 ? " script: " : " scripts: ") << errors
         << (errors == 1 ? " error, " : " errors, ") << warnings << (warnings == 1 ? " warning\n" : " warnings\n");
     return read && errors == 0 ? 0 : 1;

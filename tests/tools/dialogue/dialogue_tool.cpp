@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "localization/translation_tables.h"
 #include "tests/support/temp_dir.h"
 #include "tools/dialogue/script_check.h"
 #include "tools/dialogue/terminal_play.h"
@@ -29,6 +30,21 @@ TEST(DialogueTool, CheckPrintsEachDiagnosticAndFailsOnErrors) {
     EXPECT_EQ(clean.str(), "1 script: 0 errors, 0 warnings\n");
     std::ostringstream missing;
     EXPECT_EQ(DialogueTool::CheckScripts({(dir.path() / "none.dialogue").string()}, missing), 1);
+}
+
+TEST(DialogueTool, CheckReportsEachKeyALanguageLacksAtItsPlace) {
+    // The fixture's English table has "hud_save" and "hud_child", its Danish one "hud_save" only.
+    const auto tables = Quillfen::Localization::TranslationTables::Read(std::string(QF_SOURCE_DIR) +
+                                                                        "/tests/localization/fixture/broken");
+    QuillfenTest::TempDir dir("dialogue-keys");
+    const std::string script = (dir.path() / "Keys.dialogue").string();
+    std::ofstream(script) << "title: Keys_M\n---\nhud_save\n  hud_child\n-> hud_missing\n===\n";
+    std::ostringstream out;
+    EXPECT_EQ(DialogueTool::CheckScripts({script}, out, &tables), 1);
+    EXPECT_EQ(out.str(), script + ":4:3: error: translation key 'hud_child' is missing from loc/Danish.asset\n" +
+                             script + ":5:4: error: translation key 'hud_missing' is missing from loc/EnglishUS.asset\n" +
+                             script + ":5:4: error: translation key 'hud_missing' is missing from loc/Danish.asset\n"
+                                      "1 script: 3 errors, 0 warnings\n");
 }
 
 TEST(DialogueTool, PlaysTheFarmerWithTypedChoices) {
