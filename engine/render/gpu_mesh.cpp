@@ -5,8 +5,37 @@
 
 #include "engine/render/gl_api.h"
 #include "engine/render/gpu.h"
+#include "engine/render/gpu_instance.h"
 
 namespace Engine {
+namespace {
+
+std::uint32_t nextSerial = 1;
+
+/// Points attributes 4 to 11 at the instance binding, advanced once per instance.
+void DescribeInstances() {
+    const GLuint first = kInstanceAttribute;
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(first + column);
+        glVertexAttribFormat(first + column, 4, GL_FLOAT, GL_FALSE,
+                             static_cast<GLuint>(offsetof(InstanceData, model) + column * sizeof(Vector4)));
+        glVertexAttribBinding(first + column, kInstanceBinding);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(first + 4 + column);
+        glVertexAttribFormat(first + 4 + column, 3, GL_FLOAT, GL_FALSE,
+                             static_cast<GLuint>(offsetof(InstanceData, normalMatrix) + column * sizeof(Vector4)));
+        glVertexAttribBinding(first + 4 + column, kInstanceBinding);
+    }
+    glEnableVertexAttribArray(first + 7);
+    glVertexAttribFormat(first + 7, 4, GL_FLOAT, GL_FALSE, static_cast<GLuint>(offsetof(InstanceData, color)));
+    glVertexAttribBinding(first + 7, kInstanceBinding);
+    glVertexBindingDivisor(kInstanceBinding, 1);
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh() : serialNumber(nextSerial++) {}
 
 GpuMesh::~GpuMesh() {
     if (!Gpu::HasContext()) return;  // went with the context
@@ -32,6 +61,7 @@ void GpuMesh::Upload(const MeshData& data, bool dynamic) {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        DescribeInstances();
         glBindVertexArray(0);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -44,6 +74,7 @@ void GpuMesh::Upload(const MeshData& data, bool dynamic) {
     glBindVertexArray(0);
     indexCount = static_cast<int>(data.indices.size());
     vertexCount = static_cast<int>(data.vertices.size());
+    closed = data.closed;
     data.Bounds(boundsMin, boundsMax);
 }
 
@@ -55,10 +86,11 @@ void GpuMesh::UpdateVertices(const Vertex* v, int count) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void GpuMesh::Draw() const {
-    if (!indexCount) return;
+void GpuMesh::DrawInstanced(unsigned instances, std::size_t offset, int count) const {
+    if (!indexCount || count <= 0) return;
     glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexBuffer(kInstanceBinding, instances, static_cast<GLintptr>(offset), sizeof(InstanceData));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // What one camera's view of a frame is made of, gathered by the render system
 // from the scene's components and handed to the Renderer. Plain data; the
 // lists are kept by their owner and refilled every frame without reallocating.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -22,6 +23,7 @@ struct DrawItem {
     bool castShadows = true;               ///< Drawn into the shadow map.
     bool receiveShadows = true;            ///< Darkened by the shadow map.
     float sortKey = 0;                     ///< Filled by the renderer (distance for transparent items).
+    std::uint32_t order = 0;               ///< Filled by the renderer: the item's place in the list as submitted.
 };
 
 struct DirectionalLightData {

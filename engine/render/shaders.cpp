@@ -7,31 +7,33 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = iNormalMatrix * aNormal;
     vUv = aUv;
-    vColor = aColor;
+    vColor = aColor * iColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 430 core
+namespace {
+
+const char* const kSurfaceFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 
-uniform vec4 uColor;
 uniform sampler2D uMainTexture;
 uniform int uHasTexture;
 uniform int uLit;
@@ -49,6 +51,7 @@ uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uLightViewProjection;
 uniform float uShadowTexel;
+uniform float uShadowSize;
 uniform float uShadowNormalBias;
 
 const int kMaxPointLights = 8;
@@ -61,23 +64,47 @@ uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 
+#if SHADOW_TENT
+// A 3 x 3 tent over the texels around c: four taps, each placed between two
+// texels so the hardware's bilinear comparison supplies the tent's weights.
+float FilterShadow(vec3 c) {
+    vec2 uv = c.xy * uShadowSize;
+    vec2 base = floor(uv + 0.5);
+    vec2 st = uv + 0.5 - base;
+    base = (base - 0.5) * uShadowTexel;
+    vec2 w0 = 3.0 - 2.0 * st;
+    vec2 w1 = 1.0 + 2.0 * st;
+    vec2 o0 = (2.0 - st) / w0 - 1.0;
+    vec2 o1 = st / w1 + 1.0;
+    float sum = w0.x * w0.y * texture(uShadowMap, vec3(base + vec2(o0.x, o0.y) * uShadowTexel, c.z));
+    sum += w1.x * w0.y * texture(uShadowMap, vec3(base + vec2(o1.x, o0.y) * uShadowTexel, c.z));
+    sum += w0.x * w1.y * texture(uShadowMap, vec3(base + vec2(o0.x, o1.y) * uShadowTexel, c.z));
+    sum += w1.x * w1.y * texture(uShadowMap, vec3(base + vec2(o1.x, o1.y) * uShadowTexel, c.z));
+    return sum / 16.0;
+}
+#else
 // 5 x 5 percentage-closer filter with the hardware's 2 x 2 comparison per tap.
-float SunVisibility(vec3 world, vec3 normal) {
-    vec4 clip = uLightViewProjection * vec4(world + normal * uShadowNormalBias, 1.0);
-    vec3 c = clip.xyz / clip.w * 0.5 + 0.5;
-    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+float FilterShadow(vec3 c) {
     float sum = 0.0;
     for (int x = -2; x <= 2; ++x)
         for (int y = -2; y <= 2; ++y)
             sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z));
+    return sum / 25.0;
+}
+#endif
+
+float SunVisibility(vec3 world, vec3 normal) {
+    vec4 clip = uLightViewProjection * vec4(world + normal * uShadowNormalBias, 1.0);
+    vec3 c = clip.xyz / clip.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     // Fade out towards the edge of the shadowed region instead of a hard cut.
     vec2 edge = min(c.xy, 1.0 - c.xy);
     float fade = smoothstep(0.0, 0.08, min(edge.x, edge.y));
-    return mix(1.0, sum / 25.0, fade);
+    return mix(1.0, FilterShadow(c), fade);
 }
 
 void main() {
-    vec4 base = uColor * vColor;
+    vec4 base = vColor;
     if (uHasTexture != 0) base *= texture(uMainTexture, vUv);
     vec3 rgb = base.rgb;
     if (uLit != 0) {
@@ -111,11 +138,18 @@ void main() {
 }
 )";
 
+}  // namespace
+
+std::string SurfaceFragment(ShadowFilter filter) {
+    return std::string("#version 430 core\n#define SHADOW_TENT ") + (filter == ShadowFilter::Tent3x3 ? "1" : "0") +
+           kSurfaceFragmentBody;
+}
+
 const char* const kShadowVertex = R"(#version 430 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0)); }
+void main() { gl_Position = uLightViewProjection * (iModel * vec4(aPosition, 1.0)); }
 )";
 
 const char* const kShadowFragment = R"(#version 430 core
