@@ -346,8 +346,13 @@ void PassSplit(benchmark::State& state) {
         const double n = static_cast<double>(m.frames);
         const std::string name = kModeNames[mode];
         for (const auto& [pass, passName] : passes)
-            if (mode != kFloor || pass == Engine::RenderPass::Shadows || pass == Engine::RenderPass::Opaque)
+            if (mode != kFloor) {
                 state.counters[name + "_" + passName + "_ms"] = m.passMs[static_cast<std::size_t>(pass)] / n;
+                state.counters[name + "_" + passName + "_draws"] = m.last.of(pass).drawCalls;
+                state.counters[name + "_" + passName + "_triangles"] = m.last.of(pass).triangles;
+            } else if (pass == Engine::RenderPass::Shadows || pass == Engine::RenderPass::Opaque) {
+                state.counters[name + "_" + passName + "_ms"] = m.passMs[static_cast<std::size_t>(pass)] / n;
+            }
         if (mode != kFloor) state.counters[name + "_ui_ms"] = m.uiMs / n;
         state.counters[name + "_present_ms"] = m.presentMs / n;
         state.counters[name + "_drawing_ms"] = m.drawing * 1e3 / n;
