@@ -3,13 +3,26 @@
 // drawn once or as instances (gpu_instance.h) read from a buffer of the caller's.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/mesh_data.h"
 
 namespace Engine {
 
+/// A piece of a large mesh: a run of its index buffer and the bounds of the
+/// triangles in it, so the parts out of view can be left undrawn.
+struct MeshCluster {
+    std::uint32_t firstIndex = 0;  ///< First index of the run.
+    std::uint32_t indexCount = 0;  ///< Indices in the run (three per triangle).
+    Vector3 boundsMin{0, 0, 0};    ///< Object-space bounds of its triangles.
+    Vector3 boundsMax{0, 0, 0};
+};
+
 class GpuMesh {
 public:
+    /// Meshes of at least twice this many triangles are cut into clusters of about this many.
+    static constexpr int kClusterTriangles = 4096;
+
     GpuMesh();
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
@@ -20,8 +33,10 @@ public:
     /// Rewrites the first `count` vertices (no more than were uploaded).
     void UpdateVertices(const Vertex* vertices, int count);
     /// Draws `count` instances with whatever program is bound, reading their
-    /// InstanceData from GL buffer `instances` starting at byte `offset`.
-    void DrawInstanced(unsigned instances, std::size_t offset, int count) const;
+    /// InstanceData from GL buffer `instances` starting at byte `offset`; of
+    /// the `indexCount` indices from `firstIndex` (0, 0: all of them).
+    void DrawInstanced(unsigned instances, std::size_t offset, int count, std::uint32_t firstIndex = 0,
+                       std::uint32_t indexCount = 0) const;
 
     bool empty() const { return indexCount == 0; }
     int vertices() const { return vertexCount; }
@@ -32,12 +47,16 @@ public:
     Vector3 boundsMin{0, 0, 0};  ///< Object-space bounds of the uploaded vertices.
     Vector3 boundsMax{0, 0, 0};
     bool closed = false;         ///< The uploaded surface encloses a volume (MeshData::closed).
+    /// Pieces of a large mesh, in index order, side by side across its two
+    /// widest axes; empty for a mesh small enough to draw whole.
+    const std::vector<MeshCluster>& clusters() const { return pieces; }
 
 private:
     unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
     int vertexCount = 0;
     std::uint32_t serialNumber = 0;
+    std::vector<MeshCluster> pieces;
 };
 
 }  // namespace Engine

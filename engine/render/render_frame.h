@@ -15,6 +15,7 @@ namespace Gpu { class Texture; }
 /// One mesh to draw.
 struct DrawItem {
     const GpuMesh* mesh = nullptr;         ///< What to draw.
+    const GpuMesh* coarseMesh = nullptr;   ///< A cheaper stand-in for `mesh` the shadow pass draws when the caster is small in the map; null for none.
     Matrix4 model{1.0f};                   ///< Object to world.
     Vector4 color{1, 1, 1, 1};             ///< Linear RGBA multiplier.
     const Gpu::Texture* texture = nullptr; ///< Main texture, null for none.

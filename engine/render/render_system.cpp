@@ -138,6 +138,7 @@ void RenderSystem::FillList(const Camera& camera) {
         if (r->Primitive != PrimitiveType::None) {
             const GpuMesh& full = PrimitiveMesh(r->Primitive);
             item.mesh = &PrimitiveMesh(r->Primitive, DetailFor(full, item.model, viewProjection, pixelsPerUnit));
+            if (gl.options.detailBySize) item.coarseMesh = &PrimitiveMesh(r->Primitive, kDetailLevels - 1);
         } else if (r->Mesh) {
             item.mesh = &r->Mesh->gpu();
         } else {

@@ -20,7 +20,8 @@ void Renderer::Impl::BeginBatches() {
     batches.clear();
 }
 
-void Renderer::Impl::AddInstance(const DrawItem& item, RenderPass pass) {
+void Renderer::Impl::AddInstance(const DrawItem& item, const GpuMesh& mesh, RenderPass pass, const Frustum& volume,
+                                 int planes) {
     InstanceData& instance = instances.emplace_back();
     instance.model = item.model;
     instance.color = item.color;
@@ -30,14 +31,27 @@ void Renderer::Impl::AddInstance(const DrawItem& item, RenderPass pass) {
         for (int c = 0; c < 3; ++c) instance.normalMatrix[c] = Vector4(normal[c], 0);
     }
     const int index = static_cast<int>(instances.size()) - 1;
+    if (!mesh.clusters().empty()) {
+        // Neighbouring clusters that are both in view are one run of indices.
+        for (const MeshCluster& cluster : mesh.clusters()) {
+            if (!volume.Touches(WorldBounds(item.model, cluster.boundsMin, cluster.boundsMax), planes)) continue;
+            if (!batches.empty() && batches.back().first == index &&
+                batches.back().firstIndex + batches.back().indexCount == cluster.firstIndex) {
+                batches.back().indexCount += cluster.indexCount;
+                continue;
+            }
+            batches.push_back({&item, &mesh, index, 1, cluster.firstIndex, cluster.indexCount});
+        }
+        return;
+    }
     if (options.batching && !batches.empty()) {
         Batch& last = batches.back();
-        if (last.item->mesh == item.mesh && (pass == RenderPass::Shadows || SameSurface(*last.item, item))) {
+        if (last.mesh == &mesh && last.indexCount == 0 && (pass == RenderPass::Shadows || SameSurface(*last.item, item))) {
             ++last.count;
             return;
         }
     }
-    batches.push_back({&item, index, 1});
+    batches.push_back({&item, &mesh, index, 1});
 }
 
 void Renderer::Impl::DrawBatches(RenderPass pass) {
@@ -62,7 +76,7 @@ void Renderer::Impl::DrawBatches(RenderPass pass) {
         if (pass == RenderPass::Shadows) {
             // A closed mesh's faces turned from the light are hidden behind its
             // front ones, so only open meshes need both sides drawn.
-            const bool cull = options.tightShadowCasters && item.mesh->closed;
+            const bool cull = options.tightShadowCasters && batch.mesh->closed;
             if (cull != culling) {
                 culling = cull;
                 if (cull) glEnable(GL_CULL_FACE);
@@ -77,8 +91,10 @@ void Renderer::Impl::DrawBatches(RenderPass pass) {
             glUniform1i(u.lit, item.lit ? 1 : 0);
             glUniform1i(u.receiveShadows, item.receiveShadows ? 1 : 0);
         }
-        item.mesh->DrawInstanced(buffer, static_cast<std::size_t>(batch.first) * sizeof(InstanceData), batch.count);
-        Count(pass, item.mesh->triangles() * batch.count);
+        batch.mesh->DrawInstanced(buffer, static_cast<std::size_t>(batch.first) * sizeof(InstanceData), batch.count,
+                                  batch.firstIndex, batch.indexCount);
+        const int triangles = batch.indexCount ? static_cast<int>(batch.indexCount / 3) : batch.mesh->triangles();
+        Count(pass, triangles * batch.count);
     }
 }
 

@@ -3,6 +3,7 @@
 // renderer_<pass>.cpp files. Private to engine/render.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/frustum.h"
@@ -47,8 +48,16 @@ struct ItemRange {
 /// whose surface state they all share.
 struct Batch {
     const DrawItem* item = nullptr;
+    const GpuMesh* mesh = nullptr;  ///< The mesh drawn (the item's, or its coarse stand-in in the shadow pass).
     int first = 0;  ///< Index of the first instance in the pass's instance list.
     int count = 0;  ///< Instances drawn.
+    std::uint32_t firstIndex = 0, indexCount = 0;  ///< The run of the mesh's indices drawn; 0, 0 for all.
+};
+
+/// A shadow caster and the mesh it is drawn with.
+struct Caster {
+    const DrawItem* item = nullptr;
+    const GpuMesh* mesh = nullptr;
 };
 
 /// A surface program built for one shadow filter, with its uniform locations.
@@ -85,8 +94,10 @@ struct Renderer::Impl {
     // Batches (renderer_batches.cpp).
     /// Starts the pass's instance list.
     void BeginBatches();
-    /// Adds the item as an instance, to the last batch when it can join it.
-    void AddInstance(const DrawItem& item, RenderPass pass);
+    /// Adds the item as an instance of `mesh`, to the last batch when it can
+    /// join it. A mesh in clusters is drawn alone, as the runs of its clusters
+    /// that touch the first `planes` planes of `volume`.
+    void AddInstance(const DrawItem& item, const GpuMesh& mesh, RenderPass pass, const Frustum& volume, int planes);
     /// Uploads the instances to the pass's buffer and draws every batch with
     /// whatever program is bound, setting each batch's state first.
     void DrawBatches(RenderPass pass);
@@ -128,7 +139,7 @@ struct Renderer::Impl {
     // Reused by every pass.
     std::vector<InstanceData> instances;
     std::vector<Batch> batches;
-    std::vector<const DrawItem*> casters;
+    std::vector<Caster> casters;
 
     GLuint shadowFbo = 0, shadowDepth = 0;
     int shadowSize = 0;  ///< Texels along each side of the current shadow map.

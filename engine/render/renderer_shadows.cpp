@@ -57,16 +57,22 @@ Matrix4 Renderer::Impl::DrawShadows(const ViewData& view, const RenderList& list
             ++counts.culled;
             continue;
         }
-        casters.push_back(item);
+        // A small caster's outline spans few texels and the filter blurs it
+        // over more: under 24 texels across its radius the coarse stand-in
+        // misses the true outline by less than two texels.
+        const bool coarse = tight && item->coarseMesh && bounds.radius < 24 * texel;
+        casters.push_back({item, coarse ? item->coarseMesh : item->mesh});
     }
     // Depth alone is the same in any order, so casters go by mesh for the
     // longest batches (and by submission order within one, for equal runs).
     if (options.batching)
-        std::sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
-            return std::make_pair(a->mesh->serial(), a->order) < std::make_pair(b->mesh->serial(), b->order);
+        std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) {
+            return std::make_pair(a.mesh->serial(), a.item->order) < std::make_pair(b.mesh->serial(), b.item->order);
         });
     BeginBatches();
-    for (const DrawItem* item : casters) AddInstance(*item, RenderPass::Shadows);
+    const int planes = tight ? Frustum::kAllPlanes : Frustum::kSidePlanes;
+    for (const Caster& caster : casters)
+        AddInstance(*caster.item, *caster.mesh, RenderPass::Shadows, lightFrustum, planes);
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glViewport(0, 0, shadowSize, shadowSize);

@@ -65,7 +65,7 @@ void Renderer::Impl::DrawSurfaces(ItemRange range, const Frustum& frustum, Rende
             ++stats.culled;
             continue;
         }
-        AddInstance(*item, pass);
+        AddInstance(*item, *item->mesh, pass, frustum, Frustum::kAllPlanes);
     }
     const bool blend = pass == RenderPass::Transparent;
     glUseProgram(Surface().shader.handle());
