@@ -13,11 +13,14 @@ layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uShadowNormalBias;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vShadow;
+out float vFog;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -29,6 +32,9 @@ void main() {
     // normal so it does not shadow itself.
     vec4 light = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalBias, 1.0);
     vShadow = light.xyz / light.w * 0.5 + 0.5;
+    // Fog thickens slowly over a triangle's width, so it is found per vertex.
+    float d = length(world.xyz - uCameraPosition) * uFogDensity;
+    vFog = 1.0 - exp(-d * d);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -41,6 +47,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadow;
+in float vFog;
 out vec4 fragColor;
 
 uniform sampler2D uMainTexture;
@@ -69,7 +76,6 @@ uniform float uPointRange[kMaxPointLights];
 
 uniform int uFogOn;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
 
 #if SHADOW_TENT
 // A 3 x 3 tent over the texels around c: four taps, each placed between two
@@ -137,10 +143,7 @@ void main() {
         }
         rgb = rgb * light + specular;
     }
-    if (uFogOn != 0) {
-        float d = length(vWorld - uCameraPosition) * uFogDensity;
-        rgb = mix(rgb, uFogColor, 1.0 - exp(-d * d));
-    }
+    if (uFogOn != 0) rgb = mix(rgb, uFogColor, vFog);
     fragColor = vec4(rgb, base.a);
 }
 )";
