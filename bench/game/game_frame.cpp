@@ -13,8 +13,9 @@
 //
 // Baselines in the same run:
 //   SideBySide  today's frame against the full-cost renderer (every saving
-//               off, RendererOptions::FullCost) in alternating blocks of
-//               frames, so the machine's load falls on both alike
+//               off, RendererOptions::FullCost, and the ground casting
+//               shadows as it did before) in alternating blocks of frames,
+//               so the machine's load falls on both alike
 //   PassSplit   the same three-way alternation with each pass waited for:
 //               the game now, the full-cost renderer, and the floor (GlFloor:
 //               a plain GL loop with the game's draw and triangle counts and a
@@ -42,6 +43,7 @@
 #include "engine/platform/game_window.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/register_types.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -100,6 +102,7 @@ struct GameScene {
     std::unique_ptr<Engine::UI::UIRenderer> ui;
     std::array<std::unique_ptr<Marker>, kParts + 1> markers;
     Quillfen::Player::CharacterMovement* movement = nullptr;
+    Engine::MeshRenderer* ground = nullptr;
     long frame = 0;
 
     GameScene() {
@@ -132,6 +135,7 @@ struct GameScene {
         world->LoadScene("Game");
         for (int i = 0; i < 30; ++i) Frame();
         movement = world->Find("PlayerController")->GetComponent<Quillfen::Player::CharacterMovement>();
+        ground = world->Find("Ground")->GetComponent<Engine::MeshRenderer>();
     }
     ~GameScene() {
         events.SetWorldPointerTarget({});
@@ -254,6 +258,8 @@ struct SideBySideRun {
         Engine::Renderer& renderer = s.window->renderSystem().renderer();
         renderer.options = mode == kFullCost ? Engine::RendererOptions::FullCost() : Engine::RendererOptions{};
         renderer.options.timePasses = timed;
+        // The ground cast shadows before the renderer's savings; the full cost includes it.
+        s.ground->CastShadows = mode == kFullCost;
         ModeSums& m = sums[mode];
         if (mode == kFloor && !floor) {
             // The floor draws what the game drew in its last frame, in as many calls.
@@ -299,6 +305,7 @@ struct SideBySideRun {
             for (std::size_t p = 0; p < m.passMs.size(); ++p) m.passMs[p] += m.last.passes[p].milliseconds;
         }
         renderer.options = {};
+        s.ground->CastShadows = false;
     }
 };
 
