@@ -55,7 +55,15 @@ PostData PostFrom(PostProcessProfile* profile) {
 
 }  // namespace
 
-RenderSystem::RenderSystem() : defaultSky(std::make_shared<SkyMaterial>()) { activeSystem = this; }
+RenderSystem::RenderSystem() : defaultSky(std::make_shared<SkyMaterial>()) {
+    activeSystem = this;
+    // Made before any scene's meshes, the shared primitives sort first among
+    // items of one surface, so the scenery they make up is drawn before the
+    // ground it stands on and hides the ground's pixels behind it from the
+    // lighting; and no frame pays for making one.
+    for (int type = 0; type < 7; ++type)
+        for (int detail = 0; detail < kDetailLevels; ++detail) PrimitiveMesh(static_cast<PrimitiveType>(type), detail);
+}
 
 RenderSystem::~RenderSystem() {
     if (activeSystem == this) activeSystem = nullptr;
