@@ -99,10 +99,12 @@ int RenderSystem::DetailFor(const GpuMesh& full, const Matrix4& model, const Mat
     probe.mesh = &full;
     probe.model = model;
     const BoundingSphere bounds = WorldBounds(probe);
-    const float depth = std::max((viewProjection * Vector4(bounds.centre, 1)).w, 1e-3f);
+    const float depth = (viewProjection * Vector4(bounds.centre, 1)).w;
+    // Wholly behind the camera it is never seen (only its shadow may be).
+    if (depth < -bounds.radius) return kDetailLevels - 1;
     // A circle of r pixels cut into n segments misses the curve by
     // r (1 - cos(pi / n)): under two pixels at every step chosen here.
-    const float pixels = bounds.radius * pixelsPerUnit / depth;
+    const float pixels = bounds.radius * pixelsPerUnit / std::max(depth, 1e-3f);
     if (pixels >= 96) return 0;
     return pixels >= 24 ? 1 : 2;
 }
