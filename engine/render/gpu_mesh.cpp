@@ -117,7 +117,9 @@ void GpuMesh::Upload(const MeshData& data, bool dynamic) {
     data.Bounds(boundsMin, boundsMax);
     pieces.clear();
     std::vector<std::uint32_t> clustered;
-    if (data.indices.size() / 3 >= 2 * static_cast<std::size_t>(kClusterTriangles))
+    // A dynamic mesh's vertices move after upload, which would leave its
+    // clusters' bounds behind, so it is always drawn whole.
+    if (!dynamic && data.indices.size() / 3 >= 2 * static_cast<std::size_t>(kClusterTriangles))
         clustered = Clustered(data, boundsMin, boundsMax, pieces);
     const std::vector<std::uint32_t>& indices = pieces.empty() ? data.indices : clustered;
     glBindVertexArray(vao);

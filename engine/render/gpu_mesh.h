@@ -20,7 +20,7 @@ struct MeshCluster {
 
 class GpuMesh {
 public:
-    /// Meshes of at least twice this many triangles are cut into clusters of about this many.
+    /// Static meshes of at least twice this many triangles are cut into clusters of about this many.
     static constexpr int kClusterTriangles = 4096;
 
     GpuMesh();
@@ -47,8 +47,8 @@ public:
     Vector3 boundsMin{0, 0, 0};  ///< Object-space bounds of the uploaded vertices.
     Vector3 boundsMax{0, 0, 0};
     bool closed = false;         ///< The uploaded surface encloses a volume (MeshData::closed).
-    /// Pieces of a large mesh, in index order, side by side across its two
-    /// widest axes; empty for a mesh small enough to draw whole.
+    /// Pieces of a large static mesh, in index order, side by side across its
+    /// two widest axes; empty for a dynamic mesh or one small enough to draw whole.
     const std::vector<MeshCluster>& clusters() const { return pieces; }
 
 private:

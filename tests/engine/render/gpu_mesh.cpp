@@ -13,12 +13,14 @@
 namespace Engine {
 namespace {
 
-TEST(GpuMeshClusters, OnlyLargeMeshesAreCutAndThePiecesHoldEveryTriangleOnce) {
+TEST(GpuMeshClusters, OnlyLargeStaticMeshesAreCutAndThePiecesHoldEveryTriangleOnce) {
     Testing::GlWindow();
-    GpuMesh small, large;
+    GpuMesh small, large, moving;
     small.Upload(Primitives::Box());
     large.Upload(Primitives::Plane(100));  // 20,000 triangles
+    moving.Upload(Primitives::Plane(100), true);
     EXPECT_TRUE(small.clusters().empty());
+    EXPECT_TRUE(moving.clusters().empty()) << "its vertices move away from any bounds found now";
     ASSERT_GT(large.clusters().size(), 1u);
 
     std::uint32_t next = 0;
