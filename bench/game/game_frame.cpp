@@ -25,6 +25,7 @@
 //               "Terrain" path across the meadow)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/pointer_events.h"
 #include "bench/game/gl_floor.h"
@@ -309,15 +311,34 @@ struct SideBySideRun {
     }
 };
 
+/// The median of `values` (reordered); 0 for none.
+double Median(std::vector<double>& values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+/// Drawing seconds per frame of `mode` between two snapshots of the sums.
+double DrawingPerFrame(const SideBySideRun& run, const std::array<ModeSums, kModes>& before, Mode mode) {
+    const ModeSums& now = run.sums[mode];
+    return (now.drawing - before[mode].drawing) / static_cast<double>(now.frames - before[mode].frames);
+}
+
 void SideBySide(benchmark::State& state) {
     GameScene& s = Scene();
     SideBySideRun run;
+    // Each iteration's own ratio as well as the whole run's: the machine's
+    // load drifts, and neighbouring blocks share the same moment of it.
+    std::vector<double> speedups;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const auto before = run.sums;
         run.Block(s, kNow, false);
         run.Block(s, kFullCost, false);
+        speedups.push_back(DrawingPerFrame(run, before, kFullCost) / DrawingPerFrame(run, before, kNow));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    state.counters["speedup_drawing_median_block"] = Median(speedups);
     const ModeSums& now = run.sums[kNow];
     const ModeSums& full = run.sums[kFullCost];
     const auto ms = [](double seconds, long frames) { return seconds * 1e3 / static_cast<double>(frames); };
@@ -337,13 +358,17 @@ BENCHMARK(SideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6
 void PassSplit(benchmark::State& state) {
     GameScene& s = Scene();
     SideBySideRun run;
+    std::vector<double> floorRatios;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const auto before = run.sums;
         run.Block(s, kNow, true);
         run.Block(s, kFullCost, true);
         run.Block(s, kFloor, true);
+        floorRatios.push_back(DrawingPerFrame(run, before, kNow) / DrawingPerFrame(run, before, kFloor));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    state.counters["floor_ratio_drawing_median_block"] = Median(floorRatios);
     const std::pair<Engine::RenderPass, const char*> passes[] = {
         {Engine::RenderPass::Shadows, "shadows"}, {Engine::RenderPass::Opaque, "opaque"},
         {Engine::RenderPass::Sky, "sky"},         {Engine::RenderPass::Lines, "lines"},
