@@ -66,8 +66,8 @@ void PostUniforms::Find(GLuint p) {
     vignetteSmoothness = u("uVignetteSmoothness"), vignetteColor = u("uVignetteColor"), aspect = u("uAspect");
 }
 
-SurfaceProgram::SurfaceProgram(ShadowFilter filter)
-    : shader("surface", Shaders::kSurfaceVertex, Shaders::SurfaceFragment(filter)) {
+SurfaceProgram::SurfaceProgram(ShadowFilter filter, bool pointLights)
+    : shader("surface", Shaders::kSurfaceVertex, Shaders::SurfaceFragment(filter, pointLights)) {
     u.Find(shader.handle());
 }
 
@@ -78,6 +78,8 @@ Renderer::Impl::Impl(const RendererOptions& rendererOptions, Stats& frameStats)
       sky("sky", Shaders::kFullScreenVertex, Shaders::kSkyFragment),
       line("debug lines", Shaders::kLineVertex, Shaders::kLineFragment),
       post("post-processing", Shaders::kFullScreenVertex, Shaders::kPostFragment) {
+    for (std::size_t i = 0; i < surfaces.size(); ++i)
+        surfaces[i] = std::make_unique<SurfaceProgram>(i < 2 ? ShadowFilter::Box5x5 : ShadowFilter::Tent3x3, i % 2 == 1);
     skyU.Find(sky.handle());
     postU.Find(post.handle());
     lineViewProjection = glGetUniformLocation(line.handle(), "uViewProjection");
@@ -179,7 +181,8 @@ void Renderer::Impl::EndPass(RenderPass pass, Clock::time_point& since) {
 }
 
 const SurfaceProgram& Renderer::Impl::Surface() const {
-    return options.shadowFilter == ShadowFilter::Tent3x3 ? surfaceTent : surfaceBox;
+    const std::size_t filter = options.shadowFilter == ShadowFilter::Tent3x3 ? 2 : 0;
+    return *surfaces[filter + (pointLightsInView ? 1 : 0)];
 }
 
 Renderer::Renderer() : impl(std::make_unique<Impl>(options, frameStats)) {}

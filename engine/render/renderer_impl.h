@@ -1,8 +1,10 @@
 #pragma once
 // The renderer's GL state and its passes, shared by renderer.cpp and the
 // renderer_<pass>.cpp files. Private to engine/render.
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <cstdint>
 #include <vector>
 
@@ -60,9 +62,10 @@ struct Caster {
     const GpuMesh* mesh = nullptr;
 };
 
-/// A surface program built for one shadow filter, with its uniform locations.
+/// A surface program built for one shadow filter, with or without point
+/// lights, with its uniform locations.
 struct SurfaceProgram {
-    explicit SurfaceProgram(ShadowFilter filter);
+    SurfaceProgram(ShadowFilter filter, bool pointLights);
     Gpu::Shader shader;
     SurfaceUniforms u{};
 };
@@ -108,6 +111,7 @@ struct Renderer::Impl {
     /// since `since` to the pass; `since` becomes now.
     void EndPass(RenderPass pass, Clock::time_point& since);
 
+    /// The surface program for the options' filter and the current view's lights.
     const SurfaceProgram& Surface() const;
     void EnsureShadowMap(int size);
     void EnsureTarget(int w, int h, bool compact);
@@ -119,8 +123,9 @@ struct Renderer::Impl {
     const RendererOptions& options;
     Stats& stats;
 
-    SurfaceProgram surfaceBox{ShadowFilter::Box5x5};
-    SurfaceProgram surfaceTent{ShadowFilter::Tent3x3};
+    /// By filter (Box5x5, Tent3x3), then without and with point lights.
+    std::array<std::unique_ptr<SurfaceProgram>, 4> surfaces;
+    bool pointLightsInView = false;  ///< The view being drawn has point lights.
     Gpu::Shader shadow;
     Gpu::Shader sky;
     Gpu::Shader line;

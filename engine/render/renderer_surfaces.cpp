@@ -14,6 +14,15 @@ void Renderer::Impl::BeginSurfaces(const ViewData& view, RenderList& list, const
     glClearColor(clear.x, clear.y, clear.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    // Nearest point lights first when there are more than the program takes.
+    if (static_cast<int>(list.pointLights.size()) > kMaxPointLights)
+        std::partial_sort(list.pointLights.begin(), list.pointLights.begin() + kMaxPointLights, list.pointLights.end(),
+                          [&](const PointLightData& a, const PointLightData& b) {
+                              return glm::length(a.position - view.position) - a.range <
+                                     glm::length(b.position - view.position) - b.range;
+                          });
+    const int points = std::min(static_cast<int>(list.pointLights.size()), kMaxPointLights);
+    pointLightsInView = points > 0;
     const SurfaceUniforms& u = Surface().u;
     glUseProgram(Surface().shader.handle());
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
@@ -38,14 +47,6 @@ void Renderer::Impl::BeginSurfaces(const ViewData& view, RenderList& list, const
     SetVec3(u.fogColor, list.fog.color);
     glUniform1f(u.fogDensity, list.fog.density);
 
-    // Nearest point lights first when there are more than the program takes.
-    if (static_cast<int>(list.pointLights.size()) > kMaxPointLights)
-        std::partial_sort(list.pointLights.begin(), list.pointLights.begin() + kMaxPointLights, list.pointLights.end(),
-                          [&](const PointLightData& a, const PointLightData& b) {
-                              return glm::length(a.position - view.position) - a.range <
-                                     glm::length(b.position - view.position) - b.range;
-                          });
-    const int points = std::min(static_cast<int>(list.pointLights.size()), kMaxPointLights);
     glUniform1i(u.pointCount, points);
     for (int i = 0; i < points; ++i) {
         const PointLightData& p = list.pointLights[static_cast<std::size_t>(i)];

@@ -135,12 +135,14 @@ void main() {
             float s1 = max(dot(n, h), 0.0), s2 = s1 * s1, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
             specular += uSunColor * (s16 * s16 * s16) * 0.12 * visible * step(0.0, diffuse);
         }
+#if POINT_LIGHTS
         for (int i = 0; i < uPointCount; ++i) {
             vec3 d = uPointPosition[i] - vWorld;
             float dist = length(d);
             float t = clamp(1.0 - (dist * dist) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
             light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * t * t;
         }
+#endif
         rgb = rgb * light + specular;
     }
     if (uFogOn != 0) rgb = mix(rgb, uFogColor, vFog);
@@ -150,9 +152,9 @@ void main() {
 
 }  // namespace
 
-std::string SurfaceFragment(ShadowFilter filter) {
+std::string SurfaceFragment(ShadowFilter filter, bool pointLights) {
     return std::string("#version 430 core\n#define SHADOW_TENT ") + (filter == ShadowFilter::Tent3x3 ? "1" : "0") +
-           kSurfaceFragmentBody;
+           "\n#define POINT_LIGHTS " + (pointLights ? "1" : "0") + kSurfaceFragmentBody;
 }
 
 const char* const kShadowVertex = R"(#version 430 core

@@ -7,8 +7,10 @@
 namespace Engine::Shaders {
 
 extern const char* const kSurfaceVertex;    ///< Instanced meshes: world position, normal, uv, colour.
-/// Lit or unlit, shadows sampled through `filter`, point lights, fog.
-std::string SurfaceFragment(ShadowFilter filter);
+/// Lit or unlit, shadows sampled through `filter`, fog, and with `pointLights`
+/// the point lights (a loop a software rasteriser pays for even when it runs
+/// no times, so views without point lights use a program without it).
+std::string SurfaceFragment(ShadowFilter filter, bool pointLights);
 extern const char* const kShadowVertex;     ///< Depth of instanced meshes from the directional light.
 extern const char* const kShadowFragment;
 extern const char* const kFullScreenVertex; ///< One triangle over the screen; vNdc and vUv.
