@@ -1,27 +1,44 @@
-// The whole frame of the game scene, headless with the renderer on, while the
-// mother walks to a held finger (paths every 0.25 s), the values drain and the
-// HUD and developer overlay draw. Each frame is split by where its time goes:
+// The whole frame of the game scene, drawn through a real window (SDL's
+// offscreen driver unless SDL_VIDEODRIVER names another, e.g. x11 under
+// xvfb-run), while the mother walks to a held finger (paths every 0.25 s), the
+// values drain and the HUD draws. Each frame is split by where its time goes:
 //
 //   physics     the collision world's physics steps (bodies synced, triggers)
 //   navigation  the mesh following the scene, plus the path queries the walk
 //               asks for (counted per frame, each costed by TapPathQuery below)
-//   rendering   scene renderer, UI renderer, the overlay drawn at the end of the
-//               frame, presenting, and waiting for the GPU to finish
+//   scene       the render system: gathering, skeletons, the renderer's passes
+//   ui          the UI renderer
+//   present     presenting and waiting for the GPU to finish
 //   logic       everything else in the frame: components, routines, pointer events
 //
-// Baselines in the same run: RenderOnly draws the same world without stepping
-// it (the least a frame can cost), TapPathQuery is the navigation work of one
-// tap (camera ray cast and a "Terrain" path across the meadow).
+// Baselines in the same run:
+//   SideBySide  today's frame against the full-cost renderer (every saving
+//               off, RendererOptions::FullCost, and the ground casting
+//               shadows as it did before) in alternating blocks of frames,
+//               so the machine's load falls on both alike
+//   PassSplit   the same three-way alternation with each pass waited for:
+//               the game now, the full-cost renderer, and the floor (GlFloor:
+//               a plain GL loop with the game's draw and triangle counts and a
+//               plain lit shader), per pass and as ratios
+//   RenderOnly  the same world drawn without stepping it
+//   TapPathQuery  the navigation work of one tap (camera ray cast and a
+//               "Terrain" path across the meadow)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "animation/register_types.h"
 #include "app/pointer_events.h"
+#include "bench/game/gl_floor.h"
 #include "engine/core/world.h"
 #include "engine/dialogue/dialogue_script.h"
 #include "engine/nav/nav_mesh.h"
@@ -30,8 +47,10 @@
 #include "engine/platform/game_window.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/register_types.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/register_types.h"
@@ -43,13 +62,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum Part { kPhysics, kNavigation, kOther, kRendering, kParts };
+enum Part { kPhysics, kNavigation, kOther, kScene, kUi, kParts };
 
 /// Time between consecutive markers of the same frame moment, summed per part.
 struct Split {
     std::array<double, kParts> seconds{};
     std::array<Clock::time_point, 3> last{};  ///< Per moment: fixed step, pre-update, render.
     Clock::time_point renderEnd;              ///< When the last system drew.
+    double present = 0;                       ///< Seconds from then until the frame was on screen.
 };
 
 /// Registered between the real systems: marker i closes part i - 1 of the moment.
@@ -86,13 +106,16 @@ struct GameScene {
     std::unique_ptr<Engine::UI::UIRenderer> ui;
     std::array<std::unique_ptr<Marker>, kParts + 1> markers;
     Quillfen::Player::CharacterMovement* movement = nullptr;
+    Engine::MeshRenderer* ground = nullptr;
     long frame = 0;
 
     GameScene() {
         std::filesystem::remove_all(data);
         Engine::SettingsStore::UseDataDirectory(data);
         world = std::make_unique<Engine::World>(QuillfenTest::GameTypes(), std::filesystem::path(QF_SOURCE_DIR) / "content");
-        window = std::make_unique<Engine::Platform::GameWindow>(Engine::Platform::GameWindowOptions{true, true, {}});
+        // A window, not a headless run: headless runs draw only the frames they keep.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        window = std::make_unique<Engine::Platform::GameWindow>(Engine::Platform::GameWindowOptions{false, true, {}});
         Engine::Net::RemoteConfigClient::Options options;
         options.cacheFile = data / "remote.json";
         remote = std::make_unique<Engine::Net::RemoteConfigClient>(options);
@@ -111,12 +134,14 @@ struct GameScene {
         world->AddSystem(events);
         world->AddSystem(*markers[3]);
         world->AddSystem(window->renderSystem());
-        world->AddSystem(*ui);
         world->AddSystem(*markers[4]);
+        world->AddSystem(*ui);
+        world->AddSystem(*markers[5]);
         Engine::ConnectPointerEvents(events, physics, *world);
         world->LoadScene("Game");
         for (int i = 0; i < 30; ++i) Frame();
         movement = world->Find("PlayerController")->GetComponent<Quillfen::Player::CharacterMovement>();
+        ground = world->Find("Ground")->GetComponent<Engine::MeshRenderer>();
     }
     ~GameScene() {
         events.SetWorldPointerTarget({});
@@ -145,7 +170,7 @@ struct GameScene {
         window->EndFrame(*world);
         Engine::Renderer::WaitForGpu();
         const auto end = Clock::now();
-        split.seconds[kRendering] += std::chrono::duration<double>(end - split.renderEnd).count();
+        split.present += std::chrono::duration<double>(end - split.renderEnd).count();
         ++frame;
         return std::chrono::duration<double>(end - start).count();
     }
@@ -192,19 +217,192 @@ void GameFrame(benchmark::State& state) {
     const double n = static_cast<double>(frames);
     const double physics = s.split.seconds[kPhysics] / n;
     const double navigation = s.split.seconds[kNavigation] / n + queriesPerFrame * query;
-    const double rendering = (s.split.seconds[kRendering]) / n;
+    const double scene = s.split.seconds[kScene] / n, ui = s.split.seconds[kUi] / n, present = s.split.present / n;
     const double frame = total / n;
-    const double logic = frame - physics - navigation - rendering;
+    const double logic = frame - physics - navigation - scene - ui - present;
     state.counters["frame_ms"] = frame * 1e3;
+    state.counters["fps"] = 1 / frame;
     state.counters["logic_ms"] = logic * 1e3;
     state.counters["physics_ms"] = physics * 1e3;
     state.counters["navigation_ms"] = navigation * 1e3;
-    state.counters["rendering_ms"] = rendering * 1e3;
+    state.counters["scene_ms"] = scene * 1e3;
+    state.counters["ui_ms"] = ui * 1e3;
+    state.counters["present_ms"] = present * 1e3;
+    // The skeletons' poses are rebuilt inside the scene's time; there is no sound yet.
     state.counters["logic_physics_nav_pct"] = 100 * (logic + physics + navigation) / frame;
+    state.counters["draw_calls"] = s.window->renderSystem().stats().drawCalls;
+    state.counters["triangles"] = s.window->renderSystem().stats().triangles;
     state.counters["walking"] = s.movement && s.movement->IsMoving ? 1 : 0;
     benchmark::DoNotOptimize(startFrame);
 }
 BENCHMARK(GameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+/// What a side-by-side run compares, frame by frame in alternating blocks.
+enum Mode { kNow, kFullCost, kFloor, kModes };
+const char* const kModeNames[kModes] = {"now", "fullcost", "floor"};
+
+/// Frames of one block; one more runs before them after each switch and is
+/// not counted (the switch re-creates the shadow map and colour target).
+constexpr int kBlock = 4;
+
+/// Sums over the counted frames of one mode.
+struct ModeSums {
+    long frames = 0;
+    double frame = 0;    ///< Seconds of whole frames.
+    double drawing = 0;  ///< Seconds of the frames' drawing: scene, UI and present (the floor's whole frame).
+    std::array<double, Engine::kRenderPassCount> passMs{};  ///< With timed passes (the floor: depth as Shadows, lit as Opaque).
+    double uiMs = 0, presentMs = 0;
+    Engine::Renderer::Stats last;  ///< Counts of the mode's last frame.
+};
+
+struct SideBySideRun {
+    std::array<ModeSums, kModes> sums;
+    std::unique_ptr<QuillfenBench::GlFloor> floor;
+
+    /// One block of `mode` frames; `timed` waits for each pass.
+    void Block(GameScene& s, Mode mode, bool timed) {
+        Engine::Renderer& renderer = s.window->renderSystem().renderer();
+        renderer.options = mode == kFullCost ? Engine::RendererOptions::FullCost() : Engine::RendererOptions{};
+        renderer.options.timePasses = timed;
+        // The ground cast shadows before the renderer's savings; the full cost includes it.
+        s.ground->CastShadows = mode == kFullCost;
+        ModeSums& m = sums[mode];
+        if (mode == kFloor && !floor) {
+            // The floor draws what the game drew in its last frame, in as many calls.
+            const Engine::Renderer::Stats& now = sums[kNow].last;
+            QuillfenBench::FloorCounts counts;
+            counts.shadowDraws = now.of(Engine::RenderPass::Shadows).drawCalls;
+            counts.shadowTriangles = now.of(Engine::RenderPass::Shadows).triangles;
+            counts.litDraws = now.of(Engine::RenderPass::Opaque).drawCalls + now.of(Engine::RenderPass::Transparent).drawCalls;
+            counts.litTriangles = now.of(Engine::RenderPass::Opaque).triangles + now.of(Engine::RenderPass::Transparent).triangles;
+            counts.shadowMapSize = 1024;
+            floor = std::make_unique<QuillfenBench::GlFloor>(counts);
+        }
+        for (int i = 0; i <= kBlock; ++i) {
+            const bool counted = i > 0;
+            if (mode == kFloor) {
+                QuillfenBench::FloorTimes times;
+                const auto start = Clock::now();
+                floor->Draw(Engine::Screen::width(), Engine::Screen::height(), timed, times);
+                s.window->window().Present(s.world->time());
+                Engine::Renderer::WaitForGpu();
+                const double t = std::chrono::duration<double>(Clock::now() - start).count();
+                if (!counted) continue;
+                ++m.frames;
+                m.frame += t;
+                m.drawing += t;
+                m.passMs[static_cast<std::size_t>(Engine::RenderPass::Shadows)] += times.depth;
+                m.passMs[static_cast<std::size_t>(Engine::RenderPass::Opaque)] += times.lit;
+                m.presentMs += t * 1e3 - times.depth - times.lit;
+                continue;
+            }
+            const Split before = s.split;
+            const double t = s.Frame();
+            if (!counted) continue;
+            const double scene = s.split.seconds[kScene] - before.seconds[kScene];
+            const double ui = s.split.seconds[kUi] - before.seconds[kUi];
+            const double present = s.split.present - before.present;
+            ++m.frames;
+            m.frame += t;
+            m.drawing += scene + ui + present;
+            m.uiMs += ui * 1e3;
+            m.presentMs += present * 1e3;
+            m.last = renderer.stats();
+            for (std::size_t p = 0; p < m.passMs.size(); ++p) m.passMs[p] += m.last.passes[p].milliseconds;
+        }
+        renderer.options = {};
+        s.ground->CastShadows = false;
+    }
+};
+
+/// The median of `values` (reordered); 0 for none.
+double Median(std::vector<double>& values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+/// Drawing seconds per frame of `mode` between two snapshots of the sums.
+double DrawingPerFrame(const SideBySideRun& run, const std::array<ModeSums, kModes>& before, Mode mode) {
+    const ModeSums& now = run.sums[mode];
+    return (now.drawing - before[mode].drawing) / static_cast<double>(now.frames - before[mode].frames);
+}
+
+void SideBySide(benchmark::State& state) {
+    GameScene& s = Scene();
+    SideBySideRun run;
+    // Each iteration's own ratio as well as the whole run's: the machine's
+    // load drifts, and neighbouring blocks share the same moment of it.
+    std::vector<double> speedups;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto before = run.sums;
+        run.Block(s, kNow, false);
+        run.Block(s, kFullCost, false);
+        speedups.push_back(DrawingPerFrame(run, before, kFullCost) / DrawingPerFrame(run, before, kNow));
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["speedup_drawing_median_block"] = Median(speedups);
+    const ModeSums& now = run.sums[kNow];
+    const ModeSums& full = run.sums[kFullCost];
+    const auto ms = [](double seconds, long frames) { return seconds * 1e3 / static_cast<double>(frames); };
+    state.counters["now_frame_ms"] = ms(now.frame, now.frames);
+    state.counters["fullcost_frame_ms"] = ms(full.frame, full.frames);
+    state.counters["now_drawing_ms"] = ms(now.drawing, now.frames);
+    state.counters["fullcost_drawing_ms"] = ms(full.drawing, full.frames);
+    state.counters["speedup_frame"] = (full.frame / full.frames) / (now.frame / now.frames);
+    state.counters["speedup_drawing"] = (full.drawing / full.frames) / (now.drawing / now.frames);
+    state.counters["now_draws"] = now.last.drawCalls;
+    state.counters["fullcost_draws"] = full.last.drawCalls;
+    state.counters["now_triangles"] = now.last.triangles;
+    state.counters["fullcost_triangles"] = full.last.triangles;
+}
+BENCHMARK(SideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6.0);
+
+void PassSplit(benchmark::State& state) {
+    GameScene& s = Scene();
+    SideBySideRun run;
+    std::vector<double> floorRatios;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto before = run.sums;
+        run.Block(s, kNow, true);
+        run.Block(s, kFullCost, true);
+        run.Block(s, kFloor, true);
+        floorRatios.push_back(DrawingPerFrame(run, before, kNow) / DrawingPerFrame(run, before, kFloor));
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["floor_ratio_drawing_median_block"] = Median(floorRatios);
+    const std::pair<Engine::RenderPass, const char*> passes[] = {
+        {Engine::RenderPass::Shadows, "shadows"}, {Engine::RenderPass::Opaque, "opaque"},
+        {Engine::RenderPass::Sky, "sky"},         {Engine::RenderPass::Lines, "lines"},
+        {Engine::RenderPass::Transparent, "transparent"}, {Engine::RenderPass::Post, "post"}};
+    for (int mode = 0; mode < kModes; ++mode) {
+        const ModeSums& m = run.sums[static_cast<std::size_t>(mode)];
+        const double n = static_cast<double>(m.frames);
+        const std::string name = kModeNames[mode];
+        for (const auto& [pass, passName] : passes)
+            if (mode != kFloor) {
+                state.counters[name + "_" + passName + "_ms"] = m.passMs[static_cast<std::size_t>(pass)] / n;
+                state.counters[name + "_" + passName + "_draws"] = m.last.of(pass).drawCalls;
+                state.counters[name + "_" + passName + "_triangles"] = m.last.of(pass).triangles;
+            } else if (pass == Engine::RenderPass::Shadows || pass == Engine::RenderPass::Opaque) {
+                state.counters[name + "_" + passName + "_ms"] = m.passMs[static_cast<std::size_t>(pass)] / n;
+            }
+        if (mode != kFloor) state.counters[name + "_ui_ms"] = m.uiMs / n;
+        state.counters[name + "_present_ms"] = m.presentMs / n;
+        state.counters[name + "_drawing_ms"] = m.drawing * 1e3 / n;
+    }
+    const ModeSums& now = run.sums[kNow];
+    const ModeSums& floor = run.sums[kFloor];
+    const auto pass = [](const ModeSums& m, Engine::RenderPass p) {
+        return m.passMs[static_cast<std::size_t>(p)] / static_cast<double>(m.frames);
+    };
+    state.counters["floor_ratio_drawing"] = (now.drawing / now.frames) / (floor.drawing / floor.frames);
+    state.counters["floor_ratio_shadows"] = pass(now, Engine::RenderPass::Shadows) / pass(floor, Engine::RenderPass::Shadows);
+    state.counters["floor_ratio_opaque"] = pass(now, Engine::RenderPass::Opaque) / pass(floor, Engine::RenderPass::Opaque);
+}
+BENCHMARK(PassSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6.0);
 
 void RenderOnly(benchmark::State& state) {
     GameScene& s = Scene();

@@ -7,12 +7,16 @@
 
 namespace Engine {
 
+BoundingSphere WorldBounds(const Matrix4& model, Vector3 min, Vector3 max) {
+    const Vector3 c = (min + max) * 0.5f;
+    const Vector3 e = (max - min) * 0.5f;
+    const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                  glm::length(Vector3(model[2]))});
+    return {Vector3(model * Vector4(c, 1)), glm::length(e) * scale};
+}
+
 BoundingSphere WorldBounds(const DrawItem& item) {
-    const Vector3 c = (item.mesh->boundsMin + item.mesh->boundsMax) * 0.5f;
-    const Vector3 e = (item.mesh->boundsMax - item.mesh->boundsMin) * 0.5f;
-    const float scale = std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
-                                  glm::length(Vector3(item.model[2]))});
-    return {Vector3(item.model * Vector4(c, 1)), glm::length(e) * scale};
+    return WorldBounds(item.model, item.mesh->boundsMin, item.mesh->boundsMax);
 }
 
 Frustum::Frustum(const Matrix4& m) {

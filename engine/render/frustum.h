@@ -13,8 +13,10 @@ struct BoundingSphere {
     float radius = 0;         ///< World units, never negative.
 };
 
-/// The sphere around the item's mesh bounds, moved and scaled (by its largest
-/// axis scale) with the item's model matrix. The item must have a mesh.
+/// The sphere around the object-space box [min, max], moved and scaled (by
+/// its largest axis scale) with `model`.
+BoundingSphere WorldBounds(const Matrix4& model, Vector3 min, Vector3 max);
+/// WorldBounds of the item's mesh bounds. The item must have a mesh.
 BoundingSphere WorldBounds(const DrawItem& item);
 
 class Frustum {

@@ -89,6 +89,8 @@ void StructuredBuffer::SetData(const void* data, int first, int elements) {
 
 Texture::Texture(int width, int height, const std::uint8_t* rgba, TextureFilter filter)
     : w(std::max(1, width)), h(std::max(1, height)) {
+    static std::uint32_t nextSerial = 1;
+    serialNumber = nextSerial++;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     int levels = 1;
@@ -108,12 +110,14 @@ Texture::~Texture() {
     if (name && contextAlive) glDeleteTextures(1, &name);
 }
 
-Texture::Texture(Texture&& o) noexcept : name(std::exchange(o.name, 0)), w(o.w), h(o.h) {}
+Texture::Texture(Texture&& o) noexcept
+    : name(std::exchange(o.name, 0)), w(o.w), h(o.h), serialNumber(o.serialNumber) {}
 
 Texture& Texture::operator=(Texture&& o) noexcept {
     std::swap(name, o.name);
     std::swap(w, o.w);
     std::swap(h, o.h);
+    std::swap(serialNumber, o.serialNumber);
     return *this;
 }
 

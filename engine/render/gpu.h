@@ -71,11 +71,15 @@ public:
     void Update(int x, int y, int width, int height, const std::uint8_t* rgba);
 
     unsigned handle() const { return name; }  ///< The GL texture name, for the renderer.
+    /// Order of creation among all textures: a sort key that stays the same
+    /// from one run to the next, where addresses do not.
+    std::uint32_t serial() const { return serialNumber; }
 
 private:
     unsigned name = 0;
     int w = 0;
     int h = 0;
+    std::uint32_t serialNumber = 0;
 };
 
 /// A linked vertex + fragment program with the buffers, textures and uniform

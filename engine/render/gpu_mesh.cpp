@@ -1,12 +1,87 @@
 #include "engine/render/gpu_mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/gl_api.h"
 #include "engine/render/gpu.h"
+#include "engine/render/gpu_instance.h"
 
 namespace Engine {
+namespace {
+
+std::uint32_t nextSerial = 1;
+
+/// Points attributes 4 to 11 at the instance binding, advanced once per instance.
+void DescribeInstances() {
+    const GLuint first = kInstanceAttribute;
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(first + column);
+        glVertexAttribFormat(first + column, 4, GL_FLOAT, GL_FALSE,
+                             static_cast<GLuint>(offsetof(InstanceData, model) + column * sizeof(Vector4)));
+        glVertexAttribBinding(first + column, kInstanceBinding);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(first + 4 + column);
+        glVertexAttribFormat(first + 4 + column, 3, GL_FLOAT, GL_FALSE,
+                             static_cast<GLuint>(offsetof(InstanceData, normalMatrix) + column * sizeof(Vector4)));
+        glVertexAttribBinding(first + 4 + column, kInstanceBinding);
+    }
+    glEnableVertexAttribArray(first + 7);
+    glVertexAttribFormat(first + 7, 4, GL_FLOAT, GL_FALSE, static_cast<GLuint>(offsetof(InstanceData, color)));
+    glVertexAttribBinding(first + 7, kInstanceBinding);
+    glVertexBindingDivisor(kInstanceBinding, 1);
+}
+
+/// Reorders the triangles of `data` cell by cell of a square grid over the
+/// two widest axes of its bounds; returns the reordered indices and fills
+/// `clusters` with one run per non-empty cell.
+std::vector<std::uint32_t> Clustered(const MeshData& data, Vector3 min, Vector3 max, std::vector<MeshCluster>& clusters) {
+    const std::size_t triangles = data.indices.size() / 3;
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles) / GpuMesh::kClusterTriangles)));
+    const Vector3 extent = max - min;
+    // The grid lies across the two widest axes: the narrowest is left out.
+    const int narrowest = extent.x <= extent.y && extent.x <= extent.z ? 0 : (extent.y <= extent.z ? 1 : 2);
+    const int a = narrowest == 0 ? 1 : 0, b = narrowest == 2 ? 1 : 2;
+    std::vector<std::uint32_t> cellOf(triangles);
+    std::vector<std::uint32_t> counts(static_cast<std::size_t>(side * side) + 1, 0);
+    const auto cell = [&](float v, int axis) {
+        const float t = extent[axis] > 0 ? (v - min[axis]) / extent[axis] : 0;
+        return std::clamp(static_cast<int>(t * static_cast<float>(side)), 0, side - 1);
+    };
+    for (std::size_t t = 0; t < triangles; ++t) {
+        Vector3 centre(0);
+        for (int k = 0; k < 3; ++k) centre += data.vertices[data.indices[t * 3 + static_cast<std::size_t>(k)]].position;
+        centre /= 3.0f;
+        cellOf[t] = static_cast<std::uint32_t>(cell(centre[a], a) * side + cell(centre[b], b));
+        ++counts[cellOf[t] + 1];
+    }
+    for (std::size_t c = 1; c < counts.size(); ++c) counts[c] += counts[c - 1];  // first triangle of each cell
+    std::vector<std::uint32_t> indices(data.indices.size());
+    std::vector<std::uint32_t> next(counts.begin(), counts.end() - 1);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const std::uint32_t at = next[cellOf[t]]++;
+        for (int k = 0; k < 3; ++k) indices[at * 3 + static_cast<std::uint32_t>(k)] = data.indices[t * 3 + static_cast<std::size_t>(k)];
+    }
+    clusters.clear();
+    for (std::size_t c = 0; c + 1 < counts.size(); ++c) {
+        if (counts[c] == counts[c + 1]) continue;
+        MeshCluster cluster{counts[c] * 3, (counts[c + 1] - counts[c]) * 3, Vector3(INFINITY), Vector3(-INFINITY)};
+        for (std::uint32_t i = cluster.firstIndex; i < cluster.firstIndex + cluster.indexCount; ++i) {
+            cluster.boundsMin = glm::min(cluster.boundsMin, data.vertices[indices[i]].position);
+            cluster.boundsMax = glm::max(cluster.boundsMax, data.vertices[indices[i]].position);
+        }
+        clusters.push_back(cluster);
+    }
+    return indices;
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh() : serialNumber(nextSerial++) {}
 
 GpuMesh::~GpuMesh() {
     if (!Gpu::HasContext()) return;  // went with the context
@@ -32,19 +107,28 @@ void GpuMesh::Upload(const MeshData& data, bool dynamic) {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        DescribeInstances();
         glBindVertexArray(0);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
                  data.vertices.data(), dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    data.Bounds(boundsMin, boundsMax);
+    pieces.clear();
+    std::vector<std::uint32_t> clustered;
+    // A dynamic mesh's vertices move after upload, which would leave its
+    // clusters' bounds behind, so it is always drawn whole.
+    if (!dynamic && data.indices.size() / 3 >= 2 * static_cast<std::size_t>(kClusterTriangles))
+        clustered = Clustered(data, boundsMin, boundsMax, pieces);
+    const std::vector<std::uint32_t>& indices = pieces.empty() ? data.indices : clustered;
     glBindVertexArray(vao);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     indexCount = static_cast<int>(data.indices.size());
     vertexCount = static_cast<int>(data.vertices.size());
-    data.Bounds(boundsMin, boundsMax);
+    closed = data.closed;
 }
 
 void GpuMesh::UpdateVertices(const Vertex* v, int count) {
@@ -55,10 +139,15 @@ void GpuMesh::UpdateVertices(const Vertex* v, int count) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void GpuMesh::Draw() const {
-    if (!indexCount) return;
+void GpuMesh::DrawInstanced(unsigned instances, std::size_t offset, int count, std::uint32_t firstIndex,
+                            std::uint32_t indices) const {
+    if (!indexCount || count <= 0) return;
+    if (indices == 0) firstIndex = 0, indices = static_cast<std::uint32_t>(indexCount);
     glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexBuffer(kInstanceBinding, instances, static_cast<GLintptr>(offset), sizeof(InstanceData));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint32_t)),
+                            count);
 }
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ struct Vertex {
 struct MeshData {
     std::vector<Vertex> vertices;         ///< Shared by the triangles.
     std::vector<std::uint32_t> indices;   ///< Three per triangle, clockwise seen from outside.
+    bool closed = false;  ///< The surface encloses a volume, so its back faces are never seen.
 
     /// Axis-aligned bounds of the vertices (zero size when empty).
     void Bounds(Vector3& min, Vector3& max) const;

@@ -72,6 +72,8 @@ MeshData Lathe(const std::vector<ProfilePoint>& profile, int segments) {
             else Quad(m, a, b, c, d);
         }
     }
+    // Every profile here starts and ends on the axis, so the surface is shut.
+    m.closed = profile.front().radius < 1e-6f && profile.back().radius < 1e-6f;
     return m;
 }
 
@@ -101,6 +103,7 @@ MeshData Box() {
             Add(m, 0.5f * (n + c[0] * u + c[1] * v), n, {(c[0] + 1) / 2, (1 - c[1]) / 2});
         Quad(m, base, base + 1, base + 2, base + 3);
     }
+    m.closed = true;
     return m;
 }
 

@@ -2,6 +2,7 @@
 // What one camera's view of a frame is made of, gathered by the render system
 // from the scene's components and handed to the Renderer. Plain data; the
 // lists are kept by their owner and refilled every frame without reallocating.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -14,6 +15,7 @@ namespace Gpu { class Texture; }
 /// One mesh to draw.
 struct DrawItem {
     const GpuMesh* mesh = nullptr;         ///< What to draw.
+    const GpuMesh* coarseMesh = nullptr;   ///< A cheaper stand-in for `mesh` the shadow pass draws when the caster is small in the map; null for none.
     Matrix4 model{1.0f};                   ///< Object to world.
     Vector4 color{1, 1, 1, 1};             ///< Linear RGBA multiplier.
     const Gpu::Texture* texture = nullptr; ///< Main texture, null for none.
@@ -22,6 +24,7 @@ struct DrawItem {
     bool castShadows = true;               ///< Drawn into the shadow map.
     bool receiveShadows = true;            ///< Darkened by the shadow map.
     float sortKey = 0;                     ///< Filled by the renderer (distance for transparent items).
+    std::uint32_t order = 0;               ///< Filled by the renderer: the item's place in the list as submitted.
 };
 
 struct DirectionalLightData {

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/frustum.h"
 #include "engine/render/gpu.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/light.h"
@@ -56,7 +57,15 @@ PostData PostFrom(PostProcessProfile* profile) {
 
 }  // namespace
 
-RenderSystem::RenderSystem() : defaultSky(std::make_shared<SkyMaterial>()) { activeSystem = this; }
+RenderSystem::RenderSystem() : defaultSky(std::make_shared<SkyMaterial>()) {
+    activeSystem = this;
+    // Made before any scene's meshes, the shared primitives sort first among
+    // items of one surface, so the scenery they make up is drawn before the
+    // ground it stands on and hides the ground's pixels behind it from the
+    // lighting; and no frame pays for making one.
+    for (int type = 0; type < 7; ++type)
+        for (int detail = 0; detail < kDetailLevels; ++detail) PrimitiveMesh(static_cast<PrimitiveType>(type), detail);
+}
 
 RenderSystem::~RenderSystem() {
     skinning.reset();
@@ -65,22 +74,42 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem* RenderSystem::active() { return activeSystem; }
 
-const GpuMesh& RenderSystem::PrimitiveMesh(PrimitiveType type) {
-    auto index = static_cast<std::size_t>(type);
-    auto& slot = primitives[index];
+const GpuMesh& RenderSystem::PrimitiveMesh(PrimitiveType type, int detail) {
+    const bool round = type != PrimitiveType::Box && type != PrimitiveType::Plane && type != PrimitiveType::None;
+    detail = round ? std::clamp(detail, 0, kDetailLevels - 1) : 0;
+    auto& slot = primitives[static_cast<std::size_t>(type)][static_cast<std::size_t>(detail)];
     if (!slot) {
         slot = std::make_unique<GpuMesh>();
+        // Eight segments is the least that still reads as round.
+        const auto segments = [detail](int full) { return std::max(8, full >> detail); };
         switch (type) {
             case PrimitiveType::None: break;
             case PrimitiveType::Box: slot->Upload(Primitives::Box()); break;
-            case PrimitiveType::Sphere: slot->Upload(Primitives::Sphere()); break;
-            case PrimitiveType::Capsule: slot->Upload(Primitives::Capsule()); break;
-            case PrimitiveType::Cylinder: slot->Upload(Primitives::Cylinder()); break;
-            case PrimitiveType::Cone: slot->Upload(Primitives::Cone()); break;
+            case PrimitiveType::Sphere: slot->Upload(Primitives::Sphere(segments(32))); break;
+            case PrimitiveType::Capsule: slot->Upload(Primitives::Capsule(segments(24))); break;
+            case PrimitiveType::Cylinder: slot->Upload(Primitives::Cylinder(segments(32))); break;
+            case PrimitiveType::Cone: slot->Upload(Primitives::Cone(segments(32))); break;
             case PrimitiveType::Plane: slot->Upload(Primitives::Plane()); break;
         }
     }
     return *slot;
+}
+
+int RenderSystem::DetailFor(const GpuMesh& full, const Matrix4& model, const Matrix4& viewProjection,
+                            float pixelsPerUnit) const {
+    if (!gl.options.detailBySize) return 0;
+    DrawItem probe;
+    probe.mesh = &full;
+    probe.model = model;
+    const BoundingSphere bounds = WorldBounds(probe);
+    const float depth = (viewProjection * Vector4(bounds.centre, 1)).w;
+    // Wholly behind the camera it is never seen (only its shadow may be).
+    if (depth < -bounds.radius) return kDetailLevels - 1;
+    // A circle of r pixels cut into n segments misses the curve by
+    // r (1 - cos(pi / n)): under two pixels at every step chosen here.
+    const float pixels = bounds.radius * pixelsPerUnit / std::max(depth, 1e-3f);
+    if (pixels >= 96) return 0;
+    return pixels >= 24 ? 1 : 2;
 }
 
 void RenderSystem::AddLine(Vector3 start, Vector3 end, Color color, float duration) {
@@ -112,14 +141,25 @@ void RenderSystem::Gather(World& world) {
 
 void RenderSystem::FillList(const Camera& camera) {
     list.Clear();
+    const Matrix4 projection = camera.projectionMatrix();
+    const Matrix4 viewProjection = projection * camera.worldToCameraMatrix();
+    // Pixels per world unit at one unit of depth (for a perspective camera;
+    // an orthographic one has a depth of one everywhere).
+    const float pixelsPerUnit = std::abs(projection[1][1]) * static_cast<float>(Screen::height()) * 0.5f;
     for (MeshRenderer* r : meshRenderers) {
         GameObject& object = *r->gameObject();
         if (!camera.DrawsLayer(object.layer)) continue;
         DrawItem item;
-        if (r->Primitive != PrimitiveType::None) item.mesh = &PrimitiveMesh(r->Primitive);
-        else if (r->Mesh) item.mesh = &r->Mesh->gpu();
-        else continue;
         item.model = object.transform().localToWorldMatrix();
+        if (r->Primitive != PrimitiveType::None) {
+            const GpuMesh& full = PrimitiveMesh(r->Primitive);
+            item.mesh = &PrimitiveMesh(r->Primitive, DetailFor(full, item.model, viewProjection, pixelsPerUnit));
+            if (gl.options.detailBySize) item.coarseMesh = &PrimitiveMesh(r->Primitive, kDetailLevels - 1);
+        } else if (r->Mesh) {
+            item.mesh = &r->Mesh->gpu();
+        } else {
+            continue;
+        }
         if (const Material* m = r->Material.Get()) {
             item.color = Rgba(m->Color);
             item.texture = m->MainTexture ? &m->MainTexture->gpu() : nullptr;

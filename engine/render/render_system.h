@@ -47,8 +47,11 @@ public:
     /// as last rebuilt by Render.
     const RenderList& CollectView(World& world, const Camera& camera);
 
-    /// The shared mesh of a procedural primitive (empty for None).
-    const GpuMesh& PrimitiveMesh(PrimitiveType type);
+    /// Levels of detail of the round primitives: 0 full, each next one half the segments.
+    static constexpr int kDetailLevels = 3;
+    /// The shared mesh of a procedural primitive (empty for None) at `detail`
+    /// (0 .. kDetailLevels - 1; boxes and planes have only one).
+    const GpuMesh& PrimitiveMesh(PrimitiveType type, int detail = 0);
 
     /// When false, Render keeps the frame's bookkeeping (debug-line lifetimes)
     /// but draws nothing: headless runs draw only the frames they keep.
@@ -61,6 +64,9 @@ private:
     void Draw(World& world);
     void Gather(World& world);
     void FillList(const Camera& camera);
+    /// The detail level for a primitive whose full mesh is `full`, placed by
+    /// `model`, from its radius on screen.
+    int DetailFor(const GpuMesh& full, const Matrix4& model, const Matrix4& viewProjection, float pixelsPerUnit) const;
 
     struct TimedLine {
         LineVertex a, b;
@@ -69,7 +75,7 @@ private:
     };
 
     Renderer gl;
-    std::unique_ptr<GpuMesh> primitives[7];
+    std::unique_ptr<GpuMesh> primitives[7][kDetailLevels];
     std::shared_ptr<SkyMaterial> defaultSky;
     std::vector<TimedLine> debugLines;
     // Reused every frame.

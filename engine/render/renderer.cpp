@@ -24,17 +24,27 @@ GLuint LinearClampedTexture(GLenum format, int w, int h) {
     return texture;
 }
 
+/// The shadow map's side for a screen of `rows` pixels: the map spans about
+/// the width of what the camera sees up close, so about one and a half texels per
+/// row is as sharp as the filter shows. The smallest power of two at least
+/// 1.4 times the rows, 512 to 2048 (1024 at 720 rows).
+int ShadowMapSizeFor(int rows) {
+    int size = 512;
+    while (size < 2048 && size * 5 < rows * 7) size *= 2;
+    return size;
+}
+
 }  // namespace
 
 void SurfaceUniforms::Find(GLuint p) {
     auto u = [p](const char* n) { return glGetUniformLocation(p, n); };
-    model = u("uModel"), normalMatrix = u("uNormalMatrix"), viewProjection = u("uViewProjection");
-    color = u("uColor"), mainTexture = u("uMainTexture"), hasTexture = u("uHasTexture"), lit = u("uLit");
+    viewProjection = u("uViewProjection");
+    mainTexture = u("uMainTexture"), hasTexture = u("uHasTexture"), lit = u("uLit");
     receiveShadows = u("uReceiveShadows");
     cameraPosition = u("uCameraPosition"), ambientSky = u("uAmbientSky"), ambientGround = u("uAmbientGround");
     sunOn = u("uSunOn"), sunDirection = u("uSunDirection"), sunColor = u("uSunColor");
     shadowsOn = u("uShadowsOn"), shadowStrength = u("uShadowStrength"), shadowMap = u("uShadowMap");
-    lightViewProjection = u("uLightViewProjection"), shadowTexel = u("uShadowTexel");
+    lightViewProjection = u("uLightViewProjection"), shadowTexel = u("uShadowTexel"), shadowSize = u("uShadowSize");
     shadowNormalBias = u("uShadowNormalBias");
     pointCount = u("uPointCount"), pointPosition = u("uPointPosition"), pointColor = u("uPointColor");
     pointRange = u("uPointRange");
@@ -56,22 +66,28 @@ void PostUniforms::Find(GLuint p) {
     vignetteSmoothness = u("uVignetteSmoothness"), vignetteColor = u("uVignetteColor"), aspect = u("uAspect");
 }
 
-Renderer::Impl::Impl(Stats& frameStats)
-    : stats(frameStats),
-      surface("surface", Shaders::kSurfaceVertex, Shaders::kSurfaceFragment),
+SurfaceProgram::SurfaceProgram(ShadowFilter filter, bool pointLights)
+    : shader("surface", Shaders::kSurfaceVertex, Shaders::SurfaceFragment(filter, pointLights)) {
+    u.Find(shader.handle());
+}
+
+Renderer::Impl::Impl(const RendererOptions& rendererOptions, Stats& frameStats)
+    : options(rendererOptions),
+      stats(frameStats),
       shadow("shadow", Shaders::kShadowVertex, Shaders::kShadowFragment),
       sky("sky", Shaders::kFullScreenVertex, Shaders::kSkyFragment),
       line("debug lines", Shaders::kLineVertex, Shaders::kLineFragment),
       post("post-processing", Shaders::kFullScreenVertex, Shaders::kPostFragment) {
-    su.Find(surface.handle());
+    for (std::size_t i = 0; i < surfaces.size(); ++i)
+        surfaces[i] = std::make_unique<SurfaceProgram>(i < 2 ? ShadowFilter::Box5x5 : ShadowFilter::Tent3x3, i % 2 == 1);
     skyU.Find(sky.handle());
     postU.Find(post.handle());
     lineViewProjection = glGetUniformLocation(line.handle(), "uViewProjection");
-    shadowModel = glGetUniformLocation(shadow.handle(), "uModel");
     shadowLightViewProjection = glGetUniformLocation(shadow.handle(), "uLightViewProjection");
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &lineVao);
     glGenBuffers(1, &lineVbo);
+    glGenBuffers(kRenderPassCount, instanceBuffer);
     glBindVertexArray(lineVao);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
     glEnableVertexAttribArray(0);
@@ -89,6 +105,7 @@ Renderer::Impl::~Impl() {
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &lineVao);
     glDeleteBuffers(1, &lineVbo);
+    glDeleteBuffers(kRenderPassCount, instanceBuffer);
     ReleaseShadowMap();
     ReleaseTarget();
 }
@@ -121,19 +138,27 @@ void Renderer::Impl::EnsureShadowMap(int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::Impl::EnsureTarget(int w, int h) {
-    if (hdrFbo && w == width && h == height) return;
+// The image holds light, never negative and far below R11G11B10F's 65000, so
+// the packed format loses nothing a picture shows (the post pass dithers
+// the gradients) at half the memory traffic of RGBA16F.
+void Renderer::Impl::EnsureTarget(int w, int h, bool compact) {
+    if (hdrFbo && w == width && h == height && compact == hdrCompact) return;
     ReleaseTarget();
     width = w;
     height = h;
-    hdrColor = LinearClampedTexture(GL_RGBA16F, w, h);
+    hdrCompact = compact;
     glGenRenderbuffers(1, &hdrDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, hdrDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
     glGenFramebuffers(1, &hdrFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, hdrFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, hdrColor, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, hdrDepth);
+    for (GLenum format : {compact ? GL_R11F_G11F_B10F : GL_RGBA16F, GL_RGBA16F}) {
+        if (hdrColor) glDeleteTextures(1, &hdrColor);
+        hdrColor = LinearClampedTexture(format, w, h);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, hdrColor, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -141,24 +166,33 @@ void Renderer::Impl::Count(RenderPass pass, int triangles) {
     PassCounts& counts = stats.passes[static_cast<std::size_t>(pass)];
     ++counts.drawCalls;
     counts.triangles += triangles;
-    if (pass == RenderPass::Sky || pass == RenderPass::Lines) return;
+    if (pass == RenderPass::Sky || pass == RenderPass::Lines || pass == RenderPass::Post) return;
     ++stats.drawCalls;
     stats.triangles += triangles;
 }
 
-void Renderer::Impl::DrawMesh(const DrawItem& item, RenderPass pass) {
-    item.mesh->Draw();
-    Count(pass, item.mesh->triangles());
+void Renderer::Impl::EndPass(RenderPass pass, Clock::time_point& since) {
+    if (!options.timePasses) return;
+    glFinish();
+    const Clock::time_point now = Clock::now();
+    stats.passes[static_cast<std::size_t>(pass)].milliseconds +=
+        std::chrono::duration<double, std::milli>(now - since).count();
+    since = now;
 }
 
-Renderer::Renderer() : impl(std::make_unique<Impl>(frameStats)) {}
+const SurfaceProgram& Renderer::Impl::Surface() const {
+    const std::size_t filter = options.shadowFilter == ShadowFilter::Tent3x3 ? 2 : 0;
+    return *surfaces[filter + (pointLightsInView ? 1 : 0)];
+}
+
+Renderer::Renderer() : impl(std::make_unique<Impl>(options, frameStats)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::WaitForGpu() { glFinish(); }
 
 void Renderer::BeginFrame(int width, int height) {
     frameStats = {};
-    impl->EnsureTarget(std::max(1, width), std::max(1, height));
+    impl->EnsureTarget(std::max(1, width), std::max(1, height), options.compactHdr);
     glBindFramebuffer(GL_FRAMEBUFFER, impl->hdrFbo);
     glViewport(0, 0, impl->width, impl->height);
     glClearColor(0, 0, 0, 1);
@@ -178,24 +212,33 @@ void Renderer::DrawView(const ViewData& view, RenderList& list) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
+    // The sort's time goes to the shadow pass, the first to need it.
+    Impl::Clock::time_point mark = Impl::Clock::now();
     const std::size_t firstTransparent = r.SortItems(view, list);
     const DrawItem* items = list.items.data();
     const ItemRange opaque{items, items + firstTransparent};
     const ItemRange transparent{items + firstTransparent, items + list.items.size()};
 
-    const Matrix4 lightViewProjection = shadows ? r.DrawShadows(view, list, opaque, shadowMapSize) : Matrix4(1.0f);
+    const int mapSize = options.shadowMapSize > 0 ? options.shadowMapSize : ShadowMapSizeFor(r.height);
+    const Matrix4 lightViewProjection = shadows ? r.DrawShadows(view, list, opaque, mapSize) : Matrix4(1.0f);
+    r.EndPass(RenderPass::Shadows, mark);
     r.BeginSurfaces(view, list, viewProjection, shadows, lightViewProjection);
     const Frustum frustum(viewProjection);
     r.DrawSurfaces(opaque, frustum, RenderPass::Opaque);
+    r.EndPass(RenderPass::Opaque, mark);
     if (view.clearToSky) r.DrawSky(view, list, viewProjection);
+    r.EndPass(RenderPass::Sky, mark);
     if (!list.lines.empty()) r.DrawLines(list, viewProjection);
+    r.EndPass(RenderPass::Lines, mark);
     if (transparent.begin != transparent.end) r.DrawSurfaces(transparent, frustum, RenderPass::Transparent);
+    r.EndPass(RenderPass::Transparent, mark);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Renderer::Resolve(const PostData& post) {
     Impl& r = *impl;
+    Impl::Clock::time_point mark = Impl::Clock::now();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, r.width, r.height);
     glDisable(GL_DEPTH_TEST);
@@ -215,10 +258,12 @@ void Renderer::Resolve(const PostData& post) {
     glUniform1f(u.aspect, static_cast<float>(r.width) / static_cast<float>(r.height));
     glBindVertexArray(r.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    r.Count(RenderPass::Post, 1);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);
     glEnable(GL_DEPTH_TEST);
+    r.EndPass(RenderPass::Post, mark);
 }
 
 }  // namespace Engine

@@ -1,8 +1,6 @@
 // The opaque and transparent passes: lit meshes with the surface program.
 #include <algorithm>
 
-#include <glm/gtc/matrix_inverse.hpp>
-
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/renderer_impl.h"
 
@@ -16,8 +14,17 @@ void Renderer::Impl::BeginSurfaces(const ViewData& view, RenderList& list, const
     glClearColor(clear.x, clear.y, clear.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const SurfaceUniforms& u = su;
-    glUseProgram(surface.handle());
+    // Nearest point lights first when there are more than the program takes.
+    if (static_cast<int>(list.pointLights.size()) > kMaxPointLights)
+        std::partial_sort(list.pointLights.begin(), list.pointLights.begin() + kMaxPointLights, list.pointLights.end(),
+                          [&](const PointLightData& a, const PointLightData& b) {
+                              return glm::length(a.position - view.position) - a.range <
+                                     glm::length(b.position - view.position) - b.range;
+                          });
+    const int points = std::min(static_cast<int>(list.pointLights.size()), kMaxPointLights);
+    pointLightsInView = points > 0;
+    const SurfaceUniforms& u = Surface().u;
+    glUseProgram(Surface().shader.handle());
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     SetVec3(u.cameraPosition, view.position);
     SetVec3(u.ambientSky, view.ambientSky);
@@ -29,6 +36,7 @@ void Renderer::Impl::BeginSurfaces(const ViewData& view, RenderList& list, const
     glUniform1f(u.shadowStrength, list.sun.shadowStrength);
     glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, &lightViewProjection[0][0]);
     glUniform1f(u.shadowTexel, shadowSize ? 1.0f / static_cast<float>(shadowSize) : 0.0f);
+    glUniform1f(u.shadowSize, static_cast<float>(shadowSize));
     glUniform1f(u.shadowNormalBias, view.shadowDistance / static_cast<float>(std::max(1, shadowSize)) * 1.5f);
     glUniform1i(u.mainTexture, 0);
     glUniform1i(u.shadowMap, 1);
@@ -39,14 +47,6 @@ void Renderer::Impl::BeginSurfaces(const ViewData& view, RenderList& list, const
     SetVec3(u.fogColor, list.fog.color);
     glUniform1f(u.fogDensity, list.fog.density);
 
-    // Nearest point lights first when there are more than the program takes.
-    if (static_cast<int>(list.pointLights.size()) > kMaxPointLights)
-        std::partial_sort(list.pointLights.begin(), list.pointLights.begin() + kMaxPointLights, list.pointLights.end(),
-                          [&](const PointLightData& a, const PointLightData& b) {
-                              return glm::length(a.position - view.position) - a.range <
-                                     glm::length(b.position - view.position) - b.range;
-                          });
-    const int points = std::min(static_cast<int>(list.pointLights.size()), kMaxPointLights);
     glUniform1i(u.pointCount, points);
     for (int i = 0; i < points; ++i) {
         const PointLightData& p = list.pointLights[static_cast<std::size_t>(i)];
@@ -57,16 +57,8 @@ void Renderer::Impl::BeginSurfaces(const ViewData& view, RenderList& list, const
 }
 
 void Renderer::Impl::DrawSurfaces(ItemRange range, const Frustum& frustum, RenderPass pass) {
-    const bool blend = pass == RenderPass::Transparent;
-    glUseProgram(surface.handle());
-    if (blend) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    }
-    const SurfaceUniforms& u = su;
     PassCounts& counts = stats.passes[static_cast<std::size_t>(pass)];
-    const Gpu::Texture* boundTexture = nullptr;
+    BeginBatches();
     for (const DrawItem* item = range.begin; item != range.end; ++item) {
         if (!item->mesh || item->mesh->empty()) continue;
         if (!frustum.Touches(WorldBounds(*item))) {
@@ -74,19 +66,16 @@ void Renderer::Impl::DrawSurfaces(ItemRange range, const Frustum& frustum, Rende
             ++stats.culled;
             continue;
         }
-        if (item->texture != boundTexture) {
-            boundTexture = item->texture;
-            glBindTexture(GL_TEXTURE_2D, item->texture ? item->texture->handle() : 0);
-        }
-        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item->model));
-        glUniformMatrix4fv(u.model, 1, GL_FALSE, &item->model[0][0]);
-        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-        glUniform4f(u.color, item->color.x, item->color.y, item->color.z, item->color.w);
-        glUniform1i(u.hasTexture, item->texture ? 1 : 0);
-        glUniform1i(u.lit, item->lit ? 1 : 0);
-        glUniform1i(u.receiveShadows, item->receiveShadows ? 1 : 0);
-        DrawMesh(*item, pass);
+        AddInstance(*item, *item->mesh, pass, frustum, Frustum::kAllPlanes);
     }
+    const bool blend = pass == RenderPass::Transparent;
+    glUseProgram(Surface().shader.handle());
+    if (blend) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    DrawBatches(pass);
     if (blend) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);

@@ -842,6 +842,13 @@ def add_telemetry(s, mother):
                 "traceFrequency": 2, "positionFormat": ["X", "Z"], "sendTraceOnDestroy": True}})
 
 
+def ground_renderer():
+    """The ground's renderer. The meadow's hills are too gentle to shade one
+    another under the evening sun, and as a caster the field would fill the
+    whole shadow map every frame, so the ground only receives shadows."""
+    return {"Mesh": "assets/game/Terrain.glb", "Material": asset("Ground"), "CastShadows": False}
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -886,7 +893,7 @@ def build():
         "Sky": asset("EveningSky"), "FogEnabled": True, "FogDensity": 0.0032})])
 
     s.add("Ground", (ORIGIN, FIELD_LOW, ORIGIN), components=[
-        ("Engine.MeshRenderer", {"Mesh": "assets/game/Terrain.glb", "Material": asset("Ground")}),
+        ("Engine.MeshRenderer", ground_renderer()),
         ("Engine.Physics.MeshCollider", {"SharedMesh": "assets/game/Terrain.glb"}),
         ("Engine.NavMeshSurface", {"Area": "Terrain"}),
         # before the ground's own handler, which marks the press used

@@ -253,6 +253,44 @@ TEST_F(RenderSystemTest, MaterialsTextureAndBlend) {
     EXPECT_LT(behindGlass.g, 230);
 }
 
+// Round primitives lose segments as they shrink on screen; the camera is 14 m
+// from the middle of the ground, where a metre spans about 11 of the test's
+// 180 rows.
+TEST_F(RenderSystemTest, RoundPrimitivesGetTheDetailTheirSizeOnScreenNeeds) {
+    GameObject& ball = world->CreateGameObject("Ball");
+    MeshRenderer& r = ball.AddComponent<MeshRenderer>();
+    r.Primitive = PrimitiveType::Sphere;
+    struct Case {
+        const char* what;
+        float scale;
+        bool bySize;  ///< RendererOptions::detailBySize.
+        int detail;
+        Vector3 position{0, 0, 0};
+    };
+    const Case cases[] = {
+        {"filling much of the screen: full detail", 12, true, 0},
+        {"four metres across: half the segments", 4, true, 1},
+        {"a pebble: the fewest", 0.1f, true, 2},
+        {"a pebble with detail by size off: full detail", 0.1f, false, 0},
+        {"large but behind the camera: the fewest", 4, true, 2, {0, 20, -30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball.transform().localScale = Vector3(c.scale);
+        ball.transform().SetPosition(c.position);
+        system->renderer().options.detailBySize = c.bySize;
+        const RenderList& list = system->CollectView(*world, *camera);
+        const DrawItem* drawn = nullptr;
+        for (const DrawItem& item : list.items)
+            if (item.model[3] == Vector4(c.position, 1) && item.mesh != &system->PrimitiveMesh(PrimitiveType::Plane))
+                drawn = &item;
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->mesh, &system->PrimitiveMesh(PrimitiveType::Sphere, c.detail));
+    }
+    // Boxes have one level whatever is asked.
+    EXPECT_EQ(&system->PrimitiveMesh(PrimitiveType::Box, 2), &system->PrimitiveMesh(PrimitiveType::Box));
+}
+
 TEST_F(RenderSystemTest, SteadyFramesAllocateNothing) {
     GameObject& figure = world->CreateGameObject("Figure");
     SkeletonRenderer& skeleton = figure.AddComponent<SkeletonRenderer>();

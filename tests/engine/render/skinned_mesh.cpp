@@ -208,6 +208,7 @@ TEST_F(SkinnedRenderTest, ASkinnedFigureCastsAShadowOnTheGround) {
     eye.transform().localPosition = {0.5f, 9, 1.2f};
     eye.transform().SetEulerAngles({90, 0, 0});
     camera.FieldOfView = 30;
+    camera.ShadowDistance = 12;  // the shadow map spans the little stage, not the default reach
     world->Step(1.0f / 60);
     const RenderList& list = render->CollectView(*world, camera);
     bool found = false;
@@ -215,10 +216,11 @@ TEST_F(SkinnedRenderTest, ASkinnedFigureCastsAShadowOnTheGround) {
         if (item.mesh && item.castShadows && item.receiveShadows && item.mesh->triangles() == static_cast<int>(mesh->indices.size() / 3))
             found = true;
     EXPECT_TRUE(found);
-    // The ground behind the figure's head in the sun's direction.
-    const Vector3 head = Bone(HumanBone::Head).position();
+    // The ground behind the figure's chest in the sun's direction: the torso's
+    // shadow is wide enough to stay dark through the shadow filter's soft edge.
+    const Vector3 chest = Bone(HumanBone::UpperChest).position();
     const Vector3 d = sun.transform().forward();
-    const Vector3 shade = head + d * (head.y / -d.y);
+    const Vector3 shade = chest + d * (chest.y / -d.y);
     const Vector2 at = Vector2(camera.WorldToScreenPoint(shade));
     const auto shaded = Testing::ScreenPixel(static_cast<int>(at.x), static_cast<int>(at.y));
     skinned->CastShadows = false;

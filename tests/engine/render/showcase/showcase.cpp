@@ -106,9 +106,10 @@ TEST_F(Showcase, SkyShadowsAndLightLookRight) {
     EXPECT_GT(sky.b, sky.r + 40);
     EXPECT_GT(sky.b, 150);
 
-    // The shadow of the crate's top (near its left back corner, where the
-    // shadow is clear of the crate as seen) against grass in the sun beside it.
-    Vector3 crateTop = world->Find("Crate")->transform().TransformPoint({-0.4f, 0.5f, 0.4f});
+    // The shadow of the crate's top (towards its left back corner, where the
+    // shadow is clear of the crate as seen, and a filter's width inside the
+    // shadow's edges) against grass in the sun beside it.
+    Vector3 crateTop = world->Find("Crate")->transform().TransformPoint({-0.3f, 0.5f, 0.3f});
     Vector3 shadowed = ShadowOf(crateTop);
     Vector3 lit = shadowed + Vector3(-2, 0, 0);
     Rgb inShadow = At(shadowed), inSun = At(lit);
