@@ -40,9 +40,9 @@ TEST(MotherWalk, PlantedFeetHoldTheirGroundThroughTurnsStopsAndStarts) {
     const Vector3 heelOffset{0, -ankle.y, -0.38f * (toes.z - ankle.z)}, ballOffset{0, -toes.y, 0};
     const HumanBone feet[2][2] = {{HumanBone::LeftFoot, HumanBone::LeftToes}, {HumanBone::RightFoot, HumanBone::RightToes}};
 
-    // Contacts that begin in the first frames of a walk, while the blend from
-    // standing catches up with a character that starts at full speed, are
-    // counted apart from the walking ones.
+    // Contacts that begin in the first frames of a walk, while she speeds up
+    // and the blend from standing catches up with her, are counted apart from
+    // the walking ones.
     constexpr int kStartFrames = 40;
     struct Tally {
         float sum = 0, worst = 0;

@@ -608,9 +608,10 @@ def write_context(who, stored=()):
     return ai_path(who + "Context")
 
 
-def walker(speed, turn=7):
+def walker(speed, turn=7, acceleration=6):
     return ("Quillfen.Player.CharacterMovement", {
-        "MovementSpeed": constant(speed), "RotationSpeed": constant(turn), "TrajectoryLength": 9,
+        "MovementSpeed": constant(speed), "RotationSpeed": constant(turn), "Acceleration": acceleration,
+        "TrajectoryLength": 9,
         "waypointDeadzone": 0.2})
 
 
@@ -872,7 +873,9 @@ def build():
     mother = s.add("PlayerController", mother_pos, euler=(0, 300, 0), tag="Player", components=[
         ("Engine.Physics.CapsuleCollider", {"Radius": 0.3, "Height": 1.7, "Center": [0, 0.85, 0]}),
         ("Quillfen.Player.CharacterMovement", {
-            "MovementSpeed": constant(1.8), "RotationSpeed": constant(7), "TrajectoryLength": 9,
+            "MovementSpeed": constant(1.8), "RotationSpeed": constant(7),
+            # from standing she is at full pace in 0.3 s, while the blend into the walk plays
+            "Acceleration": 6, "TrajectoryLength": 9,
             "waypointDeadzone": 0.2, "PositionOfPlayer": asset("PlayerObject"), "SaveManager": asset("SaveManager")},
          movement_id),
         ("Quillfen.Player.PlayerInputHandler", {"MovementController": {"component": movement_id},
