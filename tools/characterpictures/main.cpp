@@ -141,5 +141,19 @@ int main(int argc, char** argv) {
         studio.Add("Herbwife", "Idle", 150, {0.9f, 0, 0.05f}, 160);
         studio.Shoot({0.2f, 1.35f, -5.2f}, {0.05f, 0.9f, 0}, 30, out / "villagers-standing.png");
     }
+    {
+        // Four phases of each villager's walk side by side; a gait cycle is 71, 58 and 85 frames.
+        Studio studio(types, content);
+        const struct {
+            const char* body;
+            std::uint32_t cycle;
+        } rows[] = {{"Farmer", 71}, {"Carter", 58}, {"Herbwife", 85}};
+        int at = 0;
+        for (const auto& row : rows)
+            for (int i = 0; i < 4; ++i, ++at)
+                studio.Add(row.body, "Walk", static_cast<std::uint32_t>(i * row.cycle / 4),
+                           {(static_cast<float>(at) - 5.5f) * 0.92f + static_cast<float>(at / 4 - 1) * 0.3f, 0, 0}, 90);
+        studio.Shoot({0, 0.95f, -16}, {0, 0.85f, 0}, 19, out / "villagers-walk-side.png");
+    }
     return 0;
 }
