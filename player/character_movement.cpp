@@ -1,5 +1,7 @@
 #include "player/character_movement.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/world.h"
@@ -29,6 +31,7 @@ void CharacterMovement::Describe(Engine::TypeBuilder<CharacterMovement>& t) {
     t.Base<Engine::Component>();
     t.Field("MovementSpeed", &CharacterMovement::MovementSpeed);
     t.Field("RotationSpeed", &CharacterMovement::RotationSpeed);
+    t.Field("Acceleration", &CharacterMovement::Acceleration);
     t.Field("TrajectoryLength", &CharacterMovement::TrajectoryLength);
     t.Field("waypointDeadzone", &CharacterMovement::waypointDeadzone);
     t.Field("Waypoints", &CharacterMovement::Waypoints);
@@ -95,13 +98,24 @@ void CharacterMovement::CalculatePath(Engine::Vector3 TransformPosition) {
     if (nav->CalculatePath(position, nearest.position, Engine::kAllNavAreas, navMeshPath)) TakeCorners();
 }
 
+float CharacterMovement::StepSpeed(float dt) {
+    const float full = MovementSpeed.Value();
+    // Settling onto the last corner after arriving, or no acceleration authored: full speed.
+    if (!IsMoving || Acceleration <= 0) {
+        walkSpeed = 0;
+        return full;
+    }
+    walkSpeed = std::min(full, walkSpeed + Acceleration * dt);
+    return walkSpeed;
+}
+
 void CharacterMovement::MoveThroughPath(const std::vector<Engine::Vector3>& path) {
     const std::size_t next = static_cast<std::size_t>(PositionOnPath + 1);
     if (next >= path.size()) return;
     const float dt = world().time().deltaTime();
     const Engine::Vector3 target = path[next];
     Engine::Transform& t = transform();
-    const Engine::Vector3 position = MoveTowards(t.position(), target, MovementSpeed.Value() * dt);
+    const Engine::Vector3 position = MoveTowards(t.position(), target, StepSpeed(dt) * dt);
     t.SetPosition(position);
     targetDir = target - position;
     if (glm::dot(targetDir, targetDir) >= 1e-10f)
@@ -203,6 +217,7 @@ void CharacterMovement::Update() {
         PopulateTrajectory();
     } else {
         IsMoving = false;
+        walkSpeed = 0;
         NoPath();
     }
 }

@@ -45,6 +45,9 @@ public:
     Engine::Ref<Engine::Camera> mainCamera;   ///< The scene's main camera, looked up on every activation.
     Data::FloatReference MovementSpeed;       ///< Walking speed, world units per second.
     Data::FloatReference RotationSpeed;       ///< RotationSpeed × frame time is the fraction of the remaining turn per frame.
+    /// How quickly a walk from standing reaches MovementSpeed, world units per second²; 0 or less starts it at
+    /// full speed. Lets the first steps catch up with the character instead of sliding under her.
+    float Acceleration = 0;
     int TrajectoryLength = 0;                 ///< Trajectory entries; made odd at start (an even length gains one).
     float waypointDeadzone = 0;               ///< Arrival radius around a corner, world units.
     Engine::NavMeshPath navMeshPath;          ///< Result object of the path queries, reused.
@@ -88,7 +91,12 @@ private:
     void NoPath();
     void ReportUnreachable();
 
+    /// The speed of this frame's step: MovementSpeed, or on the way up to it while a walk from standing
+    /// accelerates.
+    float StepSpeed(float dt);
+
     bool reportedNoTapArea = false;  ///< The mesh's lack of a "Terrain" area was logged.
+    float walkSpeed = 0;             ///< Speed reached since the walk began, world units per second.
 };
 
 }  // namespace Quillfen::Player

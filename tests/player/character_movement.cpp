@@ -214,6 +214,50 @@ TEST_F(CharacterMovementTest, AMeshWithoutTheTerrainAreaIsReportedOnceAndTapsFin
     EXPECT_TRUE(c.IsMoving);
 }
 
+TEST_F(CharacterMovementTest, AWalkFromStandingAcceleratesToItsSpeedAndANewPathWhileWalkingKeepsIt) {
+    // Speed 5 at 0.02 s a frame: a full step is 0.1.
+    struct Case {
+        float acceleration;
+        std::vector<float> steps;  ///< The first frames' steps from standing.
+    } cases[] = {
+        {0, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}},
+        {-3, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}},
+        {50, {0.02f, 0.04f, 0.06f, 0.08f, 0.1f, 0.1f}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.acceleration);
+        auto& c = field.AddCharacter("Npc", {-10, 0, 0}, [&](CharacterMovement& m) { m.Acceleration = k.acceleration; });
+        world.Step(kDt);
+        auto stepsFromStanding = [&] {
+            c.CalculatePath(Vector3{-10, 0, 10});
+            std::vector<float> steps;
+            for (std::size_t i = 0; i < k.steps.size(); ++i) {
+                const float before = c.transform().position().z;
+                world.Step(kDt);
+                steps.push_back(c.transform().position().z - before);
+            }
+            return steps;
+        };
+        auto expectSteps = [&](const std::vector<float>& steps, const std::vector<float>& expected) {
+            ASSERT_EQ(steps.size(), expected.size());
+            for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], expected[i], kTolerance) << "step " << i;
+        };
+        expectSteps(stepsFromStanding(), k.steps);
+        // Turning onto a new path mid-walk is no fresh start.
+        const float before = c.transform().position().z;
+        c.CalculatePath(Vector3{-10, 0, 10});
+        world.Step(kDt);
+        EXPECT_NEAR(c.transform().position().z - before, 0.1f, kTolerance);
+        // Stopped (switched off), she starts from standing again.
+        c.CanMove(false);
+        world.Step(kDt);
+        c.CanMove(true);
+        expectSteps(stepsFromStanding(), k.steps);
+        world.Destroy(*c.gameObject());
+        world.Step(kDt);
+    }
+}
+
 TEST_F(CharacterMovementTest, SwitchedOffTheCharacterDropsItsPathAndStandsUntilANewDestination) {
     auto& c = field.AddCharacter("PlayerController", {-10, 0, 0});
     world.Step(kDt);

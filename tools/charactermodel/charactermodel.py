@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the skinned models of the mother and the child.
+"""Builds the skinned models of the mother, the child and the villagers.
 
 Each figure is made of lofted tubes (legs, torso, coat, sleeves, neck) and
 ellipsoids (head, hair, hands, eyes, nose), every vertex weighted to up to
@@ -21,7 +21,8 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "humanoid"))
-from body import BONES, BONE_INDEX, CHILD, MOTHER, add, cross, dot, lerp, mul, normalize, sub  # noqa: E402
+from body import (BONES, BONE_INDEX, CARTER, CHILD, FARMER, HERBWIFE, MOTHER, add, cross, dot, lerp, mul,  # noqa: E402
+                  normalize, sub)
 
 
 class Mesh:
@@ -338,6 +339,100 @@ CHILD_LOOK = Look(
     hair_extra=child_hair)
 
 
+def disc(m, centre, radius, thickness, weights, color, segments=20):
+    """A flat round slab lying level: a hat's brim."""
+    tube(m, [(centre, radius, radius, weights, color),
+             (add(centre, (0, thickness, 0)), radius, radius, weights, color)], segments, cap_start=True, cap_end=True)
+
+
+def farmer_extra(m, body, hc, r, s):
+    look = FARMER_LOOK
+    head = blend(("Head", 1))
+    # a short beard along the jaw
+    ellipsoid(m, add(hc, (0, -r * 0.47, r * 0.2)), (r * 0.62, r * 0.5, r * 0.66), head, look.beard, 8, 12,
+              keep=lambda u, v: u > 0.5 and math.cos(2 * math.pi * v) > -0.2)
+    # a wide-brimmed straw hat with a dark band
+    brim = add(hc, (0, r * 0.42, -r * 0.04))
+    disc(m, brim, r * 2.0, 0.02, head, look.hat)
+    tube(m, [(add(brim, (0, 0.01, 0)), r * 0.98, r * 1.05, head, look.hat_band),
+             (add(brim, (0, r * 0.28, 0)), r * 0.95, r * 1.02, head, look.hat_band),
+             (add(brim, (0, r * 0.3, 0)), r * 0.94, r * 1.0, head, look.hat),
+             (add(brim, (0, r * 0.95, 0)), r * 0.84, r * 0.9, head, look.hat)], 18, cap_end=True)
+
+
+def carter_extra(m, body, hc, r, s):
+    look = CARTER_LOOK
+    head = blend(("Head", 1))
+    # a flat cap with a short peak, and a kerchief knotted at the throat
+    ellipsoid(m, add(hc, (0, r * 0.55, r * 0.02)), (r * 1.0, r * 0.52, r * 1.1), head, look.cap, 10, 16,
+              keep=lambda u, v: u < 0.55)
+    ellipsoid(m, add(hc, (0, r * 0.5, r * 0.92)), (r * 0.78, r * 0.07, r * 0.42), head, look.cap, 4, 12)
+    neck = body.joints["Neck"]
+    ring = []
+    for k in range(13):
+        a = 2 * math.pi * k / 12
+        ring.append((add(neck, (math.sin(a) * 0.06 * s, -0.01 * s + 0.008 * math.cos(a), math.cos(a) * 0.058 * s)),
+                     0.022 * s, 0.02 * s, blend(("UpperChest", 0.6), ("Neck", 0.4)), look.kerchief))
+    tube(m, ring, 8)
+    ellipsoid(m, add(neck, (0, -0.05 * s, 0.075 * s)), (0.035 * s, 0.045 * s, 0.015 * s), blend(("UpperChest", 1)),
+              look.kerchief, 5, 8)
+
+
+def herbwife_extra(m, body, hc, r, s):
+    look = HERBWIFE_LOOK
+    head = blend(("Head", 1))
+    # grey hair gathered in a bun on the crown
+    ellipsoid(m, add(hc, (0, r * 0.75, -r * 0.55)), (r * 0.42, r * 0.38, r * 0.4), head, look.hair, 8, 12)
+    # a knitted shawl over the shoulders, flaring over the upper arms, with a fringed edge
+    j = body.joints
+    neck, upper, chest = j["Neck"], j["UpperChest"], j["Chest"]
+    half = body.shoulder_width / 2
+    wrap = blend(("UpperChest", 1))
+    arm_y = j["LeftUpperArm"][1]
+    tube(m, [(add(neck, (0, -0.005, -0.005)), 0.058, 0.06, blend(("UpperChest", 0.5), ("Neck", 0.5)), look.shawl),
+             (add(neck, (0, -0.04, -0.012)), half * 0.7, 0.095, wrap, look.shawl),
+             ((0, arm_y + 0.01, upper[2]), half + 0.045, 0.13, wrap, look.shawl),
+             ((0, arm_y - 0.08, upper[2] + 0.005), half + 0.085, 0.165, wrap, look.shawl),
+             ((0, arm_y - 0.13, upper[2] + 0.005), half + 0.1, 0.18, wrap, look.shawl)], 22)
+    tube(m, [((0, arm_y - 0.125, upper[2] + 0.005), half + 0.103, 0.183, wrap, look.shawl_edge),
+             ((0, arm_y - 0.16, upper[2] + 0.005), half + 0.108, 0.188, wrap, look.shawl_edge)], 22)
+
+
+FARMER_LOOK = Look(
+    skin=(0.58, 0.36, 0.25), skin_dark=(0.52, 0.31, 0.21), lips=(0.42, 0.2, 0.16), hair=(0.2, 0.13, 0.08),
+    beard=(0.24, 0.16, 0.1), hat=(0.66, 0.52, 0.27), hat_band=(0.18, 0.1, 0.06),
+    top=(0.22, 0.27, 0.33), coat=(0.22, 0.27, 0.33), sleeve=(0.22, 0.27, 0.33), belt=(0.16, 0.1, 0.05),
+    trousers=(0.26, 0.19, 0.10), shoes=(0.16, 0.1, 0.05), sole=(0.06, 0.05, 0.04),
+    hip_width=0.17, waist_width=0.155, chest_width=0.2, bust=0.115, shoulder_round=0.175, leg_width=1.1,
+    arm_width=1.06, hand=1.08, neck=1.25, nose=1.2, eyes=0.9, fringe=0.22,
+    hem=[(9, 0.155, 0.105), (0.9, 0.178, 0.122), (0.82, 0.186, 0.128)],
+    hair_extra=farmer_extra)
+
+CARTER_LOOK = Look(
+    skin=(0.66, 0.44, 0.32), skin_dark=(0.6, 0.38, 0.27), lips=(0.48, 0.22, 0.18), hair=(0.12, 0.08, 0.05),
+    cap=(0.27, 0.29, 0.26), kerchief=(0.62, 0.15, 0.1),
+    top=(0.22, 0.14, 0.08), coat=(0.22, 0.14, 0.08), sleeve=(0.74, 0.68, 0.54), belt=None,
+    trousers=(0.24, 0.25, 0.28), shoes=(0.1, 0.07, 0.05), sole=(0.05, 0.04, 0.03),
+    hip_width=0.18, waist_width=0.165, chest_width=0.195, bust=0.12, shoulder_round=0.17, leg_width=1.15,
+    arm_width=1.15, hand=1.05, neck=1.25, nose=1.1, eyes=0.95, fringe=0.24,
+    hem=[(9, 0.165, 0.112), (0.93, 0.178, 0.122), (0.88, 0.18, 0.124)],
+    hair_extra=carter_extra)
+
+HERBWIFE_LOOK = Look(
+    skin=(0.6, 0.42, 0.33), skin_dark=(0.54, 0.36, 0.28), lips=(0.42, 0.22, 0.2), hair=(0.62, 0.6, 0.56),
+    shawl=(0.36, 0.15, 0.2), shawl_edge=(0.48, 0.3, 0.14),
+    top=(0.5, 0.44, 0.34), coat=(0.16, 0.24, 0.15), sleeve=(0.5, 0.44, 0.34), belt=(0.3, 0.2, 0.12),
+    trousers=(0.16, 0.24, 0.15), shoes=(0.14, 0.09, 0.06), sole=(0.05, 0.04, 0.03),
+    hip_width=0.175, waist_width=0.14, chest_width=0.15, bust=0.11, shoulder_round=0.13, leg_width=0.95,
+    arm_width=1.0, hand=0.95, neck=0.95, nose=1.15, eyes=0.9, fringe=0.3,
+    # an ankle-length skirt, full at the hem
+    hem=[(9, 0.15, 0.105), (0.86, 0.2, 0.15), (0.62, 0.235, 0.185), (0.38, 0.26, 0.21), (0.13, 0.275, 0.225)],
+    hair_extra=herbwife_extra)
+
+FIGURES = ((MOTHER, MOTHER_LOOK), (CHILD, CHILD_LOOK), (FARMER, FARMER_LOOK), (CARTER, CARTER_LOOK),
+           (HERBWIFE, HERBWIFE_LOOK))
+
+
 def write(path, body, mesh):
     out = [b"QFSKIN01", struct.pack("<I", 1), struct.pack("<I", len(BONES))]
     for name, _ in BONES:
@@ -362,7 +457,7 @@ def main():
     ap.add_argument("--out", default=os.path.join(repo, "content", "assets", "characters"))
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    for body, look in ((MOTHER, MOTHER_LOOK), (CHILD, CHILD_LOOK)):
+    for body, look in FIGURES:
         mesh = build(body, look)
         write(os.path.join(args.out, body.name + ".skinmesh"), body, mesh)
         print("%s: %d vertices, %d triangles" % (body.name, len(mesh.vertices), len(mesh.indices) // 3))

@@ -1,6 +1,7 @@
 // Renders the mother and the child with the game's renderer through the
 // offscreen driver: a contact sheet of six phases of the walk, seen from the
-// side and from three quarters, and a close-up of both standing.
+// side and from three quarters, a close-up of both standing, and one of the
+// three villagers standing together.
 //
 //   SDL_VIDEODRIVER=offscreen characterpictures <content folder> <output folder>
 #include <cstdio>
@@ -132,6 +133,27 @@ int main(int argc, char** argv) {
         studio.Add("Mother", "Idle", 0, {-0.35f, 0, 0}, 200);
         studio.Add("Child", "Idle", 120, {0.45f, 0, -0.1f}, 165);
         studio.Shoot({0.3f, 1.2f, -3.6f}, {0.05f, 0.85f, 0}, 30, out / "characters-standing.png");
+    }
+    {
+        Studio studio(types, content);
+        studio.Add("Farmer", "Idle", 40, {-0.85f, 0, 0.1f}, 195);
+        studio.Add("Carter", "Idle", 260, {0.05f, 0, -0.15f}, 175);
+        studio.Add("Herbwife", "Idle", 150, {0.9f, 0, 0.05f}, 160);
+        studio.Shoot({0.2f, 1.35f, -5.2f}, {0.05f, 0.9f, 0}, 30, out / "villagers-standing.png");
+    }
+    {
+        // Four phases of each villager's walk side by side; a gait cycle is 71, 58 and 85 frames.
+        Studio studio(types, content);
+        const struct {
+            const char* body;
+            std::uint32_t cycle;
+        } rows[] = {{"Farmer", 71}, {"Carter", 58}, {"Herbwife", 85}};
+        int at = 0;
+        for (const auto& row : rows)
+            for (int i = 0; i < 4; ++i, ++at)
+                studio.Add(row.body, "Walk", static_cast<std::uint32_t>(i * row.cycle / 4),
+                           {(static_cast<float>(at) - 5.5f) * 0.92f + static_cast<float>(at / 4 - 1) * 0.3f, 0, 0}, 90);
+        studio.Shoot({0, 0.95f, -16}, {0, 0.85f, 0}, 19, out / "villagers-walk-side.png");
     }
     return 0;
 }

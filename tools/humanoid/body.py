@@ -80,7 +80,35 @@ CHILD = Body("Child", height=1.10, hip=0.50, knee=0.275, knee_forward=0.055, ank
              shoulder_y=0.845, neck=0.875, head_base=0.91, hip_width=0.13, shoulder_width=0.24,
              upper_arm=0.18, fore_arm=0.155, foot_length=0.105, heel=0.04, head_size=0.1)
 
+
+
+def adult(name, height, shoulders=1.0, hips=1.0, stoop=0.0):
+    """An adult in the mother's proportions at another height, with broader or
+    narrower shoulders and hips; `stoop` (metres) brings the neck and head
+    forward, as age does."""
+    k = height / MOTHER.height
+    body = Body(name, height=height, hip=0.86 * k, knee=0.465 * k, knee_forward=0.085 * k, ankle=0.075 * k,
+                waist=1.02 * k, chest=1.25 * k, shoulder_y=1.39 * k - stoop * 0.3, neck=1.44 * k - stoop * 0.4,
+                head_base=1.505 * k - stoop * 0.5, hip_width=0.175 * k * hips,
+                shoulder_width=0.345 * k * shoulders, upper_arm=0.285 * k, fore_arm=0.245 * k,
+                foot_length=0.145 * k, heel=0.055 * k, head_size=0.105 * min(k, 1.04))
+    if stoop:
+        for bone, ahead in (("UpperChest", 0.3), ("Neck", 0.8), ("Head", 1.0), ("LeftShoulder", 0.3),
+                            ("RightShoulder", 0.3), ("LeftUpperArm", 0.3), ("RightUpperArm", 0.3),
+                            ("LeftLowerArm", 0.3), ("RightLowerArm", 0.3), ("LeftHand", 0.3), ("RightHand", 0.3)):
+            x, y, z = body.joints[bone]
+            body.joints[bone] = (x, y, z + stoop * ahead)
+    return body
+
+
+# The villagers: a tall broad-shouldered farmer, a stocky carter and an older
+# herb woman, a little bent at the neck.
+FARMER = adult("Farmer", 1.80, shoulders=1.12, hips=1.02)
+CARTER = adult("Carter", 1.72, shoulders=1.16, hips=1.08)
+HERBWIFE = adult("Herbwife", 1.60, shoulders=0.98, hips=1.06, stoop=0.04)
+
 BODIES = (MOTHER, CHILD)
+VILLAGER_BODIES = (FARMER, CARTER, HERBWIFE)
 
 
 # --- small vector and quaternion helpers (quaternions as (w, x, y, z)) ---

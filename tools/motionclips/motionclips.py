@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesizes the motion clips of the mother and the child.
+"""Synthesizes the motion clips of the mother, the child and the villagers.
 
 Every clip is 100 frames per second. A clip is made by moving the character's
 root along a path (straight, an arc, speeding up or slowing down), planting
@@ -11,7 +11,8 @@ written as whole-body (world) rotations from the rest pose, heading included.
     tools/motionclips/motionclips.py [--speed 1.8] [--out content/assets/animation]
 
 The walking speed is read from the game scene's generator (the mother's
-CharacterMovement) unless given. Writes "<Body><Clip>.moclip" files.
+CharacterMovement) unless given; each villager walks at the speed the
+generator gives them. Writes "<Body><Clip>.moclip" files.
 """
 import argparse
 import math
@@ -21,7 +22,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "humanoid"))
-from body import (BODIES, PARENT, add, aim, cross, dot, length, lerp, mul, normalize, qaxis, qmul, qnorm, qrot,  # noqa: E402
+from body import (BODIES, PARENT, VILLAGER_BODIES, add, aim, cross, dot, length, lerp, mul, normalize, qaxis, qmul, qnorm, qrot,  # noqa: E402
                   sub)
 
 FPS = 100
@@ -483,6 +484,21 @@ def scene_speed(root):
     return float(m.group(1))
 
 
+def villager_speeds(root):
+    """Each villager's walking speed, from the generator's table of villagers."""
+    text = open(os.path.join(root, "content", "assets", "game", "build_scene.py")).read()
+    speeds = dict((name, float(v)) for name, v in re.findall(r'\("(\w+)", ([0-9.]+), [\[(]', text))
+    missing = [b.name for b in VILLAGER_BODIES if b.name not in speeds]
+    if missing:
+        raise SystemExit("no walking speed for %s in the game scene's villagers" % ", ".join(missing))
+    return speeds
+
+
+def report(body, speed, gait, maker):
+    print("%s: %.2f m/s, %d frames a cycle (%.2f steps/s, %.2f m steps), legs reach %.3f of their length"
+          % (body.name, speed, gait.cycle_frames, 2 / gait.cycle, speed * gait.cycle / 2, maker.max_reach))
+
+
 def main():
     repo = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -501,8 +517,15 @@ def main():
             clips["TurnRight%d" % radius] = make_walk(maker, radius, 1)
         for name, records in clips.items():
             write_clip(os.path.join(args.out, body.name + name + ".moclip"), records)
-        print("%s: %.2f m/s, %d frames a cycle (%.2f steps/s, %.2f m steps), legs reach %.3f of their length"
-              % (body.name, speed, gait.cycle_frames, 2 / gait.cycle, speed * gait.cycle / 2, maker.max_reach))
+        report(body, speed, gait, maker)
+    # The villagers stand and walk: one clip each, at their own pace.
+    for body in VILLAGER_BODIES:
+        own = villager_speeds(repo)[body.name]
+        gait = Gait(body, own)
+        maker = ClipMaker(body, gait)
+        for name, records in (("Idle", make_idle(maker)), ("Walk", make_walk(maker))):
+            write_clip(os.path.join(args.out, body.name + name + ".moclip"), records)
+        report(body, own, gait, maker)
 
 
 if __name__ == "__main__":

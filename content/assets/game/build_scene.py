@@ -608,9 +608,10 @@ def write_context(who, stored=()):
     return ai_path(who + "Context")
 
 
-def walker(speed, turn=7):
+def walker(speed, turn=7, acceleration=6):
     return ("Quillfen.Player.CharacterMovement", {
-        "MovementSpeed": constant(speed), "RotationSpeed": constant(turn), "TrajectoryLength": 9,
+        "MovementSpeed": constant(speed), "RotationSpeed": constant(turn), "Acceleration": acceleration,
+        "TrajectoryLength": 9,
         "waypointDeadzone": 0.2})
 
 
@@ -623,10 +624,10 @@ def npc_brain(s, tree_path, context_path, way_points=()):
                 "Morale": constant(100), "Health": constant(100), "Stamina": constant(100)})]
 
 
-VILLAGERS = [  # name, tint, height, speed, patrol points (x, z) or a wander home, pause
-    ("Farmer", [0.36, 0.42, 0.30], 1.78, 1.6, [(-24.0, 1.0), (-14.0, -9.0), (-6.0, 5.0)], 2.5),
-    ("Carter", [0.30, 0.33, 0.50], 1.72, 1.9, [(-12.0, None), (6.0, None), (20.0, None)], 1.5),
-    ("Herbwife", [0.55, 0.30, 0.42], 1.62, 1.2, (-11.0, -14.0), None),
+VILLAGERS = [  # name, speed, patrol points (x, z) or a wander home, pause; tools/motionclips reads the speeds
+    ("Farmer", 1.6, [(-24.0, 1.0), (-14.0, -9.0), (-6.0, 5.0)], 2.5),
+    ("Carter", 1.9, [(-12.0, None), (6.0, None), (20.0, None)], 1.5),
+    ("Herbwife", 1.2, (-11.0, -14.0), None),
 ]
 
 
@@ -641,7 +642,7 @@ def add_people(s, child_movement_id):
                             npc_brain(s, write_tree("Child", child_tree()), write_context("Child"))]
 
     paths = s.add("Villager Paths")
-    for name, tint, height, speed, route, pause in VILLAGERS:
+    for name, speed, route, pause in VILLAGERS:
         who = name
         if pause is None:  # a wanderer round her home
             hx, hz = route
@@ -654,10 +655,11 @@ def add_people(s, child_movement_id):
                       for i, (x, z) in enumerate(spots)]
             tree, context, start = write_tree(who, patrol_tree(pause, pause / 2)), write_context(who), spots[0]
         x, z = start
-        s.add(name, (x, height_at(x, z), z), components=[
-            walker(speed),
-            ("Engine.SkeletonRenderer", {"Tint": tint, "BuildRig": True, "Height": height})] +
-            npc_brain(s, tree, context, points))
+        movement_id = s.component_id()
+        animation, animator_id = character_animation(s, name, movement_id)
+        villager = s.add(name, (x, height_at(x, z), z), components=[walker(speed) + (movement_id,)] + animation +
+                         npc_brain(s, tree, context, points))
+        add_hip_reference(s, villager, animator_id)
     s.add("Tree Console", components=[("Quillfen.AI.TreeConsoleCommand", {})])
 
 
@@ -749,6 +751,14 @@ def add_dialogue(s):
 # Characters: skinned models posed by the pose animator
 # ---------------------------------------------------------------------------
 
+def gait_cycle_frames(body):
+    """Frames of one gait cycle of a body's walk: its walk clip holds three cycles and the closing frame."""
+    with open(os.path.join(CONTENT, "assets", "animation", body + "Walk.moclip"), "rb") as f:
+        head = f.read(16)
+    frames = struct.unpack_from("<I", head, 12)[0]
+    return (frames - 1) // 3
+
+
 def character_animation(s, body, movement_id=None):
     """The skinned model (tools/charactermodel), its skeleton and the pose animator
     playing the clips of tools/motionclips. A character that walks has its motion
@@ -757,7 +767,7 @@ def character_animation(s, body, movement_id=None):
     animator_id = s.component_id()
     clip = "assets/animation/%s%s.moclip"
     if movement_id is not None:
-        # The candidates of a search are one gait cycle (59 frames) from the frame
+        # The candidates of a search are one gait cycle from the frame
         # played, so every phase of the walk is on offer and the frame played
         # itself (cost 0 against its own pose) keeps a steady walk going; the
         # clips' flat directions are those of their recording, so only clips
@@ -765,7 +775,8 @@ def character_animation(s, body, movement_id=None):
         chooser = ("Quillfen.MotionMatching.MotionMatching", {
             "Character": {"component": movement_id}, "Animator": {"component": animator_id},
             "IdleDB": [clip % (body, "Idle")], "LocomotionDB": [clip % (body, "Walk")],
-            "QueryFrequency": 0.25, "FrameSearchOffset": 0, "FrameSearchRange": 60, "Responsivness": 0.3})
+            "QueryFrequency": 0.25, "FrameSearchOffset": 0, "FrameSearchRange": gait_cycle_frames(body) + 1,
+            "Responsivness": 0.3})
     else:
         chooser = ("Quillfen.MotionMatching.WalkOrStand", {
             "Animator": {"component": animator_id}, "Idle": clip % (body, "Idle"), "Walk": clip % (body, "Walk")})
@@ -869,7 +880,9 @@ def build():
     mother = s.add("PlayerController", mother_pos, euler=(0, 300, 0), tag="Player", components=[
         ("Engine.Physics.CapsuleCollider", {"Radius": 0.3, "Height": 1.7, "Center": [0, 0.85, 0]}),
         ("Quillfen.Player.CharacterMovement", {
-            "MovementSpeed": constant(1.8), "RotationSpeed": constant(7), "TrajectoryLength": 9,
+            "MovementSpeed": constant(1.8), "RotationSpeed": constant(7),
+            # from standing she is at full pace in 0.3 s, while the blend into the walk plays
+            "Acceleration": 6, "TrajectoryLength": 9,
             "waypointDeadzone": 0.2, "PositionOfPlayer": asset("PlayerObject"), "SaveManager": asset("SaveManager")},
          movement_id),
         ("Quillfen.Player.PlayerInputHandler", {"MovementController": {"component": movement_id},
