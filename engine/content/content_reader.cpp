@@ -18,9 +18,49 @@ bool IsKind(const Json& j, JsonKind kind) {
 }
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kShownLength = 60;
+
+/// Appends `value` to `out` until `out` holds more than kShownLength characters. Each
+/// level of nesting adds a character, so the recursion is as shallow as the text is short.
+void AppendShown(const Json& value, std::string& out) {
+    if (out.size() > kShownLength) return;
+    if (value.is_array()) {
+        out += '[';
+        bool first = true;
+        for (const Json& element : value) {
+            if (out.size() > kShownLength) return;
+            if (!first) out += ',';
+            first = false;
+            AppendShown(element, out);
+        }
+        out += ']';
+    } else if (value.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (out.size() > kShownLength) return;
+            if (!first) out += ',';
+            first = false;
+            AppendShown(Json(it.key().substr(0, kShownLength)), out);
+            out += ':';
+            AppendShown(it.value(), out);
+        }
+        out += '}';
+    } else if (value.is_string()) {
+        out += Json(value.get_ref<const std::string&>().substr(0, kShownLength)).dump();
+    } else {
+        out += value.dump();
+    }
+}
+
+}  // namespace
+
 std::string ShownJson(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    std::string text;
+    AppendShown(value, text);
+    if (text.size() > kShownLength) text = text.substr(0, kShownLength - 3) + "...";
     return text;
 }
 
