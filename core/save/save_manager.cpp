@@ -84,7 +84,9 @@ void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& t) {
 }
 
 Engine::SettingsStore& SaveManager::Store() const {
-    return storeOverride ? *storeOverride : Engine::SettingsStore::Shared();
+    Engine::SettingsStore& store = storeOverride ? *storeOverride : Engine::SettingsStore::Shared();
+    if (std::optional<std::string> report = store.TakeDamageReport()) Engine::Log::Error("Settings store: " + *report, this);
+    return store;
 }
 
 void SaveManager::Register(ISavable& savable) {
@@ -177,7 +179,10 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
     try {
         Store().SetString(saveName, doc.dump());
     } catch (const Engine::StorageError& e) {
-        Engine::Log::Error("Save '" + saveName + "' could not be written, the previous one stays: " + e.what(), this);
+        // The store may never have held one (it could not be opened): say only what is known.
+        Engine::Log::Error("Save '" + saveName + "' could not be written, whatever the store held under it is unchanged: " +
+                               e.what(),
+                           this);
     }
 }
 

@@ -2,6 +2,8 @@
 // text is kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -206,6 +208,31 @@ TEST(CoreSaveDamaged, AValueThatIsNotFiniteIsLeftOutOfTheDocument) {
         EXPECT_EQ(store->Get<float>("after"), 2.5f) << c.what;
         EXPECT_FALSE(store->HasKey("bad")) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreSaveDamaged, ADamagedSettingsFileIsReportedOnceAndSavingGoesOn) {
+    CoreTest::CoreWorld w;
+    CoreTest::TempStore temp;
+    std::ofstream(temp.dir.path() / "settings.db") << "not a database at all, but long enough for the header to be read";
+    auto store = CoreTest::MakeSaveManager();
+    Engine::CapturingLogSink log;
+    store->Load("Auto");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Settings store: " + (temp.dir.path() / "settings.db").string() +
+                                                          ": PRAGMA journal_mode = DELETE: file is not a database; the "
+                                                          "damaged file is kept as "))
+        << log.Entries().front().message;
+    store->SaveObject(1.0f, "x");
+    store->SaveCurrentState("Auto");
+    int reports = 0;
+    for (const Engine::LogEntry& entry : log.Entries()) reports += entry.message.find("Settings store") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(log.Entries().size(), 1u) << log.Entries().back().message;
+    EXPECT_TRUE(store->HasSave("Auto"));
+    EXPECT_TRUE(std::filesystem::exists(temp.dir.path() / "settings.db.damaged"));
 }
 
 }  // namespace
