@@ -1,0 +1,17 @@
+#pragma once
+// Checks a Detour tile read from a file before Detour sees it: Detour trusts its
+// input and reads wherever the tile's counts and indices point, so a short or
+// damaged tile would crash at load or at the first query.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+/// Why `size` bytes at `data` are not a whole single-tile Detour mesh, or empty when
+/// they are: the header's magic, version and counts, the size of every section, each
+/// polygon's vertex count, vertex and neighbour indices, the detail meshes and their
+/// triangles, the bounding-volume tree and the off-mesh connections.
+std::string CheckNavTile(const std::uint8_t* data, std::size_t size);
+
+}  // namespace Engine
