@@ -40,7 +40,7 @@ if [ "$mode" = replay ]; then
       tail -40 build-fuzz/"$h".replay.log
     fi
   done
-  echo "fuzz replay: $passed passed, $failed failed"
+  echo "fuzzing: $passed passed, $failed failed"
   [ "$failed" -eq 0 ]
   exit
 fi
