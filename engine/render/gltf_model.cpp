@@ -1,7 +1,10 @@
 #include "engine/render/gltf_model.h"
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -191,12 +194,34 @@ struct Reader {
     }
 };
 
+/// True when `path` lies inside the folder at `folder` (a std::filesystem::path): the files a
+/// model names (external buffers) never reach outside the model's own folder.
+bool InsideFolder(const std::string& path, void* folder) {
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path relative = normal.lexically_relative(*static_cast<const std::filesystem::path*>(folder));
+    return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
+}
+
+bool FileInsideFolder(const std::string& path, void* folder) {
+    return InsideFolder(path, folder) && tinygltf::FileExists(path, nullptr);
+}
+
+bool ReadInsideFolder(std::vector<unsigned char>* out, std::string* error, const std::string& path, void* folder) {
+    if (!InsideFolder(path, folder)) {
+        if (error) *error += path + " lies outside the model's folder\n";
+        return false;
+    }
+    return tinygltf::ReadWholeFile(out, error, path, nullptr);
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> LoadGltfModel(const std::filesystem::path& file) {
     tinygltf::Model model;
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(SkipImage, nullptr);
+    std::filesystem::path folder = std::filesystem::absolute(file).lexically_normal().parent_path();
+    loader.SetFsCallbacks({FileInsideFolder, tinygltf::ExpandFilePath, ReadInsideFolder, tinygltf::WriteWholeFile, &folder});
     std::string error, warning;
     const std::string name = file.string();
     bool ok = file.extension() == ".glb" ? loader.LoadBinaryFromFile(&model, &error, &warning, name)

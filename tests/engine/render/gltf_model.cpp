@@ -126,5 +126,42 @@ TEST(GltfModel, EveryIndexAndCountIsCheckedAgainstItsList) {
     }
 }
 
+TEST(GltfModel, ABufferFileOutsideTheModelsFolderIsRefused) {
+    const auto root = std::filesystem::temp_directory_path() / "quillfen_gltf_folder";
+    std::filesystem::create_directories(root / "models");
+    std::string text = kTriangle;
+    const std::string dataUri = text.substr(text.find("data:application"), text.find("\"}],") - text.find("data:application"));
+    // The same 42 bytes (three corners, three indices) as a file beside the model, and one folder up.
+    const float corners[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::uint16_t indices[3] = {0, 1, 2};
+    for (const auto& folder : {root / "models", root}) {
+        std::ofstream bin(folder / "triangle.bin", std::ios::binary);
+        bin.write(reinterpret_cast<const char*>(corners), sizeof corners);
+        bin.write(reinterpret_cast<const char*>(indices), sizeof indices);
+    }
+    struct Case {
+        std::string uri;
+        bool loads;
+    };
+    const Case cases[] = {{"triangle.bin", true}, {"../triangle.bin", false}, {(root / "triangle.bin").string(), false}};
+    for (const Case& c : cases) {
+        std::string model = text;
+        model.replace(model.find(dataUri), dataUri.size(), c.uri);
+        const auto path = root / "models" / "outside.gltf";
+        std::ofstream(path) << model;
+        if (c.loads) {
+            EXPECT_EQ(LoadGltfModel(path)->data().indices.size(), 3u) << c.uri;
+            continue;
+        }
+        try {
+            LoadGltfModel(path);
+            ADD_FAILURE() << c.uri << " loaded";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string() + ": not a readable glTF model"), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
 }  // namespace Engine
