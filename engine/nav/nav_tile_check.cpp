@@ -14,6 +14,9 @@ namespace {
 
 /// Largest count of any section: far beyond a baked tile, small enough that no size overflows.
 constexpr long long kMaxCount = 1 << 22;
+/// Largest coordinate, in metres: squared distances between points stay finite in a float, so
+/// every nearest-point search finds its point.
+constexpr float kMaxCoordinate = 1e6f;
 
 long long Align4(long long n) { return (n + 3) & ~3LL; }
 
@@ -28,6 +31,12 @@ T ElementAt(const std::uint8_t* data, long long offset, long long index) {
 bool Finite(const float* v, int n) {
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(v[i])) return false;
+    return true;
+}
+
+bool InRange(const float* v, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!(std::fabs(v[i]) <= kMaxCoordinate)) return false;
     return true;
 }
 
@@ -55,8 +64,8 @@ std::string CheckNavTile(const std::uint8_t* data, std::size_t size) {
             return std::string("the tile's ") + c.name + " count " + std::to_string(c.count) + " is outside " +
                    std::to_string(c.minimum) + ".." + std::to_string(kMaxCount);
     if (h.offMeshBase < 0 || h.offMeshBase > h.polyCount) return "the tile's first off-mesh polygon is outside its polygons";
-    if (!Finite(h.bmin, 3) || !Finite(h.bmax, 3) || !Finite(&h.walkableHeight, 3) || !std::isfinite(h.bvQuantFactor))
-        return "the tile's bounds or agent sizes are not finite";
+    if (!InRange(h.bmin, 3) || !InRange(h.bmax, 3) || !Finite(&h.walkableHeight, 3) || !std::isfinite(h.bvQuantFactor))
+        return "the tile's bounds or agent sizes are not finite numbers within 1e6";
 
     // The sections in Detour's order, each padded to four bytes.
     const long long verts = headerSize;
@@ -73,11 +82,11 @@ std::string CheckNavTile(const std::uint8_t* data, std::size_t size) {
 
     for (long long v = 0; v < h.vertCount; ++v) {
         const auto p = ElementAt<std::array<float, 3>>(data, verts, v);
-        if (!Finite(p.data(), 3)) return "vertex " + std::to_string(v) + " is not finite";
+        if (!InRange(p.data(), 3)) return "vertex " + std::to_string(v) + " is not within 1e6";
     }
     for (long long v = 0; v < h.detailVertCount; ++v) {
         const auto p = ElementAt<std::array<float, 3>>(data, detailVerts, v);
-        if (!Finite(p.data(), 3)) return "detail vertex " + std::to_string(v) + " is not finite";
+        if (!InRange(p.data(), 3)) return "detail vertex " + std::to_string(v) + " is not within 1e6";
     }
     for (long long i = 0; i < h.polyCount; ++i) {
         const auto poly = ElementAt<dtPoly>(data, polys, i);
@@ -101,12 +110,18 @@ std::string CheckNavTile(const std::uint8_t* data, std::size_t size) {
         if (static_cast<long long>(detail.vertBase) + detail.vertCount > h.detailVertCount ||
             static_cast<long long>(detail.triBase) + detail.triCount > h.detailTriCount)
             return Polygon(i) + "'s detail mesh lies outside the detail vertices or triangles";
+        // Detour's nearest point on a polygon walks the boundary edges of its detail triangles and
+        // reads the closest one found: a polygon needs at least one.
+        bool boundary = false;
         for (long long t = detail.triBase; t < static_cast<long long>(detail.triBase) + detail.triCount; ++t) {
             const auto tri = ElementAt<std::array<std::uint8_t, 4>>(data, detailTris, t);
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3; ++k) {
                 if (tri[k] >= poly.vertCount + detail.vertCount)
                     return Polygon(i) + "'s detail triangle " + std::to_string(t) + " names vertex " + std::to_string(tri[k]);
+                boundary = boundary || (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY);
+            }
         }
+        if (!boundary) return Polygon(i) + "'s detail mesh has no boundary edge";
     }
     for (long long n = 0; n < h.bvNodeCount; ++n) {
         const auto node = ElementAt<dtBVNode>(data, bvTree, n);
@@ -116,7 +131,7 @@ std::string CheckNavTile(const std::uint8_t* data, std::size_t size) {
     }
     for (long long c = 0; c < h.offMeshConCount; ++c) {
         const auto con = ElementAt<dtOffMeshConnection>(data, offMesh, c);
-        if (con.poly < h.offMeshBase || con.poly >= h.polyCount || !Finite(con.pos, 6) || !std::isfinite(con.rad))
+        if (con.poly < h.offMeshBase || con.poly >= h.polyCount || !InRange(con.pos, 6) || !InRange(&con.rad, 1))
             return "off-mesh connection " + std::to_string(c) + " is broken";
     }
     return {};

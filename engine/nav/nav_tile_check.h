@@ -10,8 +10,9 @@ namespace Engine {
 
 /// Why `size` bytes at `data` are not a whole single-tile Detour mesh, or empty when
 /// they are: the header's magic, version and counts, the size of every section, each
-/// polygon's vertex count, vertex and neighbour indices, the detail meshes and their
-/// triangles, the bounding-volume tree and the off-mesh connections.
+/// polygon's vertex count, vertex and neighbour indices and area, the detail meshes and
+/// their triangles (each polygon with a boundary edge), the bounding-volume tree, the
+/// off-mesh connections, and every coordinate finite and within 1e6.
 std::string CheckNavTile(const std::uint8_t* data, std::size_t size);
 
 }  // namespace Engine

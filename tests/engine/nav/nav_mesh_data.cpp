@@ -122,7 +122,19 @@ TEST(NavMeshFile, DamagedTilesAreRefusedBeforeDetourSeesThem) {
         {"bounding volume escaping", [](TileView& t) { t.Change<dtBVNode>(t.BvTree(), [](dtBVNode& n) { n.i = -(1 << 30); }); },
          "bounding volume 0 names polygon or subtree"},
         {"bounds not finite", [](TileView& t) { t.Change<dtMeshHeader>(0, [](dtMeshHeader& h) { h.bmax[1] = NAN; }); },
-         "not finite"},
+         "not finite numbers within 1e6"},
+        {"vertex far out", [](TileView& t) { t.Change<float>(sizeof(dtMeshHeader) + 4, [](float& y) { y = 3e38f; }); },
+         "vertex 0 is not within 1e6"},
+        {"detail mesh without triangles",
+         [](TileView& t) { t.Change<dtPolyDetail>(t.DetailMeshes(), [](dtPolyDetail& d) { d.triCount = 0; }); },
+         "polygon 0's detail mesh has no boundary edge"},
+        {"detail triangles without boundary edges",
+         [](TileView& t) {
+             const dtMeshHeader h = t.header();
+             for (int i = 0; i < h.detailTriCount; ++i)
+                 t.Change<std::uint8_t>(t.DetailTris() + 4 * i + 3, [](std::uint8_t& flags) { flags = 0; });
+         },
+         "detail mesh has no boundary edge"},
     };
     ASSERT_GT(good.tile.size(), 0u);
     ASSERT_GT(TileView{const_cast<std::vector<std::uint8_t>&>(good.tile)}.header().bvNodeCount, 0);
