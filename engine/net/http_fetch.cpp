@@ -44,7 +44,14 @@ struct RequestWatch {
             std::unique_lock lock(this->cancel.mutex);
             if (!this->cancel.changed.wait_until(lock, deadline, [this] { return done || this->cancel.stop; }))
                 expired = true;
-            if (!done) client.stop();
+            // Stopped again until the request ends: a stop that comes before the request has
+            // its socket has nothing to shut yet.
+            while (!done) {
+                lock.unlock();
+                client.stop();
+                lock.lock();
+                this->cancel.changed.wait_for(lock, std::chrono::milliseconds(10), [this] { return done; });
+            }
         });
     }
     ~RequestWatch() {
