@@ -14,10 +14,14 @@
 
 namespace FuzzSupport {
 
-/// A folder of this process's own, made on first use and removed at exit.
+/// A folder of this process's own, made on first use and removed at exit; in memory where the
+/// machine has /dev/shm, since the settings store syncs every write to disk.
 inline const std::filesystem::path& Scratch() {
     struct Folder {
-        Folder() : path(std::filesystem::temp_directory_path() / ("quillfen-fuzz-" + std::to_string(getpid()))) {
+        Folder()
+            : path((std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                               : std::filesystem::temp_directory_path()) /
+                   ("quillfen-fuzz-" + std::to_string(getpid()))) {
             std::filesystem::create_directories(path);
         }
         ~Folder() {
