@@ -188,8 +188,11 @@ void Inventory::Load() {
                                  std::to_string(counts.Collection.size()) + "; loading the first " +
                                  std::to_string(pairs) + " slots",
                              this);
+    // An entry stops at its first refusal: every later unit of the same kind would be
+    // refused as well, so a huge saved count costs no more than a full stack.
     for (std::size_t i = 0; i < pairs; ++i)
-        for (int unit = 0; unit < counts.Collection[i]; ++unit) AddItem(ids.Collection[i]);
+        for (int unit = 0; unit < counts.Collection[i]; ++unit)
+            if (!AddItem(ids.Collection[i])) break;
     Raise(UpdateInventoryGameEvent);
 }
 

@@ -82,6 +82,7 @@ public:
     static int ItemToIntConverter(const Player::Item& item) { return item.ID; }
 
     void Save() override;
+    /// Adds each saved entry's units one by one, as AddItem does, stopping an entry at its first refusal.
     void Load() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "player/camera_follow.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <glm/geometric.hpp>
@@ -63,6 +64,14 @@ void CameraFollow::ApplyRemoteSettings(const Engine::Net::ConfigResponse& obj) {
         }
         Offset = offset;
         pitch = config.GetFloat("Camera Pitch", kDefaultPitch);
+        if (!(std::fabs(pitch) <= kMaxPitch)) {
+            // Past straight down or up the view turns over and shows only sky or ground.
+            Engine::Log::Error("Remote setting 'Camera Pitch' " + std::to_string(pitch) + " is outside -" +
+                                   std::to_string(static_cast<int>(kMaxPitch)) + ".." +
+                                   std::to_string(static_cast<int>(kMaxPitch)) + "; keeping " + std::to_string(kDefaultPitch),
+                               this);
+            pitch = kDefaultPitch;
+        }
     }
     transform().SetLocalEulerAngles({pitch, angles.y, angles.z});
 }

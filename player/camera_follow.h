@@ -23,6 +23,7 @@ public:
 
     static constexpr Engine::Vector3 kDefaultOffset{54.87f, 25.6f, -17.2f};  ///< Offset of the built-in settings.
     static constexpr float kDefaultPitch = 22.41f;                          ///< Pitch of the built-in settings.
+    static constexpr float kMaxPitch = 89;                                  ///< Largest remote pitch either way, in degrees.
     static constexpr float kMaxOffsetChange = 1000;                         ///< Larger remote changes are refused.
 
     Engine::Ref<Engine::GameObject> Target;             ///< What the camera follows.

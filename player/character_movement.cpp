@@ -1,6 +1,7 @@
 #include "player/character_movement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
+#include "player/camera_follow.h"
 
 namespace Quillfen::Player {
 namespace {
@@ -178,8 +180,28 @@ void CharacterMovement::Save() {
 void CharacterMovement::Load() {
     const Quillfen::SaveManager* store = SaveManager.Get();
     if (!store) return;
-    if (store->HasKey(posID)) transform().SetPosition(store->Get<Engine::Vector3>(posID));
+    if (store->HasKey(posID)) {
+        if (const std::optional<Engine::Vector3> position = WalkablePlace(store->Get<Engine::Vector3>(posID)))
+            transform().SetPosition(*position);
+    }
     if (store->HasKey(rotID)) transform().SetRotation(store->Get<Engine::Quaternion>(rotID));
+}
+
+std::optional<Engine::Vector3> CharacterMovement::WalkablePlace(Engine::Vector3 saved) const {
+    const auto* nav = world().GetSystem<Engine::NavMesh>();
+    if (!nav || !nav->loaded()) return saved;
+    Engine::NavMeshHit nearest;
+    if (!nav->SamplePosition(saved, kNearestPointRadius, Engine::kAllNavAreas, nearest)) {
+        Engine::Log::Warning("Saved position " + VectorText(saved) + " of '" + gameObject()->Name() +
+                                 "' is far from the navigation mesh; it stays where the scene put it",
+                             this);
+        return std::nullopt;
+    }
+    if (glm::distance(nearest.position, saved) <= kSavedPlaceTolerance) return saved;
+    Engine::Log::Warning("Saved position " + VectorText(saved) + " of '" + gameObject()->Name() +
+                             "' is off the navigation mesh; it goes to the nearest point " + VectorText(nearest.position),
+                         this);
+    return nearest.position;
 }
 
 void CharacterMovement::Awake() {

@@ -11,6 +11,7 @@
 // movement direction, earlier entries the past (oldest first), later ones the
 // future (nearest first). The future entries are displacements towards the
 // path's corners, or the character's forward direction where no corner follows.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ class CharacterMovement : public Engine::Component, public ISavable {
 public:
     static void Describe(Engine::TypeBuilder<CharacterMovement>& t);
 
-    /// How far from a world destination the nearest mesh point may lie.
+    /// How far from a world destination (or a saved position) the nearest mesh point may lie.
     static constexpr float kNearestPointRadius = 100;
+    /// How far off the mesh a saved position may lie and still be taken as it is, in metres.
+    static constexpr float kSavedPlaceTolerance = 0.5f;
     /// The only area a tapped destination may be reached over.
     static constexpr const char* kTapArea = "Terrain";
     /// How far (across the ground, world units) a path may end from the tapped point and still reach it.
@@ -76,6 +79,8 @@ public:
     void CanMove(bool can) { PlayerCanMove = can; }
 
     void Save() override;
+    /// Puts the character at its saved place and turn; a place off the navigation mesh goes to the
+    /// nearest mesh point, one far from it (or none) leaves the scene's placement, with a warning.
     void Load() override;
 
     void Awake() override;
@@ -85,6 +90,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// `saved`, the nearest mesh point to it, or nothing when it is too far from the mesh.
+    std::optional<Engine::Vector3> WalkablePlace(Engine::Vector3 saved) const;
     void TakeCorners();
     void MoveThroughPath(const std::vector<Engine::Vector3>& path);
     void PopulateTrajectory();

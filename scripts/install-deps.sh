@@ -12,6 +12,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core
   libstb-dev libtinygltf-dev libcpp-httplib-dev libsndfile1-dev
   python3
+  clang libclang-rt-14-dev
 )
 
 sudo_cmd=()

@@ -1,5 +1,6 @@
 #include "core/save/exact_vector_codec.h"
 
+#include <cmath>
 #include <type_traits>
 
 #include "engine/reflect/describe.h"
@@ -14,6 +15,7 @@ constexpr int Components() {
 }
 
 constexpr const char* kNames[] = {"x", "y", "z", "w"};
+constexpr const char* kFinite = " of finite numbers within 1e+07";
 
 }  // namespace
 
@@ -25,7 +27,10 @@ void ExactVectorCodec<V>::Read(void* value, const Engine::Json& json, Engine::Re
     for (int i = 0; i < n; ++i) {
         auto it = json.find(kNames[i]);
         if (it == json.end() || !it->is_number()) Engine::ThrowExpected(ctx, Expected(), json);
-        c[i] = it->template get<float>();
+        // Checked as a double: a float would already be infinite (and the world would vanish).
+        const double d = it->template get<double>();
+        if (!(std::fabs(d) <= kMaxSavedCoordinate)) Engine::ThrowExpected(ctx, Expected() + kFinite, json);
+        c[i] = static_cast<float>(d);
     }
     V& v = *static_cast<V*>(value);
     v.x = c[0];

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "core/save/save_read_context.h"
 #include "core/save/save_types.h"
+#include "engine/content/json_file.h"
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
 #include "engine/storage/settings_store.h"
@@ -59,6 +61,15 @@ std::vector<SaveData> ReadRecords(Engine::Json& doc, Broken&& broken) {
     return records;
 }
 
+/// False when a number anywhere in `json` is infinite or not a number.
+bool AllFinite(const Engine::Json& json) {
+    if (json.is_number_float()) return std::isfinite(json.get<double>());
+    if (json.is_structured())
+        for (const Engine::Json& element : json)
+            if (!AllFinite(element)) return false;
+    return true;
+}
+
 }  // namespace
 
 void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& t) {
@@ -74,7 +85,9 @@ void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& t) {
 }
 
 Engine::SettingsStore& SaveManager::Store() const {
-    return storeOverride ? *storeOverride : Engine::SettingsStore::Shared();
+    Engine::SettingsStore& store = storeOverride ? *storeOverride : Engine::SettingsStore::Shared();
+    if (std::optional<std::string> report = store.TakeDamageReport()) Engine::Log::Error("Settings store: " + *report, this);
+    return store;
 }
 
 void SaveManager::Register(ISavable& savable) {
@@ -106,6 +119,12 @@ void SaveManager::SaveText(std::string_view type, std::string value, std::string
     StoredData.Data.push_back({std::string(key), std::string(type), std::move(value)});
 }
 
+void SaveManager::RefuseNotFinite(std::string_view key) const {
+    // JSON numbers have no infinity: written, it would come back as null and the record would be
+    // lost anyway. (A float record is a text, "inf" included, and reads back exactly.)
+    Engine::Log::Error("Save key '" + std::string(key) + "' holds a value that is not finite; it is left out", this);
+}
+
 void SaveManager::SaveValue(std::type_index type, const void* value, std::string_view key) {
     const SaveType* saveType = SaveTypes::Shared().Find(type);
     if (!saveType)
@@ -113,6 +132,7 @@ void SaveManager::SaveValue(std::type_index type, const void* value, std::string
                                std::string(key) + "')");
     Engine::Json json;
     saveType->write(value, json);
+    if (!AllFinite(json)) return RefuseNotFinite(key);
     SaveText(saveType->tag, json.dump(), key);
 }
 
@@ -157,8 +177,10 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
     try {
         Store().SetString(saveName, doc.dump());
     } catch (const Engine::StorageError& e) {
-        Engine::Log::Error("Save '" + saveName + "' could not be written, the previous one stays: " + e.what(), this);
-        return;
+        // The store may never have held one (it could not be opened): say only what is known.
+        Engine::Log::Error("Save '" + saveName + "' could not be written, whatever the store held under it is unchanged: " +
+                               e.what(),
+                           this);
     }
     if (Events::GameEvent* saved = SavedEvent.Get()) saved->Raise();
 }
@@ -170,13 +192,17 @@ bool SaveManager::ReadDocument(const std::string& saveID, const std::string& tex
         Engine::Log::Error("Save '" + saveID + "', record '" + key + "' " + problem + "; the record is skipped", this);
         damaged = true;
     };
+    Engine::Json doc;
     try {
-        Engine::Json doc = Engine::Json::parse(text);
-        records.Data = ReadRecords(doc, broken);
-    } catch (const Engine::Json::parse_error& e) {
-        Engine::Log::Error("Save '" + saveID + "' is not valid JSON (" + e.what() + "); it loads as empty", this);
-        return true;
+        // Nesting and numbers past a double are refused here, before anything walks the text.
+        doc = Engine::ParseContentJson(text, "Save '" + saveID + "'");
     } catch (const Engine::ContentError& e) {
+        Engine::Log::Error(std::string(e.what()) + "; it loads as empty", this);
+        return true;
+    }
+    try {
+        records.Data = ReadRecords(doc, broken);
+    } catch (const std::exception& e) {
         Engine::Log::Error("Save '" + saveID + "' is not a save document: " + e.what() + "; it loads as empty", this);
         return true;
     }
@@ -192,15 +218,17 @@ bool SaveManager::ReadDocument(const std::string& saveID, const std::string& tex
             else
                 broken(r.Key, "has the bool text '" + r.Value + "' that is neither True nor False");
         } else if (const SaveType* type = SaveTypes::Shared().FindTag(r.Type)) {
-            Engine::Json value = Engine::Json::parse(r.Value, nullptr, false);
-            if (value.is_discarded()) {
-                broken(r.Key, "of type '" + r.Type + "' is not valid JSON");
+            Engine::Json value;
+            try {
+                value = Engine::ParseContentJson(r.Value, "of type '" + r.Type + "'");
+            } catch (const Engine::ContentError& e) {
+                broken(r.Key, e.what());
                 continue;
             }
             SaveReadContext ctx(saveID, r.Key);
             try {
                 values.insert_or_assign(r.Key, StoredValue{type->cppType, type->read(value, ctx)});
-            } catch (const Engine::ContentError& e) {
+            } catch (const std::exception& e) {
                 broken(r.Key, std::string("does not fit its type: ") + e.what());
             }
         } else {

@@ -4,7 +4,10 @@
 // SaveObject, Load rebuilds the in-memory dictionary that HasKey and Get answer
 // from and asks each savable to read its values back.
 //
-// A stored text that is not JSON, or a record whose tag names no known type or
+// A record value that is not finite (a vector, rotation or record holding an
+// infinity) is logged and left out when saving. A stored text
+// that is not JSON (numbers past a double and nesting deeper than 64 levels
+// included), or a record whose tag names no known type or
 // whose JSON does not fit it, is logged as an error naming the save and the
 // key; a broken record is skipped, a broken document loads as empty, and the
 // damaged text is copied under "<save>.damaged" (the log says where) when it
@@ -87,6 +90,7 @@ public:
 
 private:
     void SaveText(std::string_view type, std::string value, std::string_view key);
+    void RefuseNotFinite(std::string_view key) const;
     void SaveValue(std::type_index type, const void* value, std::string_view key);
     void ReportWrongType(std::string_view key, std::type_index wanted) const;
     using Dictionary = std::map<std::string, StoredValue, std::less<>>;

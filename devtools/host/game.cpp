@@ -5,6 +5,7 @@
 #include "devtools/stats/stats.h"
 #include "engine/core/world.h"
 #include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
 
 Game* Game::_instance = nullptr;
 
@@ -36,14 +37,21 @@ void Game::Tick() {
     m_World.input().CapturePointer(m_Console->isOpen());
 }
 
+bool Game::FrameIsDrawn() const {
+    const Engine::RenderSystem* renderer = m_World.GetSystem<Engine::RenderSystem>();
+    return !renderer || renderer->drawEnabled;
+}
+
 void Game::LateTick() {
     if (!m_Console) return;
     m_Console->TickLateUpdate(m_World.time().unscaledDeltaTime());
-    m_DebugOverlay->TickLateUpdate();
+    // A frame nobody sees uploads nothing: headless runs between screenshots stay flat and fast.
+    if (FrameIsDrawn()) m_DebugOverlay->TickLateUpdate();
+    else m_DebugOverlay->DropFrame();
 }
 
 void Game::EndOfFrame() {
-    if (m_DebugOverlay) m_DebugOverlay->Render();
+    if (m_DebugOverlay && FrameIsDrawn()) m_DebugOverlay->Render();
 }
 
 void Game::Shutdown() {

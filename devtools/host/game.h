@@ -30,9 +30,9 @@ public:
     void Init();
     /// Every frame: statistics, then console input.
     void Tick();
-    /// Late in the frame: the console draws, then the overlay uploads.
+    /// Late in the frame: the console draws, then the overlay uploads (drops, when the frame is not drawn).
     void LateTick();
-    /// After the frame has been rendered: the overlay draws.
+    /// After the frame has been rendered: the overlay draws, when the frame is drawn.
     void EndOfFrame();
     /// Shuts the overlay down and drops the tools.
     void Shutdown();
@@ -48,6 +48,9 @@ public:
     Stats* stats() const { return m_Stats.get(); }
 
 private:
+    /// False while the world's renderer skips its frames (headless runs between screenshots).
+    bool FrameIsDrawn() const;
+
     Engine::World& m_World;
     std::unique_ptr<DebugOverlay> m_DebugOverlay;
     std::unique_ptr<Console> m_Console;

@@ -46,6 +46,9 @@ public:
     void Shutdown();
     /// Uploads the frame's instances and clears for the next frame.
     void TickLateUpdate();
+    /// Clears the frame's instances without uploading them, and draws nothing until the
+    /// next upload: for frames that are not drawn (headless runs between screenshots).
+    void DropFrame();
     /// Draws what TickLateUpdate uploaded; call after the frame has been rendered.
     void Render();
 
@@ -103,6 +106,7 @@ private:
     /// Binds this overlay's GPU buffers and its grid scales to the shared materials.
     void BindMaterials(DebugOverlayResources& r) const;
     void DrawText(float x, float y, std::string_view text);
+    void ClearFrame();
     void Graph(float x, float y, float w, float h, std::span<const std::span<const float>> data,
                std::int64_t startSample, std::span<const Engine::Color> color, float maxRange);
     void Hist(float x, float y, float w, float h, std::span<const std::span<const float>> data,

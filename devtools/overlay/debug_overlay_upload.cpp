@@ -31,6 +31,16 @@ void DebugOverlay::TickLateUpdate() {
         m_NumLinesToDraw = m_NumLinesUsed;
         BindMaterials(*r);
     }
+    ClearFrame();
+}
+
+void DebugOverlay::DropFrame() {
+    m_NumQuadsToDraw = 0;
+    m_NumLinesToDraw = 0;
+    ClearFrame();
+}
+
+void DebugOverlay::ClearFrame() {
     m_NumQuadsUsed = 0;
     m_NumLinesUsed = 0;
     m_OriginX = 0;

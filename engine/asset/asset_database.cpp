@@ -17,10 +17,25 @@ namespace {
 std::string Normal(std::string_view path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
 }  // namespace
 
+std::string AssetDatabase::ContentPathProblem(std::string_view path) {
+    const std::filesystem::path p(path);
+    if (p.has_root_name() || p.has_root_directory()) return "is absolute; content paths are relative to the content folder";
+    const std::filesystem::path normal = p.lexically_normal();
+    if (!normal.empty() && *normal.begin() == "..") return "climbs out of the content folder";
+    return {};
+}
+
+std::filesystem::path AssetDatabase::Resolve(std::string_view path) const {
+    if (const std::string problem = ContentPathProblem(path); !problem.empty())
+        throw ContentError(std::string(path) + ": the path " + problem);
+    return root / path;
+}
+
 bool AssetDatabase::Exists(std::string_view path) const {
     if (loaded.find(path) != loaded.end()) return true;
     const std::string normal = Normal(path);
     if (loaded.find(normal) != loaded.end()) return true;
+    if (!ContentPathProblem(normal).empty()) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(Resolve(normal), ec);
 }

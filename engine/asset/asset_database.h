@@ -45,7 +45,8 @@ public:
     /// empty when neither exists.
     std::shared_ptr<Asset> LoadResource(std::string_view name);
 
-    /// Loaded already, made in code, or a file of the content folder.
+    /// Loaded already, made in code, or a file of the content folder (false for a path
+    /// ContentPathProblem refuses).
     bool Exists(std::string_view path) const;
     /// Loaded assets, oldest first.
     const std::vector<std::shared_ptr<Asset>>& Loaded() const { return loadOrder; }
@@ -54,8 +55,12 @@ public:
     void Add(std::string path, std::shared_ptr<Asset> asset);
     void RegisterLoader(std::string extension, Loader loader);
 
-    /// Full path of a content file.
-    std::filesystem::path Resolve(std::string_view path) const { return root / path; }
+    /// Full path of a content file. Throws ContentError "<path>: <problem>" for a path
+    /// ContentPathProblem refuses: content never reaches files outside its folder.
+    std::filesystem::path Resolve(std::string_view path) const;
+    /// Why `path` cannot name a content file ("is absolute", "climbs out of the content
+    /// folder"), or empty when it can.
+    static std::string ContentPathProblem(std::string_view path);
 
 private:
     std::shared_ptr<Asset> LoadAssetFile(const std::string& path);

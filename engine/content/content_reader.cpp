@@ -18,9 +18,57 @@ bool IsKind(const Json& j, JsonKind kind) {
 }
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kShownLength = 60;
+
+/// At most `length` bytes of `text`, never ending inside a UTF-8 sequence (a cut one would be
+/// invalid text, which nlohmann refuses to write).
+std::string Utf8Prefix(std::string_view text, std::size_t length) {
+    if (text.size() <= length) return std::string(text);
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    return std::string(text.substr(0, length));
+}
+
+/// Appends `value` to `out` until `out` holds more than kShownLength characters. Each
+/// level of nesting adds a character, so the recursion is as shallow as the text is short.
+void AppendShown(const Json& value, std::string& out) {
+    if (out.size() > kShownLength) return;
+    if (value.is_array()) {
+        out += '[';
+        bool first = true;
+        for (const Json& element : value) {
+            if (out.size() > kShownLength) return;
+            if (!first) out += ',';
+            first = false;
+            AppendShown(element, out);
+        }
+        out += ']';
+    } else if (value.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (out.size() > kShownLength) return;
+            if (!first) out += ',';
+            first = false;
+            AppendShown(Json(Utf8Prefix(it.key(), kShownLength)), out);
+            out += ':';
+            AppendShown(it.value(), out);
+        }
+        out += '}';
+    } else if (value.is_string()) {
+        out += Json(Utf8Prefix(value.get_ref<const std::string&>(), kShownLength)).dump();
+    } else {
+        out += value.dump();
+    }
+}
+
+}  // namespace
+
 std::string ShownJson(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    std::string text;
+    AppendShown(value, text);
+    if (text.size() > kShownLength) text = Utf8Prefix(text, kShownLength - 3) + "...";
     return text;
 }
 

@@ -63,7 +63,9 @@ Json ParseContentJson(std::string_view text, const std::string& where, JsonPosit
         const std::string number =
             open != std::string_view::npos && close > open ? std::string(message.substr(open + 1, close - open - 1)) : "a number";
         const std::size_t at = text.find(number);
-        throw ContentError(where + ": number " + number + " is out of range" +
+        // A number may be as long as the file: the message quotes its start.
+        const std::string shown = number.size() > 20 ? number.substr(0, 20) + "..." : number;
+        throw ContentError(where + ": number " + shown + " is out of range" +
                            (at == std::string_view::npos ? std::string() : Position(text, at, position)));
     }
 }

@@ -1,5 +1,9 @@
 #include "engine/input/input_recording.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/content/content_error.h"
 #include "engine/content/content_reader.h"
 #include "engine/input/key_names.h"
@@ -10,10 +14,17 @@ namespace {
 
 constexpr const char* kPhases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
 
-bool ReadPair(const Json& j, Vector2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+/// A number that a float holds (finite, at most FLT_MAX across), into `out`.
+bool ReadFloat(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
     return true;
+}
+
+bool ReadPair(const Json& j, Vector2& out) {
+    return j.is_array() && j.size() == 2 && ReadFloat(j[0], out.x) && ReadFloat(j[1], out.y);
 }
 
 bool ReadKeys(const Json& j, std::vector<Key>& out) {
@@ -29,13 +40,17 @@ bool ReadKeys(const Json& j, std::vector<Key>& out) {
 
 bool ReadTouch(const Json& j, Touch& t) {
     if (!j.is_object() || !j.contains("id") || !j["id"].is_number_integer() || !j.contains("x") || !j.contains("y") ||
-        !j["x"].is_number() || !j["y"].is_number() || !j.contains("phase") || !j["phase"].is_string())
+        !j.contains("phase") || !j["phase"].is_string())
         return false;
-    t.fingerId = j["id"].get<int>();
-    t.position = {j["x"].get<float>(), j["y"].get<float>()};
-    for (const char* key : {"dx", "dy"})
-        if (j.contains(key) && !j[key].is_number()) return false;
-    t.deltaPosition = {j.contains("dx") ? j["dx"].get<float>() : 0.0f, j.contains("dy") ? j["dy"].get<float>() : 0.0f};
+    const std::int64_t id = j["id"].is_number_unsigned() && j["id"].get<std::uint64_t>() > INT32_MAX
+                                ? std::int64_t(INT32_MAX) + 1
+                                : j["id"].get<std::int64_t>();
+    if (id < INT32_MIN || id > INT32_MAX) return false;
+    t.fingerId = static_cast<int>(id);
+    if (!ReadFloat(j["x"], t.position.x) || !ReadFloat(j["y"], t.position.y)) return false;
+    t.deltaPosition = {0, 0};
+    if (j.contains("dx") && !ReadFloat(j["dx"], t.deltaPosition.x)) return false;
+    if (j.contains("dy") && !ReadFloat(j["dy"], t.deltaPosition.y)) return false;
     const std::string phase = j["phase"].get<std::string>();
     for (int p = 0; p < 5; ++p)
         if (phase == kPhases[p]) {
@@ -156,8 +171,7 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
             else if (key == "dt") ok = v.is_number() && v.get<double>() > 0 && v.get<double>() <= 1e6 &&
                                        (f.frameTime = v.get<float>(), true);
             else if (key == "end") ok = v.is_boolean() && (ended = v.get<bool>(), true);
-            // A whole recorded line is short; the whole value helps find the fault.
-            if (!ok) ThrowAt(ctx, "field '" + key + "' is malformed: " + v.dump());
+            if (!ok) ThrowAt(ctx, "field '" + key + "' is malformed: " + ShownJson(v));
         }
         replay.frames.push_back(std::move(f));
     }

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/nav/detour_memory.h"
+#include "engine/nav/nav_tile_check.h"
 
 namespace Engine {
 
@@ -44,6 +45,8 @@ void NavMesh::Clear() {
 Status NavMesh::Load(const NavMeshData& data) {
     Clear();
     if (data.tile.empty()) return Status::Fail("the mesh has no tile");
+    if (std::string problem = CheckNavTile(data.tile.data(), data.tile.size()); !problem.empty())
+        return Status::Fail(problem);
     // Detour owns (and frees) the tile's copy once init accepts it.
     auto* tile = static_cast<unsigned char*>(dtAlloc(data.tile.size(), DT_ALLOC_PERM));
     std::memcpy(tile, data.tile.data(), data.tile.size());

@@ -14,7 +14,13 @@ std::filesystem::path DefaultCacheFile() { return Engine::SettingsStore::DataDir
 
 std::optional<ConfigValues> ReadCache(const std::filesystem::path& file, std::string& problem) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return std::nullopt;
+    // Reading a directory as a file throws from inside the stream: only plain files are read.
+    if (!std::filesystem::is_regular_file(status)) {
+        problem = file.string() + ": is not a file; it is passed over";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     std::string text;
     if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

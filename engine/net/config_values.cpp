@@ -29,6 +29,11 @@ std::optional<ConfigValues> ConfigValues::Parse(std::string_view json, std::stri
     }
     ConfigValues result;
     for (const auto& [key, value] : settings->items()) {
+        // Read as floats, such numbers are infinite: refused whole, so that they are never applied or cached.
+        if (value.is_number_float() && !(std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())) {
+            error = "the setting \"" + key + "\" is " + value.dump() + ", beyond the range of a number setting";
+            return std::nullopt;
+        }
         if (value.is_boolean()) result.values[key] = value.get<bool>();
         else if (value.is_number_integer()) result.values[key] = value.get<long long>();
         else if (value.is_number()) result.values[key] = value.get<double>();

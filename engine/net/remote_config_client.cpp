@@ -59,6 +59,7 @@ RemoteConfigClient::~RemoteConfigClient() {
         std::lock_guard lock(mutex);
         stopping = true;
     }
+    cancel.Cancel();
     wake.notify_all();
     if (worker.joinable()) worker.join();
 }
@@ -82,7 +83,7 @@ bool RemoteConfigClient::FetchConfigs(std::string_view userAttributesJson, std::
     body["userAttributes"] = AttributeRecord(userAttributesJson);
     body["appAttributes"] = AttributeRecord(appAttributesJson);
     Job next{options.url, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), options.cacheFile,
-             options.timeouts};
+             options.limits};
     {
         std::lock_guard lock(mutex);
         job = std::move(next);
@@ -109,7 +110,7 @@ void RemoteConfigClient::RunWorker() {
 
 RemoteConfigClient::Outcome RemoteConfigClient::Perform(const Job& todo) {
     Outcome outcome;
-    HttpOutcome answer = PostJson(todo.url, todo.body, todo.timeouts);
+    HttpOutcome answer = PostJson(todo.url, todo.body, todo.limits, cancel);
     if (!answer.ok) {
         outcome.error = std::move(answer.error);
         return outcome;

@@ -53,12 +53,12 @@ public:
     struct Options {
         std::string url;                  ///< Where the settings come from; empty for none (the --remote-config flag).
         std::filesystem::path cacheFile;  ///< Empty for DefaultCacheFile().
-        HttpTimeouts timeouts;            ///< Limits of one request.
+        HttpLimits limits;                ///< Limits of one request.
     };
 
     /// Reads the cache file (a broken one is logged as a warning and passed over).
     explicit RemoteConfigClient(Options options = {});
-    ~RemoteConfigClient() override;  ///< Waits for a request in flight (bounded by its timeouts).
+    ~RemoteConfigClient() override;  ///< Cancels a request in flight and waits for its worker to end.
     RemoteConfigClient(const RemoteConfigClient&) = delete;
     RemoteConfigClient& operator=(const RemoteConfigClient&) = delete;
 
@@ -88,7 +88,7 @@ private:
     struct Job {
         std::string url, body;
         std::filesystem::path cacheFile;
-        HttpTimeouts timeouts;
+        HttpLimits limits;
     };
     struct Outcome {
         std::optional<ConfigValues> values;  ///< Fetched and usable.
@@ -97,7 +97,7 @@ private:
     };
 
     void RunWorker();
-    static Outcome Perform(const Job& job);
+    Outcome Perform(const Job& job);
     void Complete(ConfigRequestStatus status, std::string error);
 
     Options options;
@@ -114,6 +114,7 @@ private:
     std::optional<Job> job;
     std::optional<Outcome> finished;
     bool stopping = false;
+    HttpCancel cancel;  ///< Ends a request in flight when the client goes.
     std::thread worker;
 };
 

@@ -9,6 +9,8 @@ namespace Engine {
 
 Ref<Object> PlainReadContext::ResolveAsset(const Json& ref, const TypeInfo*) {
     const std::string path = ref.get<std::string>();
+    if (const std::string problem = AssetDatabase::ContentPathProblem(path); !problem.empty())
+        ThrowAt(*this, "asset '" + path + "' " + problem);
     if (!assets || !assets->Exists(path)) ThrowAt(*this, "asset '" + path + "' not found");
     return Ref<Object>(assets->Load(path));
 }

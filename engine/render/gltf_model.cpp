@@ -1,6 +1,10 @@
 #include "engine/render/gltf_model.h"
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,30 +22,69 @@ bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int
     return true;
 }
 
+/// An accessor's elements, checked once against their buffer: every element read through
+/// it lies inside the buffer.
+struct Elements {
+    const unsigned char* first = nullptr;  ///< Element 0.
+    std::size_t stride = 0;                ///< Bytes from one element to the next.
+    std::size_t count = 0;                 ///< Elements.
+    int componentType = 0;                 ///< TINYGLTF_COMPONENT_TYPE_*.
+    int componentSize = 0;                 ///< Bytes of one component.
+    int components = 0;                    ///< Components of one element.
+    const unsigned char* At(std::size_t i) const { return first + i * stride; }
+};
+
+constexpr int kMaxNodeUses = 100000;
+
 struct Reader {
     const tinygltf::Model& model;
     const std::string& file;
+    int nodeUses = 0;  ///< Nodes visited so far, each use of a shared node counted.
 
     [[noreturn]] void Fail(const std::string& what) const { throw ContentError(file + ": " + what); }
 
-    // Reads accessor element i as up to four floats (normalised integers scaled to 0..1).
-    void Read(const tinygltf::Accessor& a, std::size_t i, float* out, int components) const {
-        if (a.bufferView < 0 || a.bufferView >= static_cast<int>(model.bufferViews.size()))
-            Fail("accessor without a buffer view");
-        const tinygltf::BufferView& view = model.bufferViews[static_cast<std::size_t>(a.bufferView)];
-        const tinygltf::Buffer& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
-        int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
-        int count = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
-        std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size * count);
-        std::size_t offset = view.byteOffset + a.byteOffset + i * stride;
-        if (offset + static_cast<std::size_t>(size * count) > buffer.data.size()) Fail("accessor reads past its buffer");
-        const unsigned char* p = buffer.data.data() + offset;
+    /// The entry `index` of `list`, or a failure "<what> <index> is not one of the file's N <listName>".
+    template <class T>
+    const T& Entry(const std::vector<T>& list, int index, const std::string& what, const char* listName) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+            Fail(what + " " + std::to_string(index) + ", not one of the file's " + std::to_string(list.size()) + " " + listName);
+        return list[static_cast<std::size_t>(index)];
+    }
+
+    Elements Resolve(const tinygltf::Accessor& a, int accessorIndex) const {
+        const std::string name = "accessor " + std::to_string(accessorIndex);
+        const auto& view = Entry(model.bufferViews, a.bufferView, name + " names buffer view", "buffer views");
+        const auto& buffer = Entry(model.buffers, view.buffer, "buffer view " + std::to_string(a.bufferView) + " names buffer", "buffers");
+        Elements e;
+        e.componentType = a.componentType;
+        e.componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
+        e.components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
+        if (e.componentSize <= 0 || e.components <= 0) Fail(name + " has an unknown component type or element type");
+        const std::size_t elementSize = static_cast<std::size_t>(e.componentSize) * static_cast<std::size_t>(e.components);
+        e.stride = view.byteStride ? view.byteStride : elementSize;
+        e.count = a.count;
+        // Every sum and product checked: sizes come from the file.
+        std::size_t start = 0, last = 0, end = 0;
+        const bool overflow = __builtin_add_overflow(view.byteOffset, a.byteOffset, &start) ||
+                              (e.count > 0 && __builtin_mul_overflow(e.count - 1, e.stride, &last)) ||
+                              __builtin_add_overflow(start, last, &end) || __builtin_add_overflow(end, elementSize, &end);
+        std::size_t viewEnd = 0;
+        if (overflow || __builtin_add_overflow(view.byteOffset, view.byteLength, &viewEnd) || viewEnd > buffer.data.size() ||
+            (e.count > 0 && end > buffer.data.size()))
+            Fail(name + " reads past its buffer");
+        e.first = buffer.data.data() + start;
+        return e;
+    }
+
+    // Reads element i as up to four floats (normalised integers scaled to 0..1).
+    void Read(const Elements& a, std::size_t i, float* out, int components) const {
+        const unsigned char* p = a.At(i);
         for (int c = 0; c < components; ++c) {
-            if (c >= count) {
+            if (c >= a.components) {
                 out[c] = 1;
                 continue;
             }
-            const unsigned char* q = p + c * size;
+            const unsigned char* q = p + c * a.componentSize;
             switch (a.componentType) {
                 case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&out[c], q, 4); break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: out[c] = *q / 255.0f; break;
@@ -56,14 +99,8 @@ struct Reader {
         }
     }
 
-    std::uint32_t Index(const tinygltf::Accessor& a, std::size_t i) const {
-        const tinygltf::BufferView& view = model.bufferViews.at(static_cast<std::size_t>(a.bufferView));
-        const tinygltf::Buffer& buffer = model.buffers.at(static_cast<std::size_t>(view.buffer));
-        int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
-        std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size);
-        std::size_t offset = view.byteOffset + a.byteOffset + i * stride;
-        if (offset + static_cast<std::size_t>(size) > buffer.data.size()) Fail("index accessor reads past its buffer");
-        const unsigned char* p = buffer.data.data() + offset;
+    std::uint32_t Index(const Elements& a, std::size_t i) const {
+        const unsigned char* p = a.At(i);
         switch (a.componentType) {
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *p;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: { std::uint16_t v; std::memcpy(&v, p, 2); return v; }
@@ -72,20 +109,22 @@ struct Reader {
         }
     }
 
-    const tinygltf::Accessor* Attribute(const tinygltf::Primitive& p, const char* name) const {
+    /// The checked elements of attribute `name`, or nothing when the primitive has none.
+    std::optional<Elements> Attribute(const tinygltf::Primitive& p, const char* name) const {
         auto it = p.attributes.find(name);
-        if (it == p.attributes.end()) return nullptr;
-        if (it->second < 0 || it->second >= static_cast<int>(model.accessors.size())) Fail(std::string("bad accessor for ") + name);
-        return &model.accessors[static_cast<std::size_t>(it->second)];
+        if (it == p.attributes.end()) return std::nullopt;
+        return Resolve(Entry(model.accessors, it->second, std::string(name) + " names accessor", "accessors"), it->second);
     }
-
     void AddPrimitive(const tinygltf::Primitive& prim, const Matrix4& world, MeshData& out) const {
         if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES) return;
-        const tinygltf::Accessor* position = Attribute(prim, "POSITION");
+        const std::optional<Elements> position = Attribute(prim, "POSITION");
         if (!position) Fail("primitive without POSITION");
-        const tinygltf::Accessor* normal = Attribute(prim, "NORMAL");
-        const tinygltf::Accessor* uv = Attribute(prim, "TEXCOORD_0");
-        const tinygltf::Accessor* color = Attribute(prim, "COLOR_0");
+        const std::optional<Elements> normal = Attribute(prim, "NORMAL");
+        const std::optional<Elements> uv = Attribute(prim, "TEXCOORD_0");
+        const std::optional<Elements> color = Attribute(prim, "COLOR_0");
+        // Attributes are read element by element alongside the positions.
+        for (const std::optional<Elements>* other : {&normal, &uv, &color})
+            if (*other && (*other)->count < position->count) Fail("a vertex attribute has fewer elements than POSITION");
         Vector4 factor(1);
         if (prim.material >= 0 && prim.material < static_cast<int>(model.materials.size())) {
             const auto& f = model.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness.baseColorFactor;
@@ -115,14 +154,14 @@ struct Reader {
         }
         const std::size_t first = out.indices.size();
         if (prim.indices >= 0) {
-            const tinygltf::Accessor& idx = model.accessors.at(static_cast<std::size_t>(prim.indices));
+            const Elements idx = Resolve(Entry(model.accessors, prim.indices, "indices name accessor", "accessors"), prim.indices);
             for (std::size_t i = 0; i < idx.count; ++i) {
                 std::uint32_t index = Index(idx, i);
                 if (index >= position->count) Fail("index past the vertex count");
                 out.indices.push_back(base + index);
             }
         } else {
-            for (std::uint32_t i = 0; i < position->count; ++i) out.indices.push_back(base + i);
+            for (std::size_t i = 0; i < position->count; ++i) out.indices.push_back(base + static_cast<std::uint32_t>(i));
         }
         // glTF fronts are counter-clockwise, ours clockwise (the model looks the
         // same after the mirror, so its winding must be turned round).
@@ -130,8 +169,10 @@ struct Reader {
         for (std::size_t t = first; t < out.indices.size(); t += 3) std::swap(out.indices[t + 1], out.indices[t + 2]);
     }
 
-    void AddNode(int index, const Matrix4& parent, MeshData& out, int depth) const {
+    void AddNode(int index, const Matrix4& parent, MeshData& out, int depth) {
         if (index < 0 || index >= static_cast<int>(model.nodes.size()) || depth > 64) Fail("bad node reference");
+        // Nodes shared by several parents are drawn once per use; a few levels of that multiply without bound.
+        if (++nodeUses > kMaxNodeUses) Fail("more than " + std::to_string(kMaxNodeUses) + " node instances");
         const tinygltf::Node& node = model.nodes[static_cast<std::size_t>(index)];
         Matrix4 local(1.0f);
         if (node.matrix.size() == 16) {
@@ -153,12 +194,34 @@ struct Reader {
     }
 };
 
+/// True when `path` lies inside the folder at `folder` (a std::filesystem::path): the files a
+/// model names (external buffers) never reach outside the model's own folder.
+bool InsideFolder(const std::string& path, void* folder) {
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path relative = normal.lexically_relative(*static_cast<const std::filesystem::path*>(folder));
+    return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
+}
+
+bool FileInsideFolder(const std::string& path, void* folder) {
+    return InsideFolder(path, folder) && tinygltf::FileExists(path, nullptr);
+}
+
+bool ReadInsideFolder(std::vector<unsigned char>* out, std::string* error, const std::string& path, void* folder) {
+    if (!InsideFolder(path, folder)) {
+        if (error) *error += path + " lies outside the model's folder\n";
+        return false;
+    }
+    return tinygltf::ReadWholeFile(out, error, path, nullptr);
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> LoadGltfModel(const std::filesystem::path& file) {
     tinygltf::Model model;
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(SkipImage, nullptr);
+    std::filesystem::path folder = std::filesystem::absolute(file).lexically_normal().parent_path();
+    loader.SetFsCallbacks({FileInsideFolder, tinygltf::ExpandFilePath, ReadInsideFolder, tinygltf::WriteWholeFile, &folder});
     std::string error, warning;
     const std::string name = file.string();
     bool ok = file.extension() == ".glb" ? loader.LoadBinaryFromFile(&model, &error, &warning, name)

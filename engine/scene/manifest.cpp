@@ -1,3 +1,4 @@
+#include "engine/asset/asset_database.h"
 #include "engine/content/content_reader.h"
 #include "engine/reflect/plain_read_context.h"
 #include "engine/core/world.h"
@@ -26,6 +27,8 @@ Manifest Manifest::Load(const std::filesystem::path& contentRoot) {
         } else {
             ThrowExpected(ctx, "a scene name or {\"name\": .., \"path\": ..}", s);
         }
+        if (const std::string problem = AssetDatabase::ContentPathProblem(path); !problem.empty())
+            ThrowAt(ctx, "scene path '" + path + "' " + problem);
         for (const std::string& known : m.scenes)
             if (known == name) ThrowAt(ctx, "scene '" + name + "' is listed twice");
         m.scenes.push_back(name);
@@ -42,8 +45,14 @@ Manifest Manifest::Load(const std::filesystem::path& contentRoot) {
     }
     if (const Json* resources = OptionalKey(doc, "resources", JsonKind::Object, "{\"Name\": \"assets/path.asset\", ..}", ctx)) {
         FieldScope field(ctx, "resources");
-        for (auto it = resources->begin(); it != resources->end(); ++it)
-            m.resources.emplace_back(it.key(), RequiredKey(*resources, it.key(), JsonKind::Text, "an asset path", ctx).get<std::string>());
+        for (auto it = resources->begin(); it != resources->end(); ++it) {
+            std::string path = RequiredKey(*resources, it.key(), JsonKind::Text, "an asset path", ctx).get<std::string>();
+            if (const std::string problem = AssetDatabase::ContentPathProblem(path); !problem.empty()) {
+                FieldScope resource(ctx, it.key());
+                ThrowAt(ctx, "asset path '" + path + "' " + problem);
+            }
+            m.resources.emplace_back(it.key(), std::move(path));
+        }
     }
     return m;
 }

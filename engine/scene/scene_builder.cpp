@@ -26,6 +26,8 @@ public:
 
     Ref<Object> ResolveAsset(const Json& ref, const TypeInfo*) override {
         const std::string path = ref.get<std::string>();
+        if (const std::string problem = AssetDatabase::ContentPathProblem(path); !problem.empty())
+            ThrowAt(*this, "asset '" + path + "' " + problem);
         if (!assets.Exists(path)) ThrowAt(*this, "asset '" + path + "' not found");
         return Ref<Object>(assets.Load(path));
     }

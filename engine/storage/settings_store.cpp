@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
 
 namespace Engine {
 
@@ -41,20 +43,39 @@ std::unique_ptr<SettingsStore>& SharedStore() {
     return store;
 }
 
+/// The error for a failed call: damaged files get their own type, so Shared() can set them aside.
+[[noreturn]] void Throw(int code, const std::string& message) {
+    const int primary = code & 0xFF;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw DamagedStoreError(message);
+    throw StorageError(message);
+}
+
+/// "<file>.damaged", or the first of "<file>.damaged.2", ".3", ... that is free.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
+    std::filesystem::path kept = file.string() + ".damaged";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(kept, ec); ++n) kept = file.string() + ".damaged." + std::to_string(n);
+    return kept;
+}
+
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path databaseFile) : path(std::move(databaseFile)) {
+    // Past a file-size limit the kernel sends SIGXFSZ, whose default ends the program in
+    // the middle of a save; ignored, the write fails with EFBIG and the save reports it.
+    static std::once_flag ignoreFileSizeSignal;
+    std::call_once(ignoreFileSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) throw StorageError(path.string() + ": cannot create the directory: " + ec.message());
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); rc != SQLITE_OK) {
         std::string message = path.string() + ": cannot open the settings store: " + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         db = nullptr;
-        throw StorageError(message);
+        Throw(rc, message);
     }
     sqlite3_busy_timeout(db, 2000);
     try {
@@ -73,15 +94,15 @@ SettingsStore::SettingsStore(std::filesystem::path databaseFile) : path(std::mov
 SettingsStore::~SettingsStore() { sqlite3_close(db); }
 
 void SettingsStore::Fail(std::string_view what) const {
-    throw StorageError(path.string() + ": " + std::string(what) + ": " + sqlite3_errmsg(db));
+    Throw(sqlite3_extended_errcode(db), path.string() + ": " + std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
 void SettingsStore::Execute(const char* sql) const {
     char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         std::string message = path.string() + ": " + sql + ": " + (error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        throw StorageError(message);
+        Throw(rc, message);
     }
 }
 
@@ -148,7 +169,21 @@ std::filesystem::path SettingsStore::DataDirectory() {
 
 SettingsStore& SettingsStore::Shared() {
     std::unique_ptr<SettingsStore>& store = SharedStore();
-    if (!store) store = std::make_unique<SettingsStore>(DataDirectory() / "settings.db");
+    if (store) return *store;
+    const std::filesystem::path file = DataDirectory() / "settings.db";
+    try {
+        store = std::make_unique<SettingsStore>(file);
+    } catch (const DamagedStoreError& e) {
+        // Kept whole for whoever wants to recover it; the game goes on with a fresh store.
+        const std::filesystem::path kept = FreeDamagedName(file);
+        std::error_code ec;
+        std::filesystem::rename(file, kept, ec);
+        if (ec) throw StorageError(std::string(e.what()) + "; it could not be set aside as " + kept.string() + ": " + ec.message());
+        std::filesystem::rename(file.string() + "-journal", kept.string() + "-journal", ec);
+        store = std::make_unique<SettingsStore>(file);
+        store->damageReport = std::string(e.what()) + "; the damaged file is kept as " + kept.string() +
+                              " and a fresh settings store was started: earlier saves and settings are not loaded";
+    }
     return *store;
 }
 

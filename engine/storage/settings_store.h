@@ -1,7 +1,9 @@
 #pragma once
 // The persistent key/value settings store: text values by text key, one row
 // per key in an SQLite database. Every write is one transaction, so a crash
-// or a killed process leaves either the old or the new value, never half.
+// or a killed process leaves either the old or the new value, never half. A
+// write the disk or a file-size limit refuses is a StorageError like any other
+// (the store ignores SIGXFSZ, which would otherwise end the program).
 //
 // The database lives in the user's data directory, "settings.db" inside
 //   $QUILLFEN_DATA_DIR, or a directory set by the program (its --data-dir flag),
@@ -12,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 
@@ -22,9 +25,15 @@ struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is there but is no database, or a damaged one.
+struct DamagedStoreError : StorageError {
+    using StorageError::StorageError;
+};
+
 class SettingsStore {
 public:
-    /// Opens (creating when missing) the database file and its directory. Throws StorageError.
+    /// Opens (creating when missing) the database file and its directory. Throws StorageError,
+    /// DamagedStoreError when the file is no database or a damaged one.
     explicit SettingsStore(std::filesystem::path databaseFile);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -52,8 +61,15 @@ public:
     static void UseDataDirectory(std::filesystem::path directory);
     /// The directory the shared store uses now.
     static std::filesystem::path DataDirectory();
-    /// The program's store, opened on first use. Throws StorageError.
+    /// The program's store, opened on first use. A damaged file is renamed to
+    /// "settings.db.damaged" (".damaged.2", ... when taken) and a fresh store is
+    /// started beside it, which DamageReport then tells. Throws StorageError when no
+    /// store can be opened.
     static SettingsStore& Shared();
+
+    /// What happened when this store was opened in place of a damaged file, once: the
+    /// first call returns it, later calls nothing.
+    std::optional<std::string> TakeDamageReport() { return std::exchange(damageReport, std::nullopt); }
 
 private:
     void Execute(const char* sql) const;
@@ -61,6 +77,7 @@ private:
 
     std::filesystem::path path;  ///< The database file.
     sqlite3* db = nullptr;       ///< Open for the store's lifetime.
+    std::optional<std::string> damageReport;  ///< Set by Shared() when it started afresh.
 };
 
 }  // namespace Engine

@@ -327,6 +327,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
+TEST(InventorySave, AHugeCountStopsAtTheFirstRefusalAndAnUnknownKindIsReportedOnce) {
+    SaveStore saves;
+    {
+        auto manager = saves.NewManager();
+        RecordWriter writer(*manager);
+        writer.records = {{"PlayerInventoryID", {0, 42}}, {"PlayerInventoryCount", {2000000000, 2000000000}}};
+        manager->Register(writer);
+        manager->SaveCurrentState("Test");
+        manager->Unregister(writer);
+    }
+    auto manager = saves.NewManager();
+    auto bag = SavedBag(manager);
+    Engine::CapturingLogSink log;
+    manager->Load("Test");
+
+    EXPECT_EQ(bag->Slots(), (std::vector<Slot>{{0, 3}}));
+    EXPECT_EQ(bag->inventory->ErrorMessage, "Too many items in stack");
+    int unknown = 0;
+    for (const Engine::LogEntry& entry : log.Entries()) unknown += entry.message.find("item number 42") != std::string::npos;
+    EXPECT_EQ(unknown, 1);
+}
+
 TEST(InventorySave, UnitsThatNoLongerFitAreRefusedAsWhenAdding) {
     SaveStore saves;
     {

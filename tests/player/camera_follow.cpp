@@ -123,6 +123,21 @@ TEST_F(CameraFollowTest, CachedSettingsApplyTheirOffsetAndPitchAndAbsentKeysThei
     world.RemoveSystem(client);
 }
 
+TEST_F(CameraFollowTest, APitchThatWouldTurnTheViewPastStraightUpOrDownIsRefused) {
+    for (const char* pitch : {"90.5", "-120", "3e38"}) {
+        WriteSettings("remote_config.json", std::string(R"({"settings": {"Camera Pitch": )") + pitch + "}}");
+        Engine::CapturingLogSink log;
+        RemoteConfigClient client;
+        world.AddSystem(client);
+        AddFollow(eye);
+        world.CreateGameObject("RemoteConfig").AddComponent<Quillfen::RemoteConfigManager>();
+        world.Step(kDt);
+        EXPECT_NEAR(eye.transform().localEulerAngles().x, CameraFollow::kDefaultPitch, 1e-3f) << pitch;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Camera Pitch")) << pitch;
+        world.RemoveSystem(client);
+    }
+}
+
 TEST_F(CameraFollowTest, WhileInactiveTheCameraHearsNoFetches) {
     RemoteConfigClient client;
     world.AddSystem(client);

@@ -311,6 +311,42 @@ TEST_F(CharacterMovementTest, ASavedPositionIsInPlaceBeforeTheFirstFrameAndASave
     EXPECT_EQ(other.transform().position(), Vector3(-5, 0, 5));
 }
 
+TEST_F(CharacterMovementTest, ASavedPositionOffTheMeshGoesToItsNearestPointOrStaysWithTheScene) {
+    struct Case {
+        const char* what;
+        Vector3 saved;
+        float x, z;        ///< Where the character is after loading (x only roughly: the mesh edge).
+        const char* said;  ///< Part of the warning; empty when none.
+    };
+    const Case cases[] = {
+        {"on the mesh", {-12, 0, 4}, -12, 4, ""},
+        {"beside the mesh", {-30, 0, 4}, -19.5f, 4, "is off the navigation mesh; it goes to the nearest point"},
+        {"far away", {5000, 0, 5000}, -5, -5, "is far from the navigation mesh; it stays where the scene put it"},
+    };
+    for (const Case& c : cases) {
+        {
+            auto& saver = field.AddCharacter("PlayerController", {-10, 0, 0});
+            world.Step(kDt);
+            saver.transform().SetPosition(c.saved);
+            field.saveManager->SaveCurrentState("Auto");
+            world.Destroy(*saver.gameObject());
+            world.Step(kDt);
+        }
+        Engine::CapturingLogSink log;
+        auto loaded = field.NewSaveManager();
+        loaded->Load("Auto");
+        field.saveManager = loaded;
+        auto& restored = field.AddCharacter("PlayerController", {-5, 0, -5});
+        world.Step(kDt);
+        EXPECT_NEAR(restored.transform().position().x, c.x, 0.6f) << c.what;
+        EXPECT_NEAR(restored.transform().position().z, c.z, 1e-3f) << c.what;
+        if (*c.said) EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.said)) << c.what;
+        else EXPECT_TRUE(log.Entries().empty()) << c.what << ": " << log.Entries().front().message;
+        world.Destroy(*restored.gameObject());
+        world.Step(kDt);
+    }
+}
+
 TEST_F(CharacterMovementTest, OnlyThePlayerControllerFillsThePlayerSlot) {
     auto slot = std::make_shared<Quillfen::Data::GameObjectVariable>();
     auto& npc = field.AddCharacter("Npc", {0, 0, 0}, [&](CharacterMovement& m) { m.PositionOfPlayer = slot; });

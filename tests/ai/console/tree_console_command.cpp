@@ -1,5 +1,7 @@
 #include "ai/console/tree_console_command.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "devtools/console/console.h"
@@ -54,7 +56,11 @@ TEST_F(TreeConsoleCommandTest, TheReportShowsEachNodesLastStateAndTheRunningBran
 TEST_F(TreeConsoleCommandTest, TheCommandIsRegisteredOnceWithTheToolsConsoleAndPrintsTheReport) {
     // the tools' overlay needs its glyph atlas: the shipped one
     auto overlay = std::make_shared<DebugOverlayResources>();
-    overlay->glyphAtlas = QF_SOURCE_DIR "/content/assets/devtools/GlyphAtlas.png";
+    // The overlay's picture, inside the world's content folder like any asset's file.
+    std::filesystem::create_directories(field.folder / "assets/devtools");
+    std::filesystem::copy_file(QF_SOURCE_DIR "/content/assets/devtools/GlyphAtlas.png",
+                               field.folder / "assets/devtools/GlyphAtlas.png");
+    overlay->glyphAtlas = "assets/devtools/GlyphAtlas.png";
     field.world.assets().Add("assets/devtools/DebugOverlayResources.asset", overlay);
     field.world.assets().AddResource("DebugOverlayResources", "assets/devtools/DebugOverlayResources.asset");
     Game host(field.world);

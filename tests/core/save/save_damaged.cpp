@@ -2,6 +2,11 @@
 // text is kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "core/save/save_manager.h"
@@ -39,7 +44,11 @@ TEST(CoreSaveDamaged, BrokenPartsAreLoggedSkippedAndKept) {
     const std::string good = Record("good", "float", "2.5");
     const Case cases[] = {
         {"empty text", "", "", {}},
-        {"not JSON", R"({"Data":[{"Key":"a")", "Save 'Auto' is not valid JSON", {}},
+        {"not JSON", R"({"Data":[{"Key":"a")", "Save 'Auto': not valid JSON (line 1, column 20)", {}},
+        {"number past a double", "1e400", "Save 'Auto': number 1e400 is out of range", {}},
+        {"number past a double in a record", Document({good, Record("f", "float", "1"), R"({"Key":"n","Type":"float","Value":"1","x":1e400})"}),
+         "Save 'Auto': number 1e400 is out of range", {}},
+        {"document nested too deep", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 64 levels", {}},
         {"not a document", "[1,2,3]", "Save 'Auto' is not a save document", {}},
         {"Data not a list", R"({"Data":{}})", "Save 'Auto' is not a save document: 'Data' is not a list", {}},
         {"unknown field", R"({"Data":[],"More":1})", "Save 'Auto' is not a save document: unknown field 'More'", {}},
@@ -52,6 +61,16 @@ TEST(CoreSaveDamaged, BrokenPartsAreLoggedSkippedAndKept) {
         {"wrong element", Document({good, Record("ids", kInts, R"({"Collection":[1,"x"]})")}),
          "save 'Auto', record 'ids', field 'Collection[1]'", {"good"}},
         {"value not JSON", Document({good, Record("ids", kInts, "[1,2")}), "record 'ids' of type", {"good"}},
+        {"value nested too deep", Document({good, Record("ids", kInts, std::string(100000, '[') + std::string(100000, ']'))}),
+         "record 'ids' of type 'Quillfen.StorableCollection[[int]], Quillfen, Version=0.0.0.0, Culture=neutral, "
+         "PublicKeyToken=null': nested deeper than 64 levels",
+         {"good"}},
+        {"value with a number past a double", Document({good, Record("ids", kInts, R"({"Collection":[1e400]})")}),
+         "record 'ids' of type", {"good"}},
+        {"vector past a float", Document({Record("spot", kVector, R"({"x":1e39,"y":0,"z":0})"), good}),
+         "save 'Auto', record 'spot': expected a vector {\"x\", \"y\", \"z\"} of finite numbers within 1e+07", {"good"}},
+        {"vector far outside the world", Document({Record("spot", kVector, R"({"x":0,"y":-2e8,"z":0})"), good}),
+         "record 'spot'", {"good"}},
         {"record without a value", Document({good, R"({"Key":"half","Type":"float"})"}),
          "record 'half' is not a {\"Key\", \"Type\", \"Value\"} record", {"good"}},
         {"record not an object", Document({"7", good}), "record '#0' is not a", {"good"}},
@@ -142,6 +161,78 @@ TEST(CoreSaveDamaged, ADamagedTextNeverLoadedIsKeptBeforeItIsOverwritten) {
         store->SaveCurrentState("Auto");  // our own text now: nothing more to keep
         EXPECT_TRUE(log.Entries().empty()) << clear;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreSaveDamaged, AValueThatIsNotFiniteIsLeftOutOfTheDocument) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(SaveManager&)> save;
+    };
+    const Case cases[] = {
+        {"vector", [&](SaveManager& s) { s.SaveObject(Engine::Vector3(1, -inf, 0), "bad"); }},
+        {"rotation", [&](SaveManager& s) { s.SaveObject(Engine::Quaternion(nan, 0, 0, 0), "bad"); }},
+        {"record", [&](SaveManager& s) {
+             auto variable = CoreTest::MakeAsset<Data::FloatVariable>("Health");
+             variable->Value = inf;
+             s.SaveObject(*variable, "bad");
+         }},
+    };
+    for (const Case& c : cases) {
+        CoreTest::CoreWorld w;
+        CoreTest::TempStore temp;
+        auto store = CoreTest::MakeSaveManager();
+        CoreTest::ScriptedSavable savable;
+        savable.save = [&] {
+            store->SaveObject(1.5f, "before");
+            c.save(*store);
+            store->SaveObject(2.5f, "after");
+        };
+        store->Register(savable);
+        Engine::CapturingLogSink log;
+        store->SaveCurrentState("Auto");
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Save key 'bad' holds a value that is not finite; it is left out"))
+            << c.what;
+        const std::string text = Engine::SettingsStore::Shared().GetString("Auto", "");
+        EXPECT_EQ(text.find("bad"), std::string::npos) << c.what << ": " << text;
+        EXPECT_EQ(text.find("null"), std::string::npos) << c.what << ": " << text;
+        log.Clear();
+        store->Load("Auto");
+        EXPECT_TRUE(log.Entries().empty()) << c.what;
+        EXPECT_EQ(store->Get<float>("before"), 1.5f) << c.what;
+        EXPECT_EQ(store->Get<float>("after"), 2.5f) << c.what;
+        EXPECT_FALSE(store->HasKey("bad")) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreSaveDamaged, ADamagedSettingsFileIsReportedOnceAndSavingGoesOn) {
+    CoreTest::CoreWorld w;
+    CoreTest::TempStore temp;
+    std::ofstream(temp.dir.path() / "settings.db") << "not a database at all, but long enough for the header to be read";
+    auto store = CoreTest::MakeSaveManager();
+    Engine::CapturingLogSink log;
+    store->Load("Auto");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Settings store: " + (temp.dir.path() / "settings.db").string() +
+                                                          ": PRAGMA journal_mode = DELETE: file is not a database; the "
+                                                          "damaged file is kept as "))
+        << log.Entries().front().message;
+    store->SaveObject(1.0f, "x");
+    store->SaveCurrentState("Auto");
+    int reports = 0;
+    for (const Engine::LogEntry& entry : log.Entries()) reports += entry.message.find("Settings store") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(log.Entries().size(), 1u) << log.Entries().back().message;
+    EXPECT_TRUE(store->HasSave("Auto"));
+    EXPECT_TRUE(std::filesystem::exists(temp.dir.path() / "settings.db.damaged"));
 }
 
 }  // namespace

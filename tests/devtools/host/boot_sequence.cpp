@@ -61,6 +61,23 @@ TEST_F(BootSequenceTest, OverlayIsDrawnOnceAfterEachRenderedFrame) {
     }
 }
 
+TEST_F(BootSequenceTest, AFrameThatIsNotDrawnNeitherUploadsNorDrawsTheOverlay) {
+    BootSequence& boot = dw.Boot();
+    dw.Frame({Key::F12});
+    for (int i = 0; i < 20; ++i) dw.Frame();
+    const DebugOverlay& overlay = *boot.m_Game->debugOverlay();
+    ASSERT_GT(overlay.quadsToDraw(), 0) << "the open console is drawn";
+    dw.renderSystem.drawEnabled = false;
+    for (int i = 0; i < 3; ++i) {
+        dw.Frame();
+        EXPECT_EQ(overlay.quadsToDraw(), 0) << "frame " << i;
+        EXPECT_EQ(overlay.linesToDraw(), 0) << "frame " << i;
+    }
+    dw.renderSystem.drawEnabled = true;
+    dw.Frame();
+    EXPECT_GT(overlay.quadsToDraw(), 0) << "drawn again with the next drawn frame";
+}
+
 TEST_F(BootSequenceTest, QuitSaysGoodbyeAndEndsTheRun) {
     dw.Boot();
     dw.Frame({Key::F12});

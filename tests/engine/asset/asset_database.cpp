@@ -111,4 +111,35 @@ TEST_F(EngineCoreAssets, ResourcesLoadByNameAndLoadersByExtension) {
     EXPECT_EQ(logo->Type(), types.Find("Test.Settings"));
 }
 
+TEST_F(EngineCoreAssets, PathsOutsideTheContentFolderAreRefused) {
+    content.Write("outside.asset", R"({"type": "Test.Settings", "fields": {"Title": "not content"}})");
+    EngineTest::ContentFolder inner;
+    const std::string up = "../" + content.path().filename().string() + "/outside.asset";
+    inner.Write("assets/Link.asset", R"({"type": "Test.Settings", "fields": {"Next": ")" + up + R"("}})");
+    std::filesystem::create_directories(inner.path() / "nested");
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {up, up + ": the path climbs out of the content folder"},
+        {"assets/../../x.asset", "../x.asset: the path climbs out of the content folder"},
+        {(content.path() / "outside.asset").string(),
+         (content.path() / "outside.asset").string() + ": the path is absolute; content paths are relative to the content folder"},
+        {"assets/Link.asset", "assets/Link.asset, field 'Next': asset '" + up + "' climbs out of the content folder"},
+    };
+    for (const Case& c : cases) {
+        AssetDatabase db(types, inner.path());
+        EXPECT_FALSE(db.Exists(c.path) && c.path != "assets/Link.asset") << c.path;
+        try {
+            db.Load(c.path);
+            ADD_FAILURE() << c.path << " loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    AssetDatabase db(types, inner.path());
+    EXPECT_TRUE(db.Exists("nested/../assets/Link.asset")) << "a path that climbs back in stays inside";
+}
+
 }  // namespace

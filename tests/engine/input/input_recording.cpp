@@ -73,6 +73,15 @@ TEST(EngineCoreInputRecording, ABrokenRecordingNamesItsLine) {
         {"{\"frame\": 1, \"down\": " + std::string(80, '[') + "}\n", ", line 1: nested deeper than 64 levels"},
         {"{\"frame\": 1, \"touches\": [{\"id\": 0, \"x\": 1, \"y\": 2, \"dx\": \"left\", \"phase\": \"Moved\"}]}\n",
          ", line 1: field 'touches' is malformed: [{\"id\":0,\"x\":1,\"y\":2,\"dx\":\"left\",\"phase\":\"Moved\"}]"},
+        {"{\"frame\": 1, \"touches\": [{\"id\": 0, \"x\": 1e39, \"y\": 2, \"phase\": \"Moved\"}]}\n",
+         ", line 1: field 'touches' is malformed: [{\"id\":0,\"x\":1e+39,\"y\":2,\"phase\":\"Moved\"}]"},
+        {"{\"frame\": 1, \"touches\": [{\"id\": 10000000000, \"x\": 1, \"y\": 2, \"phase\": \"Began\"}]}\n",
+         ", line 1: field 'touches' is malformed: [{\"id\":10000000000,\"x\":1,\"y\":2,\"phase\":\"Began\"}]"},
+        {"{\"frame\": 1, \"mouse\": [-1e39, 0]}\n", ", line 1: field 'mouse' is malformed: [-1e+39,0]"},
+        {"{\"frame\": 1, \"wheel\": [" + std::string(60, '1') + ", 0]}\n",
+         ", line 1: field 'wheel' is malformed: [1.1111111111111112e+59,0]"},
+        {"{\"frame\": 1, \"down\": [\"A\", " + std::string(10000, '1') + "]}\n",
+         ", line 1: number 11111111111111111111... is out of range"},
     };
     for (const Case& c : cases) {
         EngineTest::ContentFolder folder;

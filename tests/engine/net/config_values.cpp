@@ -40,6 +40,9 @@ TEST(ConfigValues, ABrokenDocumentIsRefusedWithTheReason) {
         {"[1, 2]", "expected an object with a \"settings\" object"},
         {R"({"values": {}})", "expected an object with a \"settings\" object"},
         {R"({"settings": [1]})", "expected an object with a \"settings\" object"},
+        {R"({"settings": {"Camera Pitch": 1e39}})", "the setting \"Camera Pitch\" is 1e+39, beyond the range of a number setting"},
+        {R"({"settings": {"A": 1, "B": -3.5e38}})", "the setting \"B\" is -3.5e+38, beyond the range of a number setting"},
+        {R"({"settings": {"A": 1e400}})", "the settings are not valid JSON"},
     };
     for (const auto& [json, reason] : cases) {
         std::string error, warning;

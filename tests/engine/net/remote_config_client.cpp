@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/net/config_cache.h"
 #include "tests/engine/net/fetch_recorder.h"
+#include "tests/engine/net/hostile_server.h"
 #include "tests/support/temp_data_dir.h"
 #include "tools/configserver/config_server.h"
 
@@ -179,6 +180,75 @@ TEST_F(RemoteConfigClientTest, ListenersAreToldUntilTheirSubscriptionEndsEvenAft
     EXPECT_EQ(second.count, 2);
     EXPECT_FALSE(keepsAfterClient.active());
     keepsAfterClient.Reset();
+}
+
+TEST_F(RemoteConfigClientTest, AnAnswerTooSlowOrTooLargeFailsAndLeavesTheCache) {
+    QuillfenTest::HostileServer server;
+    struct Case {
+        const char* path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"/slow", "/slow: no whole answer within 0.5 s"},
+        {"/huge", "/huge: the answer is larger than 65536 bytes"},
+        {"/huge-chunked", "/huge-chunked: the answer is larger than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        data.Write("remote_config.json", R"({"settings": {"Camera Pitch": 12}})");
+        RemoteConfigClient::Options options = FromUrl(server.url(c.path));
+        options.limits.readSeconds = 30;
+        options.limits.totalSeconds = 0.5f;
+        options.limits.maxBodyBytes = 64 * 1024;
+        RemoteConfigClient client(options);
+        FetchRecorder recorder(client);
+        ASSERT_TRUE(client.FetchConfigs(kUser, kApp));
+        ASSERT_TRUE(recorder.WaitForNext()) << c.path;
+        EXPECT_EQ(recorder.fetches[0].status, ConfigRequestStatus::Failed) << c.path;
+        EXPECT_EQ(recorder.fetches[0].error, server.url(c.path) + c.error.substr(c.error.find(':'))) << c.path;
+        EXPECT_EQ(recorder.fetches[0].cameraPitch, 12) << c.path;
+    }
+}
+
+TEST_F(RemoteConfigClientTest, QuittingCancelsARequestToASilentServer) {
+    QuillfenTest::SilentServer silent;
+    QuillfenTest::HostileServer slow;
+    for (const std::string& url : {silent.url(), slow.url("/slow")}) {
+        RemoteConfigClient::Options options = FromUrl(url);
+        options.limits.readSeconds = 600;
+        options.limits.totalSeconds = 600;
+        auto client = std::make_unique<RemoteConfigClient>(options);
+        ASSERT_TRUE(client->FetchConfigs(kUser, kApp));
+        EXPECT_TRUE(client->fetching());
+        client.reset();  // would wait for ten minutes without the cancel
+    }
+}
+
+TEST_F(RemoteConfigClientTest, ANumberBeyondAFloatIsRefusedAndNeverCached) {
+    auto server = StartServer(R"({"settings": {"Camera Pitch": 1e39}})");
+    data.Write("remote_config.json", R"({"settings": {"Camera Pitch": 12}})");
+    Engine::CapturingLogSink log;
+    RemoteConfigClient client(FromUrl(server->url()));
+    FetchRecorder recorder(client);
+    ASSERT_TRUE(client.FetchConfigs(kUser, kApp));
+    ASSERT_TRUE(recorder.WaitForNext());
+    EXPECT_EQ(recorder.fetches[0].status, ConfigRequestStatus::Failed);
+    EXPECT_EQ(recorder.fetches[0].origin, ConfigOrigin::Cached);
+    EXPECT_EQ(recorder.fetches[0].cameraPitch, 12);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"Camera Pitch\" is 1e+39, beyond the range of a number setting"));
+    std::string problem;
+    EXPECT_EQ(ReadCache(client.cacheFile(), problem)->GetFloat("Camera Pitch"), 12);
+}
+
+TEST_F(RemoteConfigClientTest, ACachePathThatIsADirectoryIsPassedOverWithAWarning) {
+    std::filesystem::create_directories(data.path() / "remote_config.json");
+    Engine::CapturingLogSink log;
+    RemoteConfigClient client;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                             (data.path() / "remote_config.json").string() + ": is not a file; it is passed over"));
+    FetchRecorder recorder(client);
+    client.FetchConfigs(kUser, kApp);
+    ASSERT_EQ(recorder.fetches.size(), 1u);
+    EXPECT_EQ(recorder.fetches[0].origin, ConfigOrigin::Default);
 }
 
 }  // namespace

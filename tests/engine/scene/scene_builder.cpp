@@ -170,6 +170,13 @@ TEST_F(EngineCoreContentErrors, ABrokenManifestOrAnUnknownSceneIsRefused) {
         {R"({"scenes": [1e400]})", "manifest.json: number 1e400 is out of range (line 1, column 13)"},
         {R"({"scenes": [{"name": "A", "file": "a.scene"}]})", "manifest.json, field 'scenes[0]': unknown key 'file' (expected name, path)"},
         {R"({"scenes": ["A"], "resources": {"Fonts": 3}})", "manifest.json, field 'resources.Fonts': expected an asset path, found 3"},
+        {R"({"scenes": [{"name": "A", "path": "../elsewhere/A.scene"}]})",
+         "manifest.json, field 'scenes[0]': scene path '../elsewhere/A.scene' climbs out of the content folder"},
+        {R"({"scenes": ["../../A"]})", "manifest.json, field 'scenes[0]': scene path 'scenes/../../A.scene' climbs out of the content folder"},
+        {R"({"scenes": [{"name": "A", "path": "/etc/A.scene"}]})",
+         "manifest.json, field 'scenes[0]': scene path '/etc/A.scene' is absolute; content paths are relative to the content folder"},
+        {R"({"scenes": ["A"], "resources": {"Fonts": "assets/../../fonts.asset"}})",
+         "manifest.json, field 'resources.Fonts': asset path 'assets/../../fonts.asset' climbs out of the content folder"},
     };
     for (const Case& c : cases) {
         EngineTest::ContentFolder content;

@@ -4,7 +4,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 #include "tests/support/temp_dir.h"
 
@@ -123,6 +128,62 @@ TEST(SettingsStore, SharedStoreMovesWithTheProgramsDirectory) {
     Engine::SettingsStore::UseDataDirectory(first.path());
     EXPECT_EQ(Engine::SettingsStore::Shared().GetString("Auto"), "in first");
     Engine::SettingsStore::UseDataDirectory({});
+}
+
+TEST(SettingsStore, ADamagedSharedFileIsSetAsideAndAFreshStoreStarted) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;  ///< Files already in the directory, each holding "old".
+        std::string kept;                 ///< Where the damaged file goes.
+    };
+    const Case cases[] = {
+        {"first time", {}, "settings.db.damaged"},
+        {"damaged before", {"settings.db.damaged"}, "settings.db.damaged.2"},
+        {"twice before", {"settings.db.damaged", "settings.db.damaged.2"}, "settings.db.damaged.3"},
+    };
+    const std::string garbage = "this is not an SQLite database, just some text that is long enough to be looked at";
+    for (const Case& c : cases) {
+        TempDir dir;
+        for (const std::string& name : c.before) std::ofstream(dir.path() / name) << "old";
+        std::ofstream(dir.path() / "settings.db") << garbage;
+        Engine::SettingsStore::UseDataDirectory(dir.path());
+        Engine::SettingsStore& store = Engine::SettingsStore::Shared();
+        store.SetString("Auto", "new");
+        EXPECT_EQ(store.GetString("Auto"), "new") << c.what;
+
+        std::ifstream kept(dir.path() / c.kept);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage) << c.what;
+        const std::optional<std::string> report = store.TakeDamageReport();
+        ASSERT_TRUE(report) << c.what;
+        EXPECT_NE(report->find((dir.path() / "settings.db").string() + ": "), std::string::npos) << *report;
+        EXPECT_NE(report->find("file is not a database"), std::string::npos) << *report;
+        EXPECT_NE(report->find("kept as " + (dir.path() / c.kept).string() + " and a fresh settings store was started"),
+                  std::string::npos)
+            << *report;
+        EXPECT_FALSE(store.TakeDamageReport()) << "told once";
+        Engine::SettingsStore::UseDataDirectory({});
+    }
+}
+
+TEST(SettingsStore, AWritePastTheFileSizeLimitFailsAndKeepsTheOldValue) {
+    TempDir dir;
+    Engine::SettingsStore store(dir.path() / "settings.db");
+    store.SetString("Auto", "before");
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool failed = false;
+    try {
+        store.SetString("Auto", std::string(1 << 20, 'x'));
+    } catch (const Engine::StorageError& e) {
+        failed = true;
+        EXPECT_NE(std::string(e.what()).find((dir.path() / "settings.db").string()), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(store.GetString("Auto"), "before");
 }
 
 }  // namespace
