@@ -29,6 +29,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);
+    Quillfen::RegisterItemTypes(registry);
     RegisterDevtoolsTypes(registry);
     Quillfen::RegisterAITypes(registry);
     Quillfen::RegisterAIConsoleTypes(registry);

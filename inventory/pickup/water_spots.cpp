@@ -1,0 +1,52 @@
+#include "inventory/pickup/water_spots.h"
+
+#include "engine/core/world.h"
+#include "engine/reflect/describe.h"
+
+void DisableItems::Update() {
+    timer += world().time().deltaTime();
+    if (timer > Timer)
+        if (Engine::GameObject* object = Object.Get()) object->SetActive(false);
+}
+
+void DrinkWater::Update() { timer += world().time().deltaTime(); }
+
+void DrinkWater::OnTriggerEnter(Engine::Collider&) {
+    if (timer < CooldownForDrinking) return;
+    if (Quillfen::Events::GameEvent* e = DrinkWaterEvent.Get()) e->Raise();
+    timer = 0;
+}
+
+void WaterEncouter::Update() { timer += world().time().deltaTime(); }
+
+void WaterEncouter::OnTriggerEnter(Engine::Collider&) {
+    if (!haveVisited) {
+        haveVisited = true;
+        return;
+    }
+    if (timer <= CooldownForDrinkingWater) return;
+    if (Quillfen::Data::FloatVariable* mother = PlayerStamina.Get()) mother->Value += PlayerStaminaGain;
+    if (Quillfen::Data::FloatVariable* kid = KidStamina.Get()) kid->Value += KidStaminaGain;
+    timer = 0;
+}
+
+void DisableItems::Describe(Engine::TypeBuilder<DisableItems>& t) {
+    t.Base<Engine::Component>();
+    t.Field("Object", &DisableItems::Object);
+    t.Field("Timer", &DisableItems::Timer);
+}
+
+void DrinkWater::Describe(Engine::TypeBuilder<DrinkWater>& t) {
+    t.Base<Engine::Component>();
+    t.Field("DrinkWaterEvent", &DrinkWater::DrinkWaterEvent);
+    t.Field("CooldownForDrinking", &DrinkWater::CooldownForDrinking);
+}
+
+void WaterEncouter::Describe(Engine::TypeBuilder<WaterEncouter>& t) {
+    t.Base<Engine::Component>();
+    t.Field("CooldownForDrinkingWater", &WaterEncouter::CooldownForDrinkingWater);
+    t.Field("PlayerStaminaGain", &WaterEncouter::PlayerStaminaGain);
+    t.Field("KidStaminaGain", &WaterEncouter::KidStaminaGain);
+    t.Field("PlayerStamina", &WaterEncouter::PlayerStamina);
+    t.Field("KidStamina", &WaterEncouter::KidStamina);
+}
