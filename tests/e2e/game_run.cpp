@@ -14,8 +14,9 @@ namespace QuillfenTest {
 
 std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_DIR) / "content"; }
 
-GameRun::GameRun(const std::filesystem::path& content, const std::string& scene) {
-    Engine::SettingsStore::UseDataDirectory(data.path());
+GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
+                 const std::filesystem::path& dataDir) {
+    Engine::SettingsStore::UseDataDirectory(dataDir.empty() ? data.path() : dataDir);
     Engine::AppOptions options;
     options.content = content.string();
     options.headless = true;
@@ -55,11 +56,13 @@ void GameRun::Frame() {
     if (pendingPress) {
         input.SetTouch({0, fingerAt, {0, 0}, Engine::TouchPhase::Began});
         fingerDown = true;
+    } else if (pendingMove && fingerDown) {
+        input.SetTouch({0, fingerAt, {0, 0}, Engine::TouchPhase::Moved});
     } else if (pendingRelease) {
         input.SetTouch({0, fingerAt, {0, 0}, Engine::TouchPhase::Ended});
         fingerDown = false;
     }
-    pendingPress = pendingRelease = false;
+    pendingPress = pendingRelease = pendingMove = false;
     worldPtr->Step(kFrameTime);
     for (auto& module : modules) module->EndFrame(*worldPtr);
 }
@@ -71,6 +74,11 @@ void GameRun::Frames(int count) {
 void GameRun::Press(Engine::Vector2 screen) {
     fingerAt = screen;
     pendingPress = true;
+}
+
+void GameRun::MoveFinger(Engine::Vector2 screen) {
+    fingerAt = screen;
+    pendingMove = true;
 }
 
 void GameRun::Release() { pendingRelease = fingerDown || pendingPress; }

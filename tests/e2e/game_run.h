@@ -24,8 +24,10 @@ class GameRun {
 public:
     static constexpr float kFrameTime = 1.0f / 60;
 
-    /// Builds the world over `content`, attaches the modules and loads `scene`.
-    explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game");
+    /// Builds the world over `content`, attaches the modules and loads `scene`; the save
+    /// store lives in `dataDir` when one is given (a later run over it is a restart).
+    explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game",
+                     const std::filesystem::path& dataDir = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -40,6 +42,8 @@ public:
     void Frames(int count);
     /// Puts a finger down at `screen` in the next frame.
     void Press(Engine::Vector2 screen);
+    /// Moves the held finger to `screen` in the next frame.
+    void MoveFinger(Engine::Vector2 screen);
     /// Lifts the finger in the next frame.
     void Release();
     /// Press, one frame held, release.
@@ -58,7 +62,7 @@ private:
     std::vector<std::unique_ptr<Engine::AppModule>> modules;
     bool fingerDown = false;
     Engine::Vector2 fingerAt{0, 0};
-    bool pendingPress = false, pendingRelease = false;
+    bool pendingPress = false, pendingRelease = false, pendingMove = false;
 };
 
 }  // namespace QuillfenTest
