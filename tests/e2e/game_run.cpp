@@ -15,12 +15,14 @@ namespace QuillfenTest {
 std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_DIR) / "content"; }
 
 GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
-                 const std::filesystem::path& dataDir) {
+                 const std::filesystem::path& dataDir,
+                 const std::vector<Engine::ScreenshotRequest>& screenshots) {
     Engine::SettingsStore::UseDataDirectory(dataDir.empty() ? data.path() : dataDir);
     Engine::AppOptions options;
     options.content = content.string();
     options.headless = true;
     options.dt = kFrameTime;
+    options.screenshots = screenshots;
     Engine::AddPlatformModules(services);
     worldPtr = std::make_unique<Engine::World>(GameTypes(), content);
     for (const auto& factory : services.modules)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_options.h"
 #include "app/app_services.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
@@ -26,8 +27,10 @@ public:
 
     /// Builds the world over `content`, attaches the modules and loads `scene`; the save
     /// store lives in `dataDir` when one is given (a later run over it is a restart).
+    /// `screenshots` are pictures of chosen frames, as --screenshot takes them.
     explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game",
-                     const std::filesystem::path& dataDir = {});
+                     const std::filesystem::path& dataDir = {},
+                     const std::vector<Engine::ScreenshotRequest>& screenshots = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;

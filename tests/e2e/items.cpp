@@ -141,4 +141,54 @@ TEST(Items, PickUseDropSaveAndRestart) {
     EXPECT_TRUE(again.Errors().empty()) << again.Errors().front();
 }
 
+/// The pictures of docs/: the first items on the way, the slot row with an
+/// item chosen for sharing, the description panel during a drag. Run once to
+/// find the frames, then again taking their pictures (the run is the same:
+/// a fixed frame time and the same touches).
+std::vector<std::int64_t> PictureWalk(GameRun& run) {
+    std::vector<std::int64_t> frames;
+    run.Frames(30);
+    frames.push_back(run.world().time().frameCount());
+    PickUp(run, "Bread 1", 1);
+    PickUp(run, "Apple 2", 2);
+    run.Tap(run.WidgetCentre("Slot 2"));
+    run.Frames(2);
+    frames.push_back(run.world().time().frameCount());
+    run.Tap(run.WidgetCentre("Share Button 1"));
+    run.Frames(2);
+    const Vector2 slot = run.WidgetCentre("Slot 1");
+    run.Press(slot);
+    run.Frames(2);
+    for (int step = 1; step <= 5; ++step) {
+        run.MoveFinger(slot + Vector2(40.0f * step, 45.0f * step));
+        run.Frame();
+    }
+    frames.push_back(run.world().time().frameCount());
+    run.Release();
+    run.Frame();
+    return frames;
+}
+
+TEST(ItemsPictures, WorldSlotRowAndDescriptionPanel) {
+    std::vector<std::int64_t> frames;
+    {
+        GameRun dry(QuillfenTest::ShippedContent());
+        frames = PictureWalk(dry);
+    }
+    const auto folder = std::filesystem::temp_directory_path() / "quillfen-items-pictures";
+    const char* names[] = {"game-items.png", "game-slot-row.png", "game-item-drag.png"};
+    std::vector<Engine::ScreenshotRequest> shots;
+    for (std::size_t i = 0; i < frames.size(); ++i) shots.push_back({frames[i], (folder / names[i]).string()});
+    {
+        GameRun run(QuillfenTest::ShippedContent(), "Game", {}, shots);
+        EXPECT_EQ(PictureWalk(run), frames);
+        EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+    }
+    for (const auto& shot : shots) {
+        ASSERT_TRUE(std::filesystem::exists(shot.path)) << shot.path;
+        EXPECT_GT(std::filesystem::file_size(shot.path), 100000u) << shot.path;
+        std::printf("picture: %s\n", shot.path.c_str());
+    }
+}
+
 }  // namespace

@@ -118,8 +118,8 @@ int main(int argc, char** argv) {
             Engine::Screen::SetSize(size * 2, size * 2);
 
             Engine::GameObject& eye = world.CreateGameObject("Icon Camera");
-            eye.transform().SetPosition({1.15f, 1.35f, -1.55f});
-            eye.transform().LookAt({0, 0.3f, 0});
+            eye.transform().SetPosition({1.5f, 1.75f, -2.0f});
+            eye.transform().LookAt({0, 0.38f, 0});
             auto& camera = eye.AddComponent<Engine::Camera>();
             camera.FieldOfView = 30;
             camera.NearClipPlane = 0.05f;

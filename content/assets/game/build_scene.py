@@ -748,7 +748,7 @@ def add_slot_row(s, canvas, use_id):
     row_width = slots * width + (slots - 1) * gap
     row = s.add("Slot Row", parent=canvas, components=[
         rect((0.5, 0), (0.5, 0), (0.5, 0), (row_width + 36, width + 78), (0, 24)),
-        ("Engine.UI.Image", {"Color": "#10161C90", "RaycastTarget": False})])
+        ("Engine.UI.Image", {"Color": "#10161CD8", "RaycastTarget": False})])
     describe = s.add("Item Description", parent=canvas, active=False, components=[
         rect((0, 0), (0, 0), (0.5, 0), (360, 190), (0, 0)),
         ("Engine.UI.Image", {"Color": "#141B21E8", "RaycastTarget": False})])
@@ -763,7 +763,7 @@ def add_slot_row(s, canvas, use_id):
         icon_id, highlight_id, count_id, button_id = (s.component_id() for _ in range(4))
         root = s.add("Slot %d" % (i + 1), parent=row, components=[
             rect((0.5, 0), (0.5, 0), (0.5, 0), (width, width), (x, 20)),
-            ("Engine.UI.Image", {"Color": "#2A333BE0"}),
+            ("Engine.UI.Image", {"Color": "#2A333B"}),
             ("Engine.UI.Button", {"OnClick": [{"target": {"component": use_id}, "method": "UseItem",
                                                "argument": i}]}, button_id)])
         highlight = s.add("Highlight", parent=root, active=False, components=[

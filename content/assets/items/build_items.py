@@ -75,7 +75,7 @@ KINDS = [
 DISPLAY = {"Bread": "Bread", "Apple": "Apple", "Berries": "Berries", "WaterFlask": "Water flask",
            "Bandage": "Bandage", "Herbs": "Herbs", "Blanket": "Blanket", "WoodenHorse": "Wooden horse"}
 
-SIZE = 1.7  # models are drawn a little larger than life, to read from the walking camera
+SIZE = 2.3  # models are drawn a little larger than life, to read from the walking camera
 
 
 def item_path(name, ext):
@@ -92,7 +92,7 @@ def write(path, doc):
 def template(name, parts):
     objects = [{"id": 1, "name": name, "layer": ITEM_LAYER, "components": [
         {"type": "Engine.Physics.SphereCollider", "fields": {
-            "IsTrigger": True, "IsStatic": True, "Radius": 0.75, "Center": [0, 0.3, 0]}},
+            "IsTrigger": True, "IsStatic": True, "Radius": 0.8, "Center": [0, 0.35, 0]}},
         {"type": "Quillfen.Player.AddItemClickAndRemove", "fields": {
             "Item": item_path(name, ".asset"), "Inventory": "assets/game/Bag.asset", "ItemObject": {"object": 1},
             "AddAmount": 1, "TutorialBool": item_path("InTutorial", ".asset"),
@@ -102,7 +102,7 @@ def template(name, parts):
             "AddAmount": 1, "IsInTutorialBool": item_path("InTutorial", ".asset"),
             "IsPickingUpBool": item_path("PickingUp", ".asset")}}]},
         {"id": 2, "name": "Model", "parent": 1, "scale": [SIZE, SIZE, SIZE], "components": []},
-        {"id": 3, "name": "Glint", "parent": 1, "position": [0, 0.012, 0], "scale": [0.95, 0.004, 0.95],
+        {"id": 3, "name": "Glint", "parent": 1, "position": [0, 0.012, 0], "scale": [1.25, 0.004, 1.25],
          "components": [{"type": "Engine.MeshRenderer", "fields": {
              "Primitive": "Cylinder", "Material": item_path("Glint", ".asset"), "CastShadows": False}}]}]
     for i, (primitive, material, pos, scale, euler) in enumerate(parts):
