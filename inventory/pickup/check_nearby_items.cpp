@@ -22,10 +22,10 @@ void NearbyItemSearch::Search() {
     const Engine::Vector3 origin = transform().position();
     const int hits = physics->SphereCast(origin, SearchRadius, {0, directionY, 0}, kSweepDistance, buffer, capacity,
                                          static_cast<unsigned>(LayerMask));
-    const Engine::GameObject* nearest = nullptr;
+    Engine::GameObject* nearest = nullptr;
     float best = 0;
     for (int i = 0; i < hits; ++i) {
-        const Engine::GameObject* object = buffer[i].gameObject;
+        Engine::GameObject* object = buffer[i].gameObject;
         if (!object) continue;
         const Engine::Vector3 d = object->transform().position() - origin;
         const float squared = glm::dot(d, d);
@@ -35,7 +35,10 @@ void NearbyItemSearch::Search() {
         }
     }
     if (!nearest) return;
-    if (PickingUpBool* flag = IsPickingUpBool.Get()) flag->IsPickingUp = true;
+    if (PickingUpBool* flag = IsPickingUpBool.Get()) {
+        flag->IsPickingUp = true;
+        flag->Target = Engine::Ref<Engine::GameObject>(nearest);
+    }
     if (CharacterMovement* mother = PlayerMovement.Get()) mother->CalculatePath(nearest->transform().position());
 }
 

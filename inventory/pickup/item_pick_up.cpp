@@ -10,7 +10,10 @@
 namespace Quillfen::Player {
 
 void ItemPickUp::SetPickingUp(bool value) const {
-    if (PickingUpBool* flag = IsPickingUpBool.Get()) flag->IsPickingUp = value;
+    PickingUpBool* flag = IsPickingUpBool.Get();
+    if (!flag) return;
+    flag->IsPickingUp = value;
+    if (!value) flag->Target = {};
 }
 
 void ItemPickUp::OnPointerDown(Engine::PointerEventData& data) {
@@ -26,6 +29,14 @@ void ItemPickUp::OnPointerDown(Engine::PointerEventData& data) {
     }
     mother->CalculatePath(target->transform().position());
     SetPickingUp(true);
+    if (PickingUpBool* flag = IsPickingUpBool.Get()) flag->Target = ItemObject;
+}
+
+void ItemPickUp::OnTriggerStay(Engine::Collider&) {
+    const PickingUpBool* flag = IsPickingUpBool.Get();
+    const Engine::GameObject* target = flag ? flag->Target.Get() : nullptr;
+    if (target && target != ItemObject.Get()) return;
+    Reach();
 }
 
 void ItemPickUp::Reach() {

@@ -3,6 +3,9 @@
 // the shared pick-up flag; the next trigger contact of any item clears the
 // flag, and the item touched takes one unit into the bag if the flag was set.
 // The item object holds AddAmount units and is destroyed once all are taken.
+// A contact that began before the walk (an item dropped at the mother's feet,
+// which she still stands in) takes nothing unless it is the item walked to:
+// staying in a trigger counts only for the walk's own target.
 // The game's pick-up acts outside the tutorial, the tutorial's inside it; a
 // world item carries both, and the tutorial's is the one the saved item
 // layout records.
@@ -31,8 +34,8 @@ public:
 
     /// Walks the mother to the item (the press is left unused for the ground).
     void OnPointerDown(Engine::PointerEventData& data) override;
-    void OnTriggerEnter(Engine::Collider& other) override { Reach(); }
-    void OnTriggerStay(Engine::Collider& other) override { Reach(); }
+    void OnTriggerEnter(Engine::Collider&) override { Reach(); }
+    void OnTriggerStay(Engine::Collider&) override;
 
     /// Takes one unit into the bag; destroys the object after the last.
     void AddAndRemove();

@@ -95,11 +95,13 @@ def template(name, parts):
             "IsTrigger": True, "IsStatic": True, "Radius": 0.8, "Center": [0, 0.35, 0]}},
         {"type": "Quillfen.Player.AddItemClickAndRemove", "fields": {
             "Item": item_path(name, ".asset"), "Inventory": "assets/game/Bag.asset", "ItemObject": {"object": 1},
-            "AddAmount": 1, "TutorialBool": item_path("InTutorial", ".asset"),
+            "AddAmount": 1, "PickingUpItem": item_path("ItemPickedUp", ".asset"),
+            "TutorialBool": item_path("InTutorial", ".asset"),
             "IsPickingUpBool": item_path("PickingUp", ".asset")}},
         {"type": "Quillfen.Player.PickUpItemTutorial", "fields": {
             "Item": item_path(name, ".asset"), "Inventory": "assets/game/Bag.asset", "ItemObject": {"object": 1},
-            "AddAmount": 1, "IsInTutorialBool": item_path("InTutorial", ".asset"),
+            "AddAmount": 1, "PickingUpItem": item_path("ItemPickedUp", ".asset"),
+            "IsInTutorialBool": item_path("InTutorial", ".asset"),
             "IsPickingUpBool": item_path("PickingUp", ".asset")}}]},
         {"id": 2, "name": "Model", "parent": 1, "scale": [SIZE, SIZE, SIZE], "components": []},
         {"id": 3, "name": "Glint", "parent": 1, "position": [0, 0.012, 0], "scale": [1.25, 0.004, 1.25],
@@ -122,6 +124,8 @@ def main():
     write(item_path("PickingUp", ".asset"), {"type": "Quillfen.Player.PickingUpBool", "fields": {}})
     write(item_path("InTutorial", ".asset"), {"type": "Quillfen.Player.InTutorialBool", "fields": {}})
     write(item_path("IsUsingItem", ".asset"), {"type": "Quillfen.Player.IsUsingItem", "fields": {}})
+    # the sound cue of a pick-up (the bag's own cues cover refusals; a drop raises ItemDropped)
+    write(item_path("ItemPickedUp", ".asset"), {"type": "Quillfen.Events.GameEvent", "fields": {}})
     for i, (name, weight, stack, health, stamina, moral, one_time, split, parts) in enumerate(KINDS):
         write(item_path(name, ".asset"), {"type": "Quillfen.Player.Item", "fields": {
             "ID": i, "Name": DISPLAY[name], "UIImage": "assets/items/icons/%s.png" % name, "MaxStack": stack,

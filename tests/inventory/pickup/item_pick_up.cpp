@@ -69,6 +69,18 @@ TEST(ItemPickUp, AnyItemTouchedFirstTakesTheUnitAndEndsTheWalk) {
     EXPECT_EQ(w.world.Find("Berries"), nullptr);
 }
 
+TEST(ItemPickUp, AnItemSheStandsInIsNotTakenOnTheWayToAnother) {
+    ItemWorld w;
+    w.AddItem("Dropped", 3, ItemWorld::kMotherStart + Vector3(0, 0.3f, 0));  // as a drop at her feet leaves it
+    w.Frames(5);
+    Engine::GameObject& far = w.AddItem("Apple", 1, {10, 0.3f, -4});
+    TapOn(far);
+    w.WalkOut();
+    EXPECT_EQ(w.bag.Slots(), (std::vector<Slot>{{1, 1}}));
+    EXPECT_NE(w.world.Find("Dropped"), nullptr);
+    EXPECT_EQ(w.world.Find("Apple"), nullptr);
+}
+
 TEST(ItemPickUp, TheGameAndTheTutorialComponentsTakeTurns) {
     struct Case {
         bool inTutorial;
