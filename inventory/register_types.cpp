@@ -9,6 +9,7 @@
 #include "inventory/item_list.h"
 #include "core/save/save_type_registration.h"
 #include "inventory/pickup/check_nearby_items.h"
+#include "inventory/pickup/disable_items.h"
 #include "inventory/pickup/item_pick_up.h"
 #include "inventory/pickup/water_spots.h"
 #include "inventory/taps/add_to_variable.h"

@@ -3,12 +3,6 @@
 #include "engine/core/world.h"
 #include "engine/reflect/describe.h"
 
-void DisableItems::Update() {
-    timer += world().time().deltaTime();
-    if (timer > Timer)
-        if (Engine::GameObject* object = Object.Get()) object->SetActive(false);
-}
-
 void DrinkWater::Update() { timer += world().time().deltaTime(); }
 
 void DrinkWater::OnTriggerEnter(Engine::Collider&) {
@@ -28,12 +22,6 @@ void WaterEncouter::OnTriggerEnter(Engine::Collider&) {
     if (Quillfen::Data::FloatVariable* mother = PlayerStamina.Get()) mother->Value += PlayerStaminaGain;
     if (Quillfen::Data::FloatVariable* kid = KidStamina.Get()) kid->Value += KidStaminaGain;
     timer = 0;
-}
-
-void DisableItems::Describe(Engine::TypeBuilder<DisableItems>& t) {
-    t.Base<Engine::Component>();
-    t.Field("Object", &DisableItems::Object);
-    t.Field("Timer", &DisableItems::Timer);
 }
 
 void DrinkWater::Describe(Engine::TypeBuilder<DrinkWater>& t) {

@@ -1,22 +1,11 @@
 #pragma once
-// Small world components around items: a timer that hides an object, a
-// drinking spot that raises an event at most once per cool-down, and a water
-// spot that restores both stamina values on every visit after the first.
+// Water on the way: a drinking spot that raises an event at most once per
+// cool-down, and a water spot that restores both stamina values on every
+// visit after the first.
 #include "core/data/float_variable.h"
 #include "core/events/game_event.h"
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-
-/// Deactivates Object once Timer seconds have passed.
-class DisableItems final : public Engine::Component {
-public:
-    static void Describe(Engine::TypeBuilder<DisableItems>& t);
-    Engine::Ref<Engine::GameObject> Object;  ///< What is hidden.
-    float Timer = 0;                         ///< Seconds before it is hidden.
-    float timer = 0;                         ///< Seconds elapsed.
-    void Update() override;
-};
 
 /// Raises DrinkWaterEvent when something enters, at most once per cool-down.
 class DrinkWater final : public Engine::Component {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/game_event.h"
+#include "engine/core/alloc_counter.h"
 #include "tests/inventory/item_world.h"
 
 namespace {
@@ -70,6 +71,18 @@ TEST(CheckNearbyItems, TheTutorialSearchFindsTheNearestToo) {
     ASSERT_TRUE(w.mother->IsMoving);
     ASSERT_FALSE(w.mother->Waypoints.empty());
     EXPECT_LT(glm::distance(w.mother->Waypoints.back(), Vector3(5.5f, 0, 3)), 0.5f);
+}
+
+TEST(CheckNearbyItems, ASearchAllocatesNothing) {
+    ItemWorld w;
+    auto loot = std::make_shared<Quillfen::Events::GameEvent>();
+    AddSearch<Quillfen::Player::CheckNearbyItems>(w, loot, 8);
+    for (int i = 0; i < 30; ++i) w.AddItem("Item " + std::to_string(i), 6, {2.0f + (i % 6), 0.3f, -6.0f + i / 6 * 2.0f}, 1, kItemLayer);
+    loot->Raise();  // the first walk makes the path's room
+    Engine::AllocationCounter counter;
+    for (int i = 0; i < 100; ++i) loot->Raise();
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_TRUE(w.mother->IsMoving);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The small world components: the hiding timer, the drinking spot's cool-down
-// and the water spot that restores stamina after the first visit.
+// The drinking spot's cool-down and the water spot that restores stamina
+// after the first visit.
 #include "inventory/pickup/water_spots.h"
 
 #include <gtest/gtest.h>
@@ -83,19 +83,6 @@ TEST(WaterEncouter, TheFirstVisitGivesNothingLaterOnesAfterTheCooldownRestoreBot
     EXPECT_FLOAT_EQ(kid->Value, 120);
     v.Visit();  // within the cool-down
     EXPECT_FLOAT_EQ(mother->Value, 55);
-}
-
-TEST(DisableItems, HidesItsObjectOnceTheTimeHasPassed) {
-    ItemWorld w;
-    Engine::GameObject& shown = w.world.CreateGameObject("Crumbs");
-    Engine::GameObject& holder = w.world.CreateGameObject("Timer");
-    auto& timer = holder.AddComponent<DisableItems>();
-    timer.Object = Engine::Ref<Engine::GameObject>(&shown);
-    timer.Timer = 1;
-    w.Frames(45);
-    EXPECT_TRUE(shown.activeSelf());
-    w.Frames(10);
-    EXPECT_FALSE(shown.activeSelf());
 }
 
 }  // namespace
