@@ -23,6 +23,7 @@
 #include "engine/render/screen.h"
 #include "inventory/item_flags.h"
 #include "inventory/pickup/item_pick_up.h"
+#include "inventory/tutorial/tutorial_continue.h"
 #include "player/character_movement.h"
 #include "player/player_input_handler.h"
 #include "tests/inventory/bag_fixture.h"
@@ -38,6 +39,13 @@ inline std::shared_ptr<Quillfen::Data::FloatVariable> Value(float value) {
     v->Value = value;
     return v;
 }
+
+/// A tutorial step gate that records the steps it is asked to take.
+class StepGate final : public Engine::Component, public Quillfen::Player::TutorialContinue {
+public:
+    void RaiseContinueEvent(int step) override { steps.push_back(step); }
+    std::vector<int> steps;  ///< In the order asked.
+};
 
 class ItemWorld {
 public:

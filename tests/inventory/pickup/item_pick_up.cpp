@@ -100,6 +100,22 @@ TEST(ItemPickUp, TheGameAndTheTutorialComponentsTakeTurns) {
     }
 }
 
+TEST(ItemPickUp, TheTutorialPickUpTakesItsStepAfterEveryTakeAddedOrNot) {
+    ItemWorld w;
+    w.inTutorial->InTutorial = true;
+    w.bag.Fill({{5, 1}});  // 8.5 of 20
+    Engine::GameObject& item = w.AddItem("Sack", 4, {8, 0.3f, 3}, 3);  // 4.5 each: two fit, the third does not
+    auto* pickUp = item.GetComponent<Quillfen::Player::PickUpItemTutorial>();
+    auto& gate = w.world.CreateGameObject("Tutorial").AddComponent<QuillfenTest::StepGate>();
+    pickUp->Continue = Engine::Ref<Engine::Component>(&gate);
+    pickUp->RaiseEventInt = 7;
+    for (int take = 0; take < 3; ++take) pickUp->AddAndRemove();
+    EXPECT_EQ(gate.steps, (std::vector<int>{7, 7, 7}));
+    EXPECT_EQ(pickUp->addedAmount, 2);
+    EXPECT_EQ(w.bag.inventory->ErrorMessage, "Too much weight");
+    EXPECT_NE(w.world.Find("Sack"), nullptr);
+}
+
 TEST(ItemPickUp, AUsedPressWalksNobody) {
     ItemWorld w;
     Engine::GameObject& item = w.AddItem("Bread", 0, {6, 0.3f, 4});

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "inventory/taps/receiver_tap.h"
-#include "inventory/tutorial/tutorial_continue.h"
 #include "engine/core/pointer_event_data.h"
 #include "tests/inventory/item_world.h"
 
@@ -14,12 +13,7 @@ namespace {
 using QuillfenTest::Slot;
 using QuillfenTest::Value;
 
-/// Records the steps it is asked to take.
-class StepGate final : public Engine::Component, public Quillfen::Player::TutorialContinue {
-public:
-    void RaiseContinueEvent(int step) override { steps.push_back(step); }
-    std::vector<int> steps;
-};
+using QuillfenTest::StepGate;
 
 struct Tutorial {
     explicit Tutorial(QuillfenTest::ItemWorld& w) : w(w) {
