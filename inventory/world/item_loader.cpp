@@ -48,12 +48,16 @@ void ItemLoader::Load() {
     Quillfen::SaveManager* store = SaveManager.Get();
     if (!store || !InScene() || !store->HasKey(saveID)) return;
     const Quillfen::Player::ItemList* list = AllItems.Get();
+    if (!list) {
+        Engine::Log::Error("ItemLoader: AllItems is not set; the saved items cannot be placed", this);
+        return;
+    }
     const auto saved = store->Get<Quillfen::StorableCollection<ItemIDPair>>(saveID);
     for (const ItemIDPair& pair : saved.Collection) {
         const int id = pair.Item.ItemID;
         const Quillfen::Player::Item* kind =
-            list && id >= 0 && static_cast<std::size_t>(id) < list->AllItems.size() ? list->AllItems[static_cast<std::size_t>(id)].Get()
-                                                                                     : nullptr;
+            id >= 0 && static_cast<std::size_t>(id) < list->AllItems.size() ? list->AllItems[static_cast<std::size_t>(id)].Get()
+                                                                             : nullptr;
         if (!kind) {
             Engine::Log::Error("ItemLoader: saved item '" + pair.ID + "' has ItemID " + std::to_string(id) +
                                    ", which is not in the list of all items; it is left out",
