@@ -764,7 +764,8 @@ def add_slot_row(s, canvas, use_id):
         root = s.add("Slot %d" % (i + 1), parent=row, components=[
             rect((0.5, 0), (0.5, 0), (0.5, 0), (width, width), (x, 20)),
             ("Engine.UI.Image", {"Color": "#2A333B"}),
-            ("Engine.UI.Button", {"OnClick": [{"target": {"component": use_id}, "method": "UseItem",
+            ("Engine.UI.Button", {"Colors": {"DisabledColor": [0.78, 0.78, 0.78, 1]},  # an empty slot stays solid
+                                  "OnClick": [{"target": {"component": use_id}, "method": "UseItem",
                                                "argument": i}]}, button_id)])
         highlight = s.add("Highlight", parent=root, active=False, components=[
             rect((0, 0), (1, 1), (0.5, 0.5), (12, 12), (0, 0)),
