@@ -34,13 +34,13 @@ private:
     Events::ListenWhileActive listening;
 };
 
-/// A tap (press and release) on the mother: receiver 0.
+/// A tap (press and release) on the mother: receiver 0. It counts on the
+/// click only: the engine hands every press to every component, so reacting to
+/// the press as well would count each tap twice.
 class PlayerItemRaycast final : public ReceiverTap {
 public:
     static void Describe(Engine::TypeBuilder<PlayerItemRaycast>& t);
     void OnPointerClick(Engine::PointerEventData& data) override { Count(data, 0); }
-    /// The click's reaction, for callers that want it on the press.
-    void OnPointerDown(Engine::PointerEventData& data) override { Count(data, 0); }
 };
 
 /// A press on the child: receiver 1 after one tap, 2 after two.

@@ -56,6 +56,7 @@ TEST(ReceiverTaps, TheMotherCountsATapTheChildATapAndAReceiverAndUsedEventsAreIg
     auto& kid = AddTap<Quillfen::Player::KidItemRaycast>(w.world, v);
     v.state->Raise();  // both on
     Engine::PointerEventData click;
+    mother.OnPointerDown(click);  // a tap's press and then its click count once
     mother.OnPointerClick(click);
     EXPECT_TRUE(click.used);
     EXPECT_EQ(v.taps->Value, 1);
@@ -66,7 +67,7 @@ TEST(ReceiverTaps, TheMotherCountsATapTheChildATapAndAReceiverAndUsedEventsAreIg
     EXPECT_EQ(v.receiver->Value, 1);
     Engine::PointerEventData used;
     used.used = true;
-    mother.OnPointerDown(used);
+    mother.OnPointerClick(used);
     kid.OnPointerDown(used);
     EXPECT_EQ(v.taps->Value, 2);
     EXPECT_EQ(v.receiver->Value, 1);
