@@ -48,11 +48,9 @@ void ItemUse::Update() {
         ItemDeselected();
     } else {
         const int who = static_cast<int>(std::lround(receiver->Value));
-        // The bag may have changed since the choice began (a drop, a dialogue):
-        // a slot it no longer has is used by nobody.
-        const Player::Inventory* bag = Inventory.Get();
-        if (bag && ItemIndexUsed >= 0 && ItemIndexUsed < bag->ItemSlotsUsed) {
-            const bool oneTime = SlotItem(ItemIndexUsed)->IsOneTimeUse;
+        // A slot that no longer holds the chosen kind is used by nobody.
+        if (const Player::Item* item = ChosenItem()) {
+            const bool oneTime = item->IsOneTimeUse;
             UseConsumable(ItemIndexUsed, who);
             if (oneTime) DiscardItem(ItemIndexUsed);
         }

@@ -55,9 +55,8 @@ void ItemUseTutorial::Update() {
         ItemDeselected();
     } else {
         const int who = static_cast<int>(std::lround(receiver->Value));
-        const Player::Inventory* bag = Inventory.Get();
-        if (choosing && bag && ItemIndexUsed >= 0 && ItemIndexUsed < bag->ItemSlotsUsed) {
-            const bool oneTime = SlotItem(ItemIndexUsed)->IsOneTimeUse;
+        if (const Player::Item* item = choosing ? ChosenItem() : nullptr) {
+            const bool oneTime = item->IsOneTimeUse;
             UseConsumable(ItemIndexUsed, who);
             if (oneTime) DiscardItem(ItemIndexUsed);
         }

@@ -96,7 +96,15 @@ void ItemUser::ClearSelection() const {
     if (Events::GameEvent* e = UpdateInventory.Get()) e->Raise();
 }
 
-void ItemUser::Select(int index) const {
+Player::Item* ItemUser::ChosenItem() const {
+    const Player::Inventory* bag = Inventory.Get();
+    if (!bag || ItemIndexUsed < 0 || ItemIndexUsed >= bag->ItemSlotsUsed) return nullptr;
+    Player::Item* now = bag->Item[static_cast<std::size_t>(ItemIndexUsed)].Get();
+    return now && now == chosen.Get() ? now : nullptr;
+}
+
+void ItemUser::Select(int index) {
+    chosen = Inventory ? Inventory->Item[static_cast<std::size_t>(index)] : Engine::Ref<Player::Item>();
     if (Player::Inventory* bag = Inventory.Get()) bag->SelectedItemIndex = index;
     if (Events::GameEvent* e = UpdateInventory.Get()) e->Raise();
 }

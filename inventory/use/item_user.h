@@ -62,12 +62,16 @@ protected:
     /// No slot selected; the slot row redraws.
     void ClearSelection() const;
     /// Selects slot `index` and redraws; the caller then begins its item-use state.
-    void Select(int index) const;
+    void Select(int index);
+    /// The item chosen at the selection, if slot ItemIndexUsed still holds its kind
+    /// (the bag may have changed during the choice: a drop, a dialogue).
+    Player::Item* ChosenItem() const;
     /// Starts using slot `index`: the item, or null after the logged error of a
     /// conditional item (prefixed with `who`) or of a slot the bag lacks.
     Player::Item* BeginUse(int index, const std::string& who);
 
 private:
+    Engine::Ref<Player::Item> chosen;  ///< The kind selected for the choice under way.
     Data::FloatVariable* ValueOf(StatKind kind, int receiver) const;
     Data::FloatVariable* MaxOf(StatKind kind) const;
 };

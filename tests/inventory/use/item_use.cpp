@@ -191,6 +191,21 @@ TEST(ItemUse, ASlotThatWentDuringTheChoiceIsUsedByNobody) {
     EXPECT_EQ(u.taps->Value, 0);
 }
 
+TEST(ItemUse, ASlotThatHoldsAnotherKindAfterADropIsUsedByNobody) {
+    QuillfenTest::ItemWorld w;
+    Use u(w);
+    w.bag.Fill({{0, 1}, {1, 1}});
+    u.Amounts(0, 10, 0, 0, true, true);
+    u.Amounts(1, 30, 0, 0, true, true);
+    u.use->UseItem(0);
+    w.bag.inventory->DiscardItemAt(0);  // the apple moves into slot 0
+    u.taps->Value = 1;
+    w.Frames(1);
+    EXPECT_FLOAT_EQ(u.mh->Value, 50);
+    EXPECT_EQ(w.bag.Slots(), (std::vector<Slot>{{1, 1}}));
+    EXPECT_FALSE(u.flag->IsUsingItemBool);
+}
+
 TEST(ItemUse, AKeptItemHasNoEffect) {
     QuillfenTest::ItemWorld w;
     Use u(w);
