@@ -141,6 +141,29 @@ TEST(Items, PickUseDropSaveAndRestart) {
     EXPECT_TRUE(again.Errors().empty()) << again.Errors().front();
 }
 
+TEST(Items, GatherWalksToTheNearestItemAndTakesIt) {
+    GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(10);
+    const Vector3 mother = run.Object("PlayerController").transform().position();
+    std::vector<Quillfen::Player::PickUpItemTutorial*> items;
+    run.world().FindAll(items);
+    std::string nearest;
+    float best = 1e9f;
+    for (const auto* p : items) {
+        const float d = glm::distance(p->gameObject()->transform().position(), mother);
+        if (d >= best) continue;
+        best = d;
+        nearest = p->gameObject()->Name();
+    }
+    ASSERT_LT(best, 5.0f) << "an item lies within the search radius of the start";
+    run.Tap(run.WidgetCentre("Gather Button"));
+    for (int i = 0; i < 600 && Bag(run).ItemSlotsUsed == 0; ++i) run.Frame();
+    EXPECT_EQ(Bag(run).ItemSlotsUsed, 1);
+    run.Frames(3);
+    EXPECT_EQ(run.world().Find(nearest), nullptr) << nearest << " was the nearest";
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
 /// The pictures of docs/: the first items on the way, the slot row with an
 /// item chosen for sharing, the description panel during a drag. Run once to
 /// find the frames, then again taking their pictures (the run is the same:
