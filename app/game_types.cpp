@@ -12,6 +12,7 @@
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
 #include "inventory/register_types.h"
+#include "localization/register_types.h"
 #include "player/register_types.h"
 #include "services/registration/register_types.h"
 #include "survival/register_types.h"
@@ -25,11 +26,11 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterNavTypes(registry);
     Audio::RegisterAudioTypes(registry);
     Quillfen::RegisterCoreTypes(registry);
+    Quillfen::RegisterLocalizationTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);
-    Quillfen::RegisterItemTypes(registry);
     RegisterDevtoolsTypes(registry);
     Quillfen::RegisterAITypes(registry);
     Quillfen::RegisterAIConsoleTypes(registry);

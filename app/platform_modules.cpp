@@ -121,10 +121,12 @@ private:
 
 }  // namespace
 
-void AddSimulationModules(AppServices& services);  // app/simulation_modules.cpp
+void AddSimulationModules(AppServices& services);    // app/simulation_modules.cpp
+void AddLocalizationModules(AppServices& services);  // app/localization_module.cpp
 
 void AddPlatformModules(AppServices& services) {
     AddSimulationModules(services);
+    AddLocalizationModules(services);
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         if (o.headless && o.screenshots.empty()) return nullptr;
         Platform::GameWindowOptions w{o.headless, o.dt.has_value(), {}};

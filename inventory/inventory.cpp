@@ -54,7 +54,7 @@ bool Inventory::AddItem(int itemToAdd) {
     // The weight test comes first, so a heavy item is reported as too heavy
     // even when the bag is also full.
     if (!(CurrentWeight + kind->Weight < MaxItemWeight)) {
-        ErrorMessage = "Too much weight";
+        ErrorMessage = kTooMuchWeight;
         Raise(AudioInventoryWeight);
         Raise(TextBoxUpdate);
         return false;
@@ -64,7 +64,7 @@ bool Inventory::AddItem(int itemToAdd) {
     const bool present = slot >= 0;
     if (IsFull()) {
         if (!present) {
-            ErrorMessage = "Too many items";
+            ErrorMessage = kTooManyItems;
             Raise(TextBoxUpdate);
             Raise(AudioInventoryFull);
             return false;
@@ -79,7 +79,7 @@ bool Inventory::AddItem(int itemToAdd) {
         return true;
     }
     if (ItemCount[slot] >= kind->MaxStack) {
-        ErrorMessage = "Too many items in stack";
+        ErrorMessage = kTooManyInStack;
         Raise(TextBoxUpdate);
         return false;
     }

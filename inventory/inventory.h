@@ -27,6 +27,10 @@ public:
 
     static constexpr const char* kSaveInventoryID = "PlayerInventoryID";
     static constexpr const char* kSaveInventoryCountID = "PlayerInventoryCount";
+    // The refusals' ErrorMessage texts, which are also their translation keys.
+    static constexpr const char* kTooMuchWeight = "Too much weight";
+    static constexpr const char* kTooManyItems = "Too many items";
+    static constexpr const char* kTooManyInStack = "Too many items in stack";
 
     float MaxItemWeight = 0;                                  ///< The bag stays strictly below this weight.
     float MaxItemSlotsAvailable = 0;                          ///< Slot limit, compared with ItemSlotsUsed.

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/describe.h"
 #include "engine/ui/text.h"
+#include "localization/localization_manager.h"
 
 namespace Quillfen::UI {
 
@@ -14,7 +15,8 @@ void InventoryMessageBox::OnDisable() { listening.StopAll(); }
 
 void InventoryMessageBox::OnEventRaised() {
     if (Engine::UI::Text* text = Text.Get())
-        if (const Player::Inventory* bag = Inventory.Get()) text->text = bag->ErrorMessage;
+        if (const Player::Inventory* bag = Inventory.Get())
+            text->text = Localization::LocalizationManager::GetTranslation(bag->ErrorMessage);
     if (Engine::GameObject* panel = Panel.Get()) panel->SetActive(true);
     hideIn = ShowSeconds;
 }

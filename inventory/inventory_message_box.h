@@ -1,8 +1,9 @@
 #pragma once
 // Shows the bag's latest refusal: on each raise of the bag's TextBoxUpdate it
-// puts ErrorMessage into Text, shows its panel and hides the panel again
-// ShowSeconds later (a new message restarts the wait). Put it on an object that
-// stays active, not on the panel it hides.
+// puts the translation of ErrorMessage (each message is its own translation
+// key) into Text, shows its panel and hides the panel again ShowSeconds later
+// (a new message restarts the wait). Put it on an object that stays active,
+// not on the panel it hides.
 #include "core/events/event_listener.h"
 #include "core/events/listen_while_active.h"
 #include "engine/core/component.h"

@@ -7,11 +7,6 @@
 #include "inventory/item.h"
 #include "inventory/item_flags.h"
 #include "inventory/item_list.h"
-#include "core/save/save_type_registration.h"
-#include "inventory/pickup/check_nearby_items.h"
-#include "inventory/pickup/disable_items.h"
-#include "inventory/pickup/item_pick_up.h"
-#include "inventory/pickup/water_spots.h"
 #include "inventory/taps/add_to_variable.h"
 #include "inventory/taps/receiver_tap.h"
 #include "inventory/ui/drag_and_drop.h"
@@ -19,7 +14,6 @@
 #include "inventory/ui/show_hide_on_event.h"
 #include "inventory/use/item_use.h"
 #include "inventory/use/item_use_tutorial.h"
-#include "inventory/world/item_loader.h"
 
 namespace Quillfen {
 
@@ -32,9 +26,6 @@ void RegisterInventoryTypes(Engine::TypeRegistry& registry) {
     Engine::Register<Player::PickingUpBool>(registry, "Quillfen.Player.PickingUpBool");
     Engine::Register<Player::InTutorialBool>(registry, "Quillfen.Player.InTutorialBool");
     Engine::Register<UI::InventoryMessageBox>(registry, "Quillfen.UI.InventoryMessageBox");
-}
-
-void RegisterItemTypes(Engine::TypeRegistry& registry) {
     Engine::Register<Player::PlayerItemRaycast>(registry, "Quillfen.Player.PlayerItemRaycast");
     Engine::Register<Player::KidItemRaycast>(registry, "Quillfen.Player.KidItemRaycast");
     Engine::Register<Player::AddToPlayerVariable>(registry, "Quillfen.Player.AddToPlayerVariable");
@@ -48,18 +39,6 @@ void RegisterItemTypes(Engine::TypeRegistry& registry) {
     Engine::Register<::SplitItemButtonEnd>(registry, "SplitItemButtonEnd");
     Engine::Register<::StartFlashItem>(registry, "StartFlashItem");
     Engine::Register<::EndFlashItem>(registry, "EndFlashItem");
-    Engine::Register<Player::AddItemClickAndRemove>(registry, "Quillfen.Player.AddItemClickAndRemove");
-    Engine::Register<Player::PickUpItemTutorial>(registry, "Quillfen.Player.PickUpItemTutorial");
-    Engine::Register<Player::AddItemClick>(registry, "Quillfen.Player.AddItemClick");
-    Engine::Register<Player::CheckNearbyItems>(registry, "Quillfen.Player.CheckNearbyItems");
-    Engine::Register<Player::CheckNearbyItemsTutorial>(registry, "Quillfen.Player.CheckNearbyItemsTutorial");
-    Engine::Register<::DisableItems>(registry, "DisableItems");
-    Engine::Register<::DrinkWater>(registry, "DrinkWater");
-    Engine::Register<::WaterEncouter>(registry, "WaterEncouter");
-    Engine::Register<::ItemState>(registry, "ItemState");
-    Engine::Register<::ItemIDPair>(registry, "ItemIDPair");
-    RegisterSaveType<StorableCollection<::ItemIDPair>>(registry);
-    Engine::Register<::ItemLoader>(registry, "ItemLoader");
 }
 
 }  // namespace Quillfen

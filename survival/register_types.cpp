@@ -1,14 +1,21 @@
 #include "survival/register_types.h"
 
 #include "engine/reflect/describe.h"
+#include "survival/activate_panel.h"
+#include "survival/continue_tutorial.h"
 #include "survival/deplete_over_time.h"
+#include "survival/hints.h"
 #include "survival/on_start_response.h"
 #include "survival/one_per_run.h"
 #include "survival/player_dies.h"
 #include "survival/reset_all_stats.h"
 #include "survival/reset_stats.h"
 #include "survival/scene_loader.h"
+#include "survival/set_in_tutorial_bool.h"
+#include "survival/set_text.h"
+#include "survival/set_ui_order.h"
 #include "survival/stats_ui.h"
+#include "survival/trait_feedback.h"
 
 namespace Quillfen {
 
@@ -22,6 +29,15 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<SceneLoader>(registry, "Quillfen.SceneLoader");
     Engine::Register<OnStartResponse>(registry, "Quillfen.OnStartResponse");
     Engine::Register<OnePerRun>(registry, "Quillfen.OnePerRun");
+    // The tutorial and its hints.
+    Engine::Register<::Hints::HintStruct>(registry, "Hints.HintStruct");
+    Engine::Register<::Hints>(registry, "Hints");
+    Engine::Register<::ContinueTutorial>(registry, "ContinueTutorial");
+    Engine::Register<::ActivatePanel>(registry, "ActivatePanel");
+    Engine::Register<::SetText>(registry, "SetText");
+    Engine::Register<::SetUIOrder>(registry, "SetUIOrder");
+    Engine::Register<::SetInTutorialBool>(registry, "SetInTutorialBool");
+    Engine::Register<::TraitFeedback>(registry, "TraitFeedback");
 }
 
 }  // namespace Quillfen

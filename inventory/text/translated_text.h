@@ -7,7 +7,7 @@
 
 namespace Quillfen::Player {
 
-/// The text of `key` in the player's language; the key itself when no text is known.
+/// The text of `key` in the player's language (the localization manager's table).
 std::string TranslatedText(std::string_view key);
 
 }  // namespace Quillfen::Player

@@ -15,7 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "inventory/inventory.h"
-#include "inventory/pickup/item_pick_up.h"
+#include "player/pickup/item_pick_up.h"
 #include "inventory/ui/inventory_ui_updater.h"
 #include "tests/e2e/game_run.h"
 #include "tests/support/temp_dir.h"

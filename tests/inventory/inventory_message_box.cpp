@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "tests/inventory/bag_fixture.h"
 #include "tests/inventory/save_store_fixture.h"
+#include "tests/localization/table_fixture.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ protected:
         for (int i = 0; i < count; ++i) world.Step(kFrame);
     }
 
+    // Each refusal is its own key; the box shows the current language's text.
+    QuillfenTest::LoadedTable danish{{"Too many items", "Der er ikke plads til flere ting"},
+                                     {"Too much weight", "Det er for tungt at bære"}};
     QuillfenTest::Bag bag;
     Engine::World world;
     Engine::GameObject& panel;
@@ -51,7 +55,7 @@ TEST_F(MessageBox, ShowsARefusalAndHidesItAfterTheAuthoredTime) {
 
     EXPECT_FALSE(bag.inventory->AddItem(0));
     EXPECT_TRUE(panel.activeSelf());
-    EXPECT_EQ(text->text, "Too many items");
+    EXPECT_EQ(text->text, "Der er ikke plads til flere ting");
     Frames(3);
     EXPECT_TRUE(panel.activeSelf());
     Frames(1);
@@ -62,7 +66,7 @@ TEST_F(MessageBox, ANewMessageRestartsTheWait) {
     bag.inventory->AddItem(0);
     Frames(3);
     bag.inventory->AddItem(5);
-    EXPECT_EQ(text->text, "Too much weight");
+    EXPECT_EQ(text->text, "Det er for tungt at bære");
     Frames(3);
     EXPECT_TRUE(panel.activeSelf());
     Frames(1);

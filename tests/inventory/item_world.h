@@ -22,7 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "inventory/item_flags.h"
-#include "inventory/pickup/item_pick_up.h"
+#include "player/pickup/item_pick_up.h"
 #include "inventory/tutorial/tutorial_continue.h"
 #include "player/character_movement.h"
 #include "player/player_input_handler.h"

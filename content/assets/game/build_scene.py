@@ -290,6 +290,23 @@ def text(words, size, color="#FFFFFF", align="Center", valign="Middle"):
                                "VerticalAlignment": valign, "Color": color, "RaycastTarget": False})
 
 
+# ---------------------------------------------------------------------------
+# Translated texts
+# ---------------------------------------------------------------------------
+
+LANGUAGES = "assets/loc/Localizations.asset"
+LANGUAGE_CHANGED = "assets/loc/LanguageChanged.asset"
+
+
+def label(s, key, size, color="#FFFFFF", align="Center", valign="Middle"):
+    """A text widget that shows the translation of `key` and follows language switches."""
+    text_id = s.component_id()
+    return [text("", size, color, align, valign) + (text_id,),
+            ("Quillfen.Localization.TranslateTextMeshPro", {"textMesh": {"component": text_id},
+                                                            "languageChanged": LANGUAGE_CHANGED,
+                                                            "LocalizationID": key})]
+
+
 def stretch():
     return rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
 
@@ -436,21 +453,20 @@ def add_pond(s, parent):
               components=[mesh("Cone", "Reeds")])
 
 
-def add_hud(s, survival_id):
+def add_hud(s, survival_id, tutorial_id):
     images = {}
     canvas = s.add("HUD", components=[("Engine.UI.RectTransform", {}),
                                       ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080]})])
     panel = s.add("Stats", parent=canvas, components=[
         rect((0, 0), (0, 0), (0, 0), (560, 300), (36, 36)),
         ("Engine.UI.Image", {"Color": "#10161C70", "RaycastTarget": False})])
-    rows = [("Mother", "Player"), ("Child", "Child")]
-    kinds = [("Health", "health"), ("Morale", "morale"), ("Stamina", "stamina")]
-    for r, (who, prefix) in enumerate(rows):
+    rows = [("Mother", "Player", "hud_mother"), ("Child", "Child", "hud_child")]
+    kinds = [("Health", "stats_health"), ("Morale", "stats_moral"), ("Stamina", "stats_stamina")]
+    for r, (who, prefix, who_key) in enumerate(rows):
         y = -24 - r * 138
         s.add(who + " Label", parent=panel, components=[
-            rect((0, 1), (0, 1), (0, 1), (120, 100), (20, y - 6)),
-            text(who, 30, "#F4EBDD", "Left")])
-        for k, (kind, word) in enumerate(kinds):
+            rect((0, 1), (0, 1), (0, 1), (120, 100), (20, y - 6))] + label(s, who_key, 30, "#F4EBDD", "Left"))
+        for k, (kind, word_key) in enumerate(kinds):
             x = 150 + k * 136
             ring = s.add(kind + " Ring", parent=panel, components=[
                 rect((0, 1), (0, 1), (0, 1), (100, 100), (x, y)),
@@ -465,16 +481,17 @@ def add_hud(s, survival_id):
                 rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (64, 64), (0, 0)),
                 ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#1A2026E6", "RaycastTarget": False})])
             s.add(kind + " Word", parent=ring, components=[
-                rect((0.5, 0), (0.5, 0), (0.5, 1), (140, 30), (0, -4)),
-                text(word, 20, "#E8DCC8")])
+                rect((0.5, 0), (0.5, 0), (0.5, 1), (140, 30), (0, -4))] + label(s, word_key, 20, "#E8DCC8"))
             images[prefix + kind + "UI"] = {"component": fill_id}
     # the save button
     save = s.add("Save Button", parent=canvas, components=[
         rect((1, 1), (1, 1), (1, 1), (200, 72), (-36, -36)),
         ("Engine.UI.Image", {"Color": "#2F4F45E0"}),
         ("Engine.UI.Button", {"OnClick": [{"target": {"asset": asset("SaveManager")}, "method": "SaveCurrentState",
-                                           "argument": "Auto"}]})])
-    s.add("Label", parent=save, components=[stretch(), text("Save", 32)])
+                                           "argument": "Auto"},
+                                          {"target": {"component": tutorial_id}, "method": "RaiseContinueEvent",
+                                           "argument": SAVE_STEP}]})])
+    s.add("Label", parent=save, components=[stretch()] + label(s, "hud_save", 32))
     # the bag's refusals
     box_panel = s.add("Message Box", parent=canvas, active=False, components=[
         rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 80), (0, 250)),
@@ -488,18 +505,16 @@ def add_hud(s, survival_id):
     death = s.add("Death Screen", parent=canvas, active=False, components=[
         stretch(), ("Engine.UI.Image", {"Color": "#0B0D10D8"})])
     s.add("Title", parent=death, components=[
-        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 120), (0, 120)),
-        text("The walk has ended", 76, "#F1E6D6")])
+        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 120), (0, 120))] + label(s, "death_title", 76, "#F1E6D6"))
     s.add("Subtitle", parent=death, components=[
-        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 60), (0, 30)),
-        text("Keep them fed, rested and in good heart.", 34, "#BDB2A2")])
+        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 60), (0, 30))] + label(s, "death_subtitle", 34, "#BDB2A2"))
     again = s.add("Start Again", parent=death, components=[
         rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (360, 88), (0, -110)),
         ("Engine.UI.Image", {"Color": "#8C5A2E"}),
         ("Engine.UI.Button", {"OnClick": [
             {"target": {"component": survival_id["reset"]}, "method": "ResetStatsFunction"},
             {"target": {"component": survival_id["loader"]}, "method": "ReloadScene"}]})])
-    s.add("Label", parent=again, components=[stretch(), text("Start again", 36)])
+    s.add("Label", parent=again, components=[stretch()] + label(s, "death_start_again", 36))
     return canvas, images, death
 
 
@@ -814,21 +829,20 @@ def add_slot_row(s, canvas, use_id):
         rect((0.5, 0), (0.5, 0), (0, 0), (220, 96), (row_width / 2 + 48, 40)),
         ("Engine.UI.Image", {"Color": "#4E6B3AE8"}),
         ("Engine.UI.Button", {"OnClick": [{"target": {"asset": item_asset("QuickLoot")}, "method": "Raise"}]})])
-    s.add("Label", parent=loot, components=[stretch(), text("Gather", 34)])
+    s.add("Label", parent=loot, components=[stretch()] + label(s, "hud_gather", 34))
     share = []
-    for k, (label, event) in enumerate([("For her", "PlayerClicked"), ("For the child", "KidClicked")]):
+    for k, (key, event) in enumerate([("hud_for_her", "PlayerClicked"), ("hud_for_the_child", "KidClicked")]):
         b = s.add("Share Button %d" % (k + 1), parent=canvas, active=False, components=[
             rect((0.5, 0), (0.5, 0), (0, 0), (220, 74), (row_width / 2 + 48, 40 + k * 86)),
             ("Engine.UI.Image", {"Color": "#8C5A2EF0"}),
             ("Engine.UI.Button", {"OnClick": [{"target": {"asset": item_asset(event)}, "method": "Raise"}]})])
-        s.add("Label", parent=b, components=[stretch(), text(label, 30)])
+        s.add("Label", parent=b, components=[stretch()] + label(s, key, 30))
         share.append(b)
     flash_id = s.component_id()
     flash = s.add("Choose Receiver", parent=canvas, active=False, components=[
         rect((0.5, 0), (0.5, 0), (0.5, 0), (820, 64), (0, 250)),
         ("Engine.UI.Image", {"Color": "#F2C14ED0", "RaycastTarget": False}, flash_id)])
-    s.add("Label", parent=flash, components=[stretch(), text("Tap the mother or the child to give it", 30,
-                                                                "#1A1F24")])
+    s.add("Label", parent=flash, components=[stretch()] + label(s, "hud_choose_receiver", 30, "#1A1F24"))
     s.add("Item Use Buttons", parent=canvas, components=[
         ("SplitItemButtonStart", {"StartSplit": item_asset("ItemUseBegins"), "OpenStats": {"object": loot},
                                   "Splitbutton1": {"object": share[0]}, "Splitbutton2": {"object": share[1]}}),
@@ -836,6 +850,43 @@ def add_slot_row(s, canvas, use_id):
                                 "Splitbutton1": {"object": share[0]}, "Splitbutton2": {"object": share[1]}}),
         ("StartFlashItem", {"StartFlash": item_asset("ItemUseBegins"), "ImageToFlash": {"component": flash_id}}),
         ("EndFlashItem", {"EndFlash": item_asset("ItemUseEnds"), "ImageToFlash": {"component": flash_id}})])
+# Tutorial: the hint queue, the step gate and the tutorial flag
+# ---------------------------------------------------------------------------
+
+MOVE_STEP = 0   # the first press on the ground
+SAVE_STEP = 1   # the first tap on Save
+HINTS = [  # key, opened event, closed event
+    ("hint_walk", "HintWalkShown", None),
+    ("hint_rings", None, "TutorialDone"),
+]
+HINT_SECONDS = 90   # the hint panel is not shown after this long
+
+
+def add_tutorial(s, canvas, tutorial_id):
+    """The hint panel at the top of the screen and the components that walk the player through it."""
+    panel = s.add("Hint Panel", parent=canvas, active=False, components=[
+        rect((0.5, 1), (0.5, 1), (0.5, 1), (1240, 116), (0, -36)),
+        ("Engine.UI.Image", {"Color": "#10161CC8", "RaycastTarget": False}),
+        ("SetUIOrder", {"SiblingOrder": 4})])  # below the death screen, which was added before it
+    hint_text = s.component_id()
+    s.add("Hint", parent=panel, components=[
+        rect((0, 0), (1, 1), (0.5, 0.5), (-64, -16), (0, 0)),
+        text("", 32, "#F4EBDD") + (hint_text,)])
+    flag_id = s.component_id()
+    s.add("Tutorial", components=[
+        ("SetInTutorialBool", {"TutorialBool": asset("InTutorial")}, flag_id),
+        ("ContinueTutorial", {"ContinueEvent": asset("TutorialContinue"), "SpeechBubble": asset("TutorialSpeech")},
+         tutorial_id),
+        ("Hints", {"HintList": [{"HintLocalizationID": key,
+                                 "ActivateEvent": asset(opened) if opened else None,
+                                 "DisableEvent": asset(closed) if closed else None} for key, opened, closed in HINTS],
+                   "Continue": asset("TutorialContinue"), "TextBox": {"component": hint_text},
+                   "Panel": {"object": panel}, "LanguageChanged": LANGUAGE_CHANGED}),
+        ("ActivatePanel", {"Activate": asset("HintWalkShown"), "Panel": {"object": panel},
+                           "TimerToDisable": HINT_SECONDS})])
+    s.add("Tutorial End", components=[
+        ("Quillfen.Events.GameEventListener", {"Event": asset("TutorialDone"), "Response": [
+            {"target": {"component": flag_id}, "method": "setBool", "argument": False}]})])
 
 
 def build():
@@ -849,6 +900,7 @@ def build():
     survival = {"reset": s.component_id(), "loader": s.component_id()}
     movement_id, handler_id = s.component_id(), s.component_id()
     s.movement_id = movement_id
+    tutorial_id = s.component_id()
 
     s.add("Save Store", components=[("Quillfen.OnStartResponse", {"Response": [
         {"target": {"asset": asset("SaveManager")}, "method": "Init", "argument": "Auto"}]})])
@@ -880,6 +932,8 @@ def build():
         ("Engine.MeshRenderer", {"Mesh": "assets/game/Terrain.glb", "Material": asset("Ground")}),
         ("Engine.Physics.MeshCollider", {"SharedMesh": "assets/game/Terrain.glb"}),
         ("Engine.NavMeshSurface", {"Area": "Terrain"}),
+        # before the ground's own handler, which marks the press used
+        ("Quillfen.Player.MoveEvent", {"RaiseEventInt": MOVE_STEP, "Continue": {"component": tutorial_id}}),
         ("Quillfen.Player.NavMeshRaycast", {"PointerDown": asset("GroundPressed"),
                                             "PointerUp": asset("GroundReleased")})])
     # the road's own walkable strip, a hand above the ground; taps go through it to the ground
@@ -915,7 +969,8 @@ def build():
     add_meadow(s, scenery, rng)
     add_trees(s, scenery, rng)
 
-    canvas, images, death = add_hud(s, survival)
+    canvas, images, death = add_hud(s, survival, tutorial_id)
+    add_tutorial(s, canvas, tutorial_id)
     values = ["PlayerHealth", "PlayerStamina", "PlayerMoral", "KidHealth", "KidStamina", "KidMoral"]
     s.add("Survival", components=[
         ("Quillfen.UI.DepleteOverTime", dict({v: asset(v) for v in values}, **{
@@ -943,7 +998,8 @@ def build():
     add_items(s, canvas)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
-    s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {})])
+    s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {}),
+                              ("Quillfen.Localization.LanguageCommand", {"Languages": LANGUAGES})])
     return {"objects": s.objects}
 
 

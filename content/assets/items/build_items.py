@@ -96,12 +96,12 @@ def template(name, parts):
         {"type": "Quillfen.Player.AddItemClickAndRemove", "fields": {
             "Item": item_path(name, ".asset"), "Inventory": "assets/game/Bag.asset", "ItemObject": {"object": 1},
             "AddAmount": 1, "PickingUpItem": item_path("ItemPickedUp", ".asset"),
-            "TutorialBool": item_path("InTutorial", ".asset"),
+            "TutorialBool": "assets/game/InTutorial.asset",
             "IsPickingUpBool": item_path("PickingUp", ".asset")}},
         {"type": "Quillfen.Player.PickUpItemTutorial", "fields": {
             "Item": item_path(name, ".asset"), "Inventory": "assets/game/Bag.asset", "ItemObject": {"object": 1},
             "AddAmount": 1, "PickingUpItem": item_path("ItemPickedUp", ".asset"),
-            "IsInTutorialBool": item_path("InTutorial", ".asset"),
+            "IsInTutorialBool": "assets/game/InTutorial.asset",
             "IsPickingUpBool": item_path("PickingUp", ".asset")}}]},
         {"id": 2, "name": "Model", "parent": 1, "scale": [SIZE, SIZE, SIZE], "components": []},
         {"id": 3, "name": "Glint", "parent": 1, "position": [0, 0.012, 0], "scale": [1.25, 0.004, 1.25],
@@ -122,7 +122,6 @@ def main():
             fields.update({"Transparent": True, "Lit": False})
         write(item_path(name, ".asset"), {"type": "Engine.Material", "fields": fields})
     write(item_path("PickingUp", ".asset"), {"type": "Quillfen.Player.PickingUpBool", "fields": {}})
-    write(item_path("InTutorial", ".asset"), {"type": "Quillfen.Player.InTutorialBool", "fields": {}})
     write(item_path("IsUsingItem", ".asset"), {"type": "Quillfen.Player.IsUsingItem", "fields": {}})
     # the sound cue of a pick-up (the bag's own cues cover refusals; a drop raises ItemDropped)
     write(item_path("ItemPickedUp", ".asset"), {"type": "Quillfen.Events.GameEvent", "fields": {}})

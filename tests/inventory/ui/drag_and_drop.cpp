@@ -8,6 +8,8 @@
 
 #include "core/events/game_event.h"
 #include "engine/core/pointer_event_data.h"
+#include "localization/language.h"
+#include "localization/localization_manager.h"
 #include "tests/inventory/ui/slot_row.h"
 
 namespace {
@@ -80,13 +82,29 @@ struct Drag {
     QuillfenTest::EventRecorder dropRecorder{drops, "drop"};
 };
 
-TEST(DragAndDrop, TheDescriptionNamesTheItemAndItsEffects) {
-    QuillfenTest::ItemWorld w;
-    Drag d(w);
-    w.bag.Fill({{0, 2}});
-    Engine::PointerEventData e;
-    d.drag->OnBeginDrag(e);
-    EXPECT_EQ(d.description->text, "Bread\nHealth: 6\nStamina: 2.5\nMorale: -1");
+TEST(DragAndDrop, TheDescriptionNamesTheItemAndItsEffectsInThePlayersLanguage) {
+    struct Case {
+        std::vector<Quillfen::Localization::Translation> table;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{{"ItemID_0", "Bread"}, {"stats_health", "Health"}, {"stats_stamina", "Stamina"}, {"stats_moral", "Morale"}},
+         "Bread\nHealth: 6\nStamina: 2.5\nMorale: -1"},
+        {{{"ItemID_0", "Brød"}, {"stats_health", "Helbred"}, {"stats_stamina", "Kræfter"}, {"stats_moral", "Humør"}},
+         "Brød\nHelbred: 6\nKræfter: 2.5\nHumør: -1"},
+    };
+    for (const Case& c : cases) {
+        Quillfen::Localization::Language language;
+        language.Translations = c.table;
+        Quillfen::Localization::LocalizationManager::Load(language);
+        QuillfenTest::ItemWorld w;
+        Drag d(w);  // its labels are looked up as it wakes
+        w.bag.Fill({{0, 2}});
+        Engine::PointerEventData e;
+        d.drag->OnBeginDrag(e);
+        EXPECT_EQ(d.description->text, c.shown);
+    }
+    Quillfen::Localization::LocalizationManager::UseResources(nullptr);  // the next test starts without a table
 }
 
 TEST(DragAndDrop, ShortDragsReturnTheIconLongOnesDropAUnitAtTheMother) {

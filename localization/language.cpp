@@ -1,0 +1,17 @@
+#include "localization/language.h"
+
+#include "engine/reflect/describe.h"
+
+namespace Quillfen::Localization {
+
+void Translation::Describe(Engine::TypeBuilder<Translation>& t) {
+    t.Field("Id", &Translation::Id);
+    t.Field("Value", &Translation::Value);
+}
+
+void Language::Describe(Engine::TypeBuilder<Language>& t) {
+    t.Base<Engine::Asset>();
+    t.Field("Translations", &Language::Translations);
+}
+
+}  // namespace Quillfen::Localization
