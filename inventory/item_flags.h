@@ -2,6 +2,8 @@
 // Three shared flags of the item subsystem, each a one-bool asset that the
 // components involved read and write directly.
 #include "engine/asset/asset.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 
 namespace Engine {
 template <class T> class TypeBuilder;
@@ -21,9 +23,18 @@ class PickingUpBool final : public Engine::Asset {
 public:
     static void Describe(Engine::TypeBuilder<PickingUpBool>& t);
     bool IsPickingUp = false;  ///< The mother is on her way to an item.
+    /// The item object she walks to, when a tap or quick loot chose one (not authored, not saved).
+    Engine::Ref<Engine::GameObject> Target;
 
-    void setTrue() { IsPickingUp = true; }
-    void setFalse() { IsPickingUp = false; }
+    /// Wired forms: no item is named, so any item reached counts.
+    void setTrue() {
+        IsPickingUp = true;
+        Target = {};
+    }
+    void setFalse() {
+        IsPickingUp = false;
+        Target = {};
+    }
 };
 
 /// True while the tutorial runs.

@@ -9,8 +9,9 @@
 #include "core/events/game_event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "inventory/tutorial/tutorial_continue.h"
 
-class ContinueTutorial final : public Engine::Component {
+class ContinueTutorial final : public Engine::Component, public Quillfen::Player::TutorialContinue {
 public:
     static void Describe(Engine::TypeBuilder<ContinueTutorial>& t);
 
@@ -23,5 +24,5 @@ public:
 
     /// Takes step `i` when it is the one expected and not yet taken; any other
     /// step does nothing (a number outside 0..19 is also a logged error).
-    void RaiseContinueEvent(int i);
+    void RaiseContinueEvent(int i) override;
 };

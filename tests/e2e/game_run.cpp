@@ -15,12 +15,15 @@ namespace QuillfenTest {
 
 std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_DIR) / "content"; }
 
-GameRun::GameRun(const std::filesystem::path& content, const std::string& scene) {
-    Engine::SettingsStore::UseDataDirectory(data.path());
+GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
+                 const std::filesystem::path& dataDir,
+                 const std::vector<Engine::ScreenshotRequest>& screenshots) {
+    Engine::SettingsStore::UseDataDirectory(dataDir.empty() ? data.path() : dataDir);
     Engine::AppOptions options;
     options.content = content.string();
     options.headless = true;
     options.dt = kFrameTime;
+    options.screenshots = screenshots;
     Engine::AddPlatformModules(services);
     worldPtr = std::make_unique<Engine::World>(GameTypes(), content);
     for (const auto& factory : services.modules)
@@ -56,11 +59,13 @@ void GameRun::Frame() {
     if (pendingPress) {
         input.SetTouch({0, fingerAt, {0, 0}, Engine::TouchPhase::Began});
         fingerDown = true;
+    } else if (pendingMove && fingerDown) {
+        input.SetTouch({0, fingerAt, {0, 0}, Engine::TouchPhase::Moved});
     } else if (pendingRelease) {
         input.SetTouch({0, fingerAt, {0, 0}, Engine::TouchPhase::Ended});
         fingerDown = false;
     }
-    pendingPress = pendingRelease = false;
+    pendingPress = pendingRelease = pendingMove = false;
     if (strokeUp != Engine::Key::None) input.SetKey(strokeUp, false);
     if (strokeDown != Engine::Key::None) input.SetKey(strokeDown, true);
     strokeUp = std::exchange(strokeDown, Engine::Key::None);
@@ -75,6 +80,11 @@ void GameRun::Frames(int count) {
 void GameRun::Press(Engine::Vector2 screen) {
     fingerAt = screen;
     pendingPress = true;
+}
+
+void GameRun::MoveFinger(Engine::Vector2 screen) {
+    fingerAt = screen;
+    pendingMove = true;
 }
 
 void GameRun::Release() { pendingRelease = fingerDown || pendingPress; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_options.h"
 #include "app/app_services.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
@@ -24,8 +25,12 @@ class GameRun {
 public:
     static constexpr float kFrameTime = 1.0f / 60;
 
-    /// Builds the world over `content`, attaches the modules and loads `scene`.
-    explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game");
+    /// Builds the world over `content`, attaches the modules and loads `scene`; the save
+    /// store lives in `dataDir` when one is given (a later run over it is a restart).
+    /// `screenshots` are pictures of chosen frames, as --screenshot takes them.
+    explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game",
+                     const std::filesystem::path& dataDir = {},
+                     const std::vector<Engine::ScreenshotRequest>& screenshots = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -40,6 +45,8 @@ public:
     void Frames(int count);
     /// Puts a finger down at `screen` in the next frame.
     void Press(Engine::Vector2 screen);
+    /// Moves the held finger to `screen` in the next frame.
+    void MoveFinger(Engine::Vector2 screen);
     /// Lifts the finger in the next frame.
     void Release();
     /// Press, one frame held, release.
@@ -60,7 +67,7 @@ private:
     std::vector<std::unique_ptr<Engine::AppModule>> modules;
     bool fingerDown = false;
     Engine::Vector2 fingerAt{0, 0};
-    bool pendingPress = false, pendingRelease = false;
+    bool pendingPress = false, pendingRelease = false, pendingMove = false;
     Engine::Key strokeDown = Engine::Key::None, strokeUp = Engine::Key::None;  ///< Key to press / release next frame.
 };
 

@@ -498,7 +498,7 @@ def add_hud(s, survival_id, tutorial_id):
     s.add("Label", parent=save, components=[stretch()] + label(s, "hud_save", 32))
     # the bag's refusals
     box_panel = s.add("Message Box", parent=canvas, active=False, components=[
-        rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 80), (0, 48)),
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 80), (0, 250)),
         ("Engine.UI.Image", {"Color": "#10161CB0", "RaycastTarget": False})])
     box_text = s.component_id()
     s.add("Message", parent=box_panel, components=[stretch(), text("", 30) + (box_text,)])
@@ -661,6 +661,203 @@ def add_people(s, child_movement_id):
                          npc_brain(s, tree, context, points))
         add_hip_reference(s, villager, animator_id)
     s.add("Tree Console", components=[("Quillfen.AI.TreeConsoleCommand", {})])
+
+
+# ---------------------------------------------------------------------------
+# Items: along the way, in the bag, in the hand
+# ---------------------------------------------------------------------------
+#
+# The kinds, their world models and icons are made by content/assets/items/
+# build_items.py (and tools/itemicons); here they are placed on the way, and
+# the slot row, the quick-loot and sharing buttons, item use with its receiver
+# taps, the water spot and the saved item layout are put in the scene.
+
+ITEM_KINDS = ["Bread", "Apple", "Berries", "WaterFlask", "Bandage", "Herbs", "Blanket", "WoodenHorse"]
+# (kind, x, z): a first meal near the start, fruit by the bushes, the house's
+# stores, the herbwife's herbs, and the child's lost toy further on
+ITEMS_ON_THE_WAY = [
+    ("Bread", 4.6, -2.4), ("Apple", 9.2, 5.6), ("Apple", 13.5, -7.5), ("Berries", 21.5, -4.8),
+    ("WaterFlask", -3.5, 7.5), ("Bandage", -25.5, 3.0), ("Blanket", -26.5, 9.5), ("Herbs", -9.0, -12.0),
+    ("Berries", 5.0, -11.5), ("WoodenHorse", 24.5, -11.0), ("Bread", -13.5, 1.5),
+]
+ITEM_LAYER = 8
+
+
+def item_asset(name):
+    return "assets/items/%s.asset" % name
+
+
+def write_item_events():
+    """The events and shared values of item use, one small asset each."""
+    events = ["QuickLoot", "ItemUseBegins", "ItemUseEnds", "PlayerClicked", "KidClicked", "FedMother",
+              "FedChild", "FedBoth", "ItemDropped", "DrankWater"]
+    for name in events:
+        with open(os.path.join(CONTENT, "assets", "items", name + ".asset"), "w") as f:
+            f.write('{"type": "Quillfen.Events.GameEvent", "fields": {}}\n')
+    for name in ["TapCount", "EnumPointer"]:
+        with open(os.path.join(CONTENT, "assets", "items", name + ".asset"), "w") as f:
+            f.write('{"type": "Quillfen.Data.FloatVariable", "fields": {"InitialValue": 0}}\n')
+
+
+def add_items(s, canvas):
+    """World items on the way, the water spot, item use and its taps, the slot row and its buttons."""
+    write_item_events()
+    mother = next(o for o in s.objects if o["name"] == "PlayerController")
+    child = next(o for o in s.objects if o["name"] == "Child")
+    # taps on the mother and the child choose who receives an item
+    mother["components"].append(s.component(("Quillfen.Player.NavMeshRaycast", {
+        "PointerDown": item_asset("PlayerClicked"), "PointerUp": None})))
+    mother["components"].append(s.component(("Quillfen.Player.CheckNearbyItems", {
+        "LayerMask": 1 << ITEM_LAYER, "SearchRadius": 5.0, "PlayerMovement": {"component": s.movement_id},
+        "QuickLootEvent": item_asset("QuickLoot"), "IsPickingUpBool": item_asset("PickingUp")})))
+    child["components"].append(s.component(("Quillfen.Player.NavMeshRaycast", {
+        "PointerDown": item_asset("KidClicked"), "PointerUp": None})))
+
+    holder = s.add("World Items")
+    for i, (kind, x, z) in enumerate(ITEMS_ON_THE_WAY):
+        template = json.load(open(os.path.join(CONTENT, "assets", "items", kind + ".template")))
+        root = s.add("%s %d" % (kind, i + 1), (x, height_at(x, z), z), euler=(0, (i * 47) % 360, 0),
+                     parent=holder, layer=ITEM_LAYER, components=[])
+        ids = {1: root}
+        for o in template["objects"]:
+            if o["id"] == 1:
+                fields_of = lambda c: {k: ({"object": root} if v == {"object": 1} else v) for k, v in c["fields"].items()}
+                s.objects[-1]["components"] = [{"type": c["type"], "fields": fields_of(c)} for c in o["components"]]
+                continue
+            ids[o["id"]] = s.add(o["name"], tuple(o.get("position", (0, 0, 0))),
+                                 euler=tuple(o["rotation"]["euler"]) if "rotation" in o else None,
+                                 scale=tuple(o["scale"]) if "scale" in o else None, parent=ids[o["parent"]],
+                                 components=[(c["type"], c["fields"]) for c in o["components"]])
+
+    # the water spot on the pond's near shore: a drink restores stamina after the first visit
+    wx, wz = POND[0] + POND_RADIUS + 1.6, POND[1] + 1.0
+    s.add("Water Spot", (wx, height_at(wx, wz), wz), components=[
+        ("Engine.Physics.BoxCollider", {"IsTrigger": True, "IsStatic": True, "Size": [3.0, 2.0, 4.0],
+                                        "Center": [0, 1.0, 0]}),
+        ("WaterEncouter", {"CooldownForDrinkingWater": 20, "PlayerStaminaGain": 25, "KidStaminaGain": 25,
+                           "PlayerStamina": asset("PlayerStamina"), "KidStamina": asset("KidStamina")}),
+        ("DrinkWater", {"DrinkWaterEvent": item_asset("DrankWater"), "CooldownForDrinking": 20})])
+
+    # item use and its receiver taps
+    use_id = s.component_id()
+    s.add("Item Use", components=[
+        ("Quillfen.Player.ItemUse", {
+            "Inventory": asset("Bag"), "KidHealth": asset("KidHealth"), "KidStamina": asset("KidStamina"),
+            "KidMoral": asset("KidMoral"), "MaxHealth": asset("MaxHealth"), "MaxStamina": asset("MaxStamina"),
+            "MaxMoral": asset("MaxMoral"), "PlayerHealth": asset("PlayerHealth"),
+            "PlayerStamina": asset("PlayerStamina"), "PlayerMoral": asset("PlayerMoral"),
+            "UpdateInventory": asset("BagChanged"), "ItemUseState": item_asset("ItemUseBegins"),
+            "StopItemUseState": item_asset("ItemUseEnds"), "IsUsingItem": item_asset("IsUsingItem"),
+            "PlayerFedEvent": item_asset("FedMother"), "KidFedEvent": item_asset("FedChild"),
+            "BothFedEvent": item_asset("FedBoth"), "EnumPointer": item_asset("EnumPointer"),
+            "TapCount": item_asset("TapCount")}, use_id),
+        ("Quillfen.Player.AddToPlayerVariable", {"TapCount": item_asset("TapCount"),
+                                                 "IsUsing": item_asset("IsUsingItem"),
+                                                 "PlayerClicked": item_asset("PlayerClicked")}),
+        ("Quillfen.Player.AddToKidVariable", {"TapCount": item_asset("TapCount"), "Enum": item_asset("EnumPointer"),
+                                              "IsUsing": item_asset("IsUsingItem"),
+                                              "KidClicked": item_asset("KidClicked")}),
+        ("AddToGroundVariable", {"TapCount": item_asset("TapCount"), "Enum": item_asset("EnumPointer"),
+                                 "IsUsing": item_asset("IsUsingItem"), "GroundClicked": None,
+                                 "PointerUp": asset("GroundReleased"), "PointerDown": asset("GroundPressed")}),
+        ("ItemLoader", {"SaveManager": asset("SaveManager"), "AllItems": asset("Items")})])
+
+    add_slot_row(s, canvas, use_id)
+
+
+def add_slot_row(s, canvas, use_id):
+    """The bag on the HUD: five slots, the weight bar, the description panel and the item-use buttons."""
+    slots, width, gap = 5, 128, 16
+    row_width = slots * width + (slots - 1) * gap
+    row = s.add("Slot Row", parent=canvas, components=[
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (row_width + 36, width + 78), (0, 24)),
+        ("Engine.UI.Image", {"Color": "#10161CD8", "RaycastTarget": False})])
+    describe = s.add("Item Description", parent=canvas, active=False, components=[
+        rect((0, 0), (0, 0), (0.5, 0), (360, 190), (0, 0)),
+        ("Engine.UI.Image", {"Color": "#141B21E8", "RaycastTarget": False})])
+    describe_text = s.component_id()
+    s.add("Text", parent=describe, components=[
+        rect((0, 0), (1, 1), (0.5, 0.5), (-36, -28), (0, 0)),
+        text("", 28, "#F4EBDD", "Left") + (describe_text,)])
+    lists = {k: [] for k in ["InventorySprites", "InventorySelectedSprites", "ItemSlots", "ItemCountText",
+                             "ButtonList"]}
+    for i in range(slots):
+        x = -row_width / 2 + width / 2 + i * (width + gap)
+        icon_id, highlight_id, count_id, button_id = (s.component_id() for _ in range(4))
+        root = s.add("Slot %d" % (i + 1), parent=row, components=[
+            rect((0.5, 0), (0.5, 0), (0.5, 0), (width, width), (x, 20)),
+            ("Engine.UI.Image", {"Color": "#2A333B"}),
+            ("Engine.UI.Button", {"Colors": {"DisabledColor": [0.78, 0.78, 0.78, 1]},  # an empty slot stays solid
+                                  "OnClick": [{"target": {"component": use_id}, "method": "UseItem",
+                                               "argument": i}]}, button_id)])
+        highlight = s.add("Highlight", parent=root, active=False, components=[
+            rect((0, 0), (1, 1), (0.5, 0.5), (12, 12), (0, 0)),
+            ("Engine.UI.Image", {"Color": "#F2C14E", "RaycastTarget": False}, highlight_id)])
+        s.add("Inner", parent=highlight, components=[
+            rect((0, 0), (1, 1), (0.5, 0.5), (-10, -10), (0, 0)),
+            ("Engine.UI.Image", {"Color": "#2A333B", "RaycastTarget": False})])
+        home = s.add("Icon Home", parent=root, components=[rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (112, 112), (0, 0))])
+        s.add("Icon", parent=root, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (112, 112), (0, 0)),
+            ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#FFFFFF00", "RaycastTarget": False},
+             icon_id)])
+        s.add("Count", parent=root, components=[
+            rect((1, 0), (1, 0), (1, 0), (60, 36), (-8, 4)),
+            text("", 28, "#F4EBDD", "Right", "Bottom") + (count_id,)])
+        root_obj = next(o for o in s.objects if o["id"] == root)
+        root_obj["components"].append(s.component(("DragAndDrop", {
+            "ImageToMove": {"component": icon_id}, "Inventory": asset("Bag"), "CurrentButton": {"component": button_id},
+            "ItemToDiscardPosition": i, "ImageOriginPosition": {"object": home},
+            "PositionOfPlayer": asset("PlayerObject"), "AudioDrop": item_asset("ItemDropped"),
+            "UpdateInventoryUI": asset("BagChanged"), "ItemDescriptionPanel": {"object": describe},
+            "ItemDescriptionText": {"component": describe_text}, "DescriptionOffset": 150})))
+        lists["InventorySprites"].append({"component": icon_id})
+        lists["InventorySelectedSprites"].append({"component": highlight_id})
+        lists["ItemSlots"].append({"object": root})
+        lists["ItemCountText"].append({"component": count_id})
+        lists["ButtonList"].append({"component": button_id})
+    # the weight bar along the row's top
+    bar = s.add("Weight Bar", parent=row, components=[
+        rect((0.5, 1), (0.5, 1), (0.5, 1), (row_width - 150, 16), (-75, -18)),
+        ("Engine.UI.Image", {"Color": "#00000080", "RaycastTarget": False})])
+    fill_id, weight_id = s.component_id(), s.component_id()
+    s.add("Fill", parent=bar, components=[
+        stretch(), ("Engine.UI.Image", {"Color": "#C9A25B", "ImageType": "Filled", "FillMethod": "Horizontal",
+                                        "FillOrigin": "Left", "RaycastTarget": False}, fill_id)])
+    s.add("Weight", parent=row, components=[
+        rect((1, 1), (1, 1), (1, 1), (150, 40), (-18, -6)),
+        text("", 26, "#E8DCC8", "Right") + (weight_id,)])
+    s.add("Bag", parent=canvas, components=[("Quillfen.Player.InventoryUIUpdater", dict(lists, **{
+        "ItemSlotsAvailable": slots, "Inventory": asset("Bag"), "DefaultItemImage": "assets/ui/Disc.png",
+        "UpdateInventoryUI": asset("BagChanged"), "WeightDisplay": {"component": weight_id},
+        "WeightFillImage": {"component": fill_id}}))])
+
+    # quick loot, and in its place during the item-use state the two sharing buttons
+    loot = s.add("Gather Button", parent=canvas, components=[
+        rect((0.5, 0), (0.5, 0), (0, 0), (220, 96), (row_width / 2 + 48, 40)),
+        ("Engine.UI.Image", {"Color": "#4E6B3AE8"}),
+        ("Engine.UI.Button", {"OnClick": [{"target": {"asset": item_asset("QuickLoot")}, "method": "Raise"}]})])
+    s.add("Label", parent=loot, components=[stretch()] + label(s, "hud_gather", 34))
+    share = []
+    for k, (key, event) in enumerate([("hud_for_her", "PlayerClicked"), ("hud_for_the_child", "KidClicked")]):
+        b = s.add("Share Button %d" % (k + 1), parent=canvas, active=False, components=[
+            rect((0.5, 0), (0.5, 0), (0, 0), (220, 74), (row_width / 2 + 48, 40 + k * 86)),
+            ("Engine.UI.Image", {"Color": "#8C5A2EF0"}),
+            ("Engine.UI.Button", {"OnClick": [{"target": {"asset": item_asset(event)}, "method": "Raise"}]})])
+        s.add("Label", parent=b, components=[stretch()] + label(s, key, 30))
+        share.append(b)
+    flash_id = s.component_id()
+    flash = s.add("Choose Receiver", parent=canvas, active=False, components=[
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (820, 64), (0, 250)),
+        ("Engine.UI.Image", {"Color": "#F2C14ED0", "RaycastTarget": False}, flash_id)])
+    s.add("Label", parent=flash, components=[stretch()] + label(s, "hud_choose_receiver", 30, "#1A1F24"))
+    s.add("Item Use Buttons", parent=canvas, components=[
+        ("SplitItemButtonStart", {"StartSplit": item_asset("ItemUseBegins"), "OpenStats": {"object": loot},
+                                  "Splitbutton1": {"object": share[0]}, "Splitbutton2": {"object": share[1]}}),
+        ("SplitItemButtonEnd", {"EndSplit": item_asset("ItemUseEnds"), "OpenStats": {"object": loot},
+                                "Splitbutton1": {"object": share[0]}, "Splitbutton2": {"object": share[1]}}),
+        ("StartFlashItem", {"StartFlash": item_asset("ItemUseBegins"), "ImageToFlash": {"component": flash_id}}),
+        ("EndFlashItem", {"EndFlash": item_asset("ItemUseEnds"), "ImageToFlash": {"component": flash_id}})])
 
 
 # ---------------------------------------------------------------------------
@@ -870,6 +1067,7 @@ def build():
 
     survival = {"reset": s.component_id(), "loader": s.component_id()}
     movement_id, handler_id = s.component_id(), s.component_id()
+    s.movement_id = movement_id
     tutorial_id = s.component_id()
 
     s.add("Save Store", components=[("Quillfen.OnStartResponse", {"Response": [
@@ -975,6 +1173,7 @@ def build():
         ("Quillfen.SceneLoader", {}, survival["loader"])])
     add_people(s, child_movement_id)
     add_dialogue(s)
+    add_items(s, canvas)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
     s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {}),
