@@ -672,12 +672,16 @@ HINTS = [  # key, opened event, closed event
     ("hint_rings", None, "TutorialDone"),
 ]
 HINT_SECONDS = 90   # the hint panel is not shown after this long
+# The developer overlay's frame-rate graph covers the top left up to 34 of its 120 columns; the panel starts a
+# column to the right of it and ends short of the Save button (200 wide, 36 from the edge) at the top right.
+HINT_LEFT = 35 / 120
+HINT_RIGHT_MARGIN = 36 + 200 + 24
 
 
 def add_tutorial(s, canvas, tutorial_id):
     """The hint panel at the top of the screen and the components that walk the player through it."""
     panel = s.add("Hint Panel", parent=canvas, active=False, components=[
-        rect((0.5, 1), (0.5, 1), (0.5, 1), (1240, 116), (0, -36)),
+        rect((HINT_LEFT, 1), (1, 1), (0.5, 1), (-HINT_RIGHT_MARGIN, 116), (-HINT_RIGHT_MARGIN / 2, -36)),
         ("Engine.UI.Image", {"Color": "#10161CC8", "RaycastTarget": False}),
         ("SetUIOrder", {"SiblingOrder": 4})])  # below the death screen, which was added before it
     hint_text = s.component_id()
