@@ -47,8 +47,6 @@ int CheckScripts(const std::vector<std::string>& files, std::ostream& out) {
         out << d.Text() << "\n";
         ++(d.severity == Diagnostic::Severity::Error ? errors : warnings);
     }
-    // Once translation tables exist, the keys of result.program->keys are looked
-    // up in every language here, and each missing one is reported at its place.
     out << sources.size() << (sources.size() == 1 ? " script: " : " scripts: ") << errors
         << (errors == 1 ? " error, " : " errors, ") << warnings << (warnings == 1 ? " warning\n" : " warnings\n");
     return read && errors == 0 ? 0 : 1;
