@@ -1,6 +1,7 @@
 #include "engine/net/http_fetch.h"
 
 #include <chrono>
+#include <string>
 
 #include <httplib.h>
 
@@ -9,6 +10,19 @@ namespace {
 
 std::chrono::microseconds ToDuration(float seconds) {
     return std::chrono::microseconds(static_cast<long long>(seconds * 1e6f));
+}
+
+// httplib names its errors by their enumerators ("Connection"); these read as sentences in the log.
+std::string FailureText(httplib::Error e) {
+    switch (e) {
+        case httplib::Error::Connection: return "could not connect (is the server running?)";
+        case httplib::Error::ConnectionTimeout: return "no connection within the time allowed";
+        case httplib::Error::Read: return "the answer could not be read (the server closed the connection or was too slow)";
+        case httplib::Error::Write: return "the request could not be sent";
+        case httplib::Error::SSLConnection: return "the secure connection failed";
+        case httplib::Error::SSLServerVerification: return "the server's certificate was not accepted";
+        default: return "the request failed (" + httplib::to_string(e) + ")";
+    }
 }
 
 }  // namespace
@@ -40,7 +54,7 @@ HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, HttpTi
     client.set_write_timeout(ToDuration(timeouts.readSeconds));
     const httplib::Result result = client.Post(path, jsonBody, "application/json");
     if (!result) {
-        outcome.error = url + ": " + httplib::to_string(result.error());
+        outcome.error = url + ": " + FailureText(result.error());
         return outcome;
     }
     if (result->status != 200) {
