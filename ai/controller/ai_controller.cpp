@@ -1,5 +1,7 @@
 #include "ai/controller/ai_controller.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/nav/nav_mesh.h"
@@ -18,6 +20,7 @@ void AIController::Describe(Engine::TypeBuilder<AIController>& t) {
     t.Field("Health", &AIController::Health);
     t.Field("Stamina", &AIController::Stamina);
     t.Field("AIActive", &AIController::AIActive);
+    t.Field("PersonalSpace", &AIController::PersonalSpace);
     t.Field("RootNode", &AIController::RootNode);
     t.Field("AIContext", &AIController::AIContext);
     t.Field("DialogCanvas", &AIController::DialogCanvas);
@@ -55,6 +58,23 @@ void AIController::Start() {
 
 void AIController::Update() {
     if (AIActive) BehaviorTree.Evaluate(*this);
+}
+
+void AIController::LateUpdate() {
+    // Nothing else keeps bodies apart: paths are planned over the bare mesh,
+    // so the mother's walk would run straight through whoever stands on it.
+    const auto* player = activeContext->Get<Engine::GameObject>(kPlayerName);
+    const auto* nav = world().GetSystem<Engine::NavMesh>();
+    if (PersonalSpace <= 0 || !player || player == gameObject() || !nav) return;
+    const Engine::Vector3 from = player->transform().position(), at = position();
+    Engine::Vector3 away{at.x - from.x, 0, at.z - from.z};
+    const float gap = glm::length(away);
+    if (gap >= PersonalSpace) return;
+    // Straight on top of her: step aside to her right rather than nowhere.
+    away = gap > 1e-4f ? away / gap : player->transform().rotation() * Engine::Vector3(1, 0, 0);
+    Engine::NavMeshHit hit;
+    if (nav->SamplePosition(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
+        transform().SetPosition(hit.position);
 }
 
 void AIController::MoveTo(Engine::Vector3 target) {

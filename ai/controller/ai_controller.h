@@ -40,6 +40,7 @@ public:
     Data::FloatReference Health;                        ///< The NPC's health, 0..its maximum.
     Data::FloatReference Stamina;                       ///< The NPC's stamina, 0..its maximum.
     bool AIActive = true;                               ///< The AI switch: evaluated every frame while on.
+    float PersonalSpace = 0.6f;                         ///< Closest the player comes, metres, flat; 0 lets her walk through.
     Engine::NavMeshPath navMeshPath;                    ///< Reused result of the path queries.
     Engine::Ref<Node> RootNode;                         ///< Root of the NPC's tree (a node asset).
     Engine::Ref<AI::AIContext> AIContext;               ///< This NPC's named values (shared with whoever shares the asset).
@@ -64,6 +65,8 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    /// After every walk of the frame: inside PersonalSpace the player pushes the NPC aside, over the mesh.
+    void LateUpdate() override;
 
 private:
     std::shared_ptr<AI::AIContext> ownContext;  ///< Stands in for a missing authored context.

@@ -24,6 +24,9 @@ void Named(const Engine::Object& o, std::string& out) {
     out += '\'';
 }
 
+// `running`: the node is on the branch being continued, every parent up to the
+// root marking its child. A composite left for an earlier child keeps its own
+// running child, stale, until it is evaluated again; that one is not marked.
 void Write(const Node& node, bool running, int depth, std::vector<const Node*>& branch, std::string& out) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     Named(node, out);
@@ -39,7 +42,7 @@ void Write(const Node& node, bool running, int depth, std::vector<const Node*>& 
     }
     out += ": ";
     out += NodeStateName(node.NodeState());
-    if (running) out += "  <- running";
+    if (running && depth > 0) out += "  <- running";
     for (const Node* seen : branch)
         if (seen == &node) {
             out += "  (cycle: already above)\n";
@@ -51,7 +54,7 @@ void Write(const Node& node, bool running, int depth, std::vector<const Node*>& 
         if (const Node* child = inverter->node()) Write(*child, false, depth + 1, branch, out);
     }
     for (const Engine::Ref<Node>& c : node.Children)
-        if (const Node* child = c.Get()) Write(*child, node.RunningNode == child, depth + 1, branch, out);
+        if (const Node* child = c.Get()) Write(*child, running && node.RunningNode == child, depth + 1, branch, out);
     branch.pop_back();
 }
 
@@ -59,7 +62,7 @@ void Write(const Node& node, bool running, int depth, std::vector<const Node*>& 
 
 void WriteTreeReport(const Node& root, std::string& out) {
     std::vector<const Node*> branch;
-    Write(root, false, 0, branch, out);
+    Write(root, root.NodeState() == NodeStates::Running, 0, branch, out);
 }
 
 }  // namespace Quillfen::AI

@@ -1,7 +1,7 @@
 #pragma once
 // A behaviour tree as text for the developer tools: one line per node, indented
 // by depth, with its kind, name and last state, its decisions, the action an
-// action node runs, and a mark on the child its parent is continuing.
+// action node runs, and a mark on each node of the branch being continued.
 //
 //   Selector 'KidFollow': Running
 //     Sequence 'StayClose' if IsAt 'NearMother': Failure

@@ -97,6 +97,7 @@ private:
 
     void NewLine();
     void CmdHelp(const std::vector<std::string>& args);
+    void HandleFrameInput(const Engine::InputState& input);  ///< The wheel and the keys of an open console.
     bool HandleEditKey(const Engine::InputState& input);
     void HandleTypedText(const Engine::InputState& input);
     void TypeChar(char c);

@@ -63,11 +63,16 @@ std::size_t CommonPrefixIgnoringCase(std::string_view a, std::string_view b) {
 
 void Console::TickUpdate(const Engine::InputState& input) {
     if (input.GetKeyDown(Key::F12)) {
+        // A slow frame may hold a command, its Return and the F12 that closes: the command still runs.
+        if (m_ConsoleOpen) HandleFrameInput(input);
         m_ConsoleOpen = !m_ConsoleOpen;
         Show(m_ConsoleOpen ? 1.0f : 0.0f);
+        if (!m_ConsoleOpen) return;
     }
-    if (!m_ConsoleOpen) return;
+    if (m_ConsoleOpen) HandleFrameInput(input);
+}
 
+void Console::HandleFrameInput(const Engine::InputState& input) {
     const int wheel = static_cast<int>(input.mouseScrollDelta().y);
     if (wheel != 0) Scroll(wheel);
 

@@ -19,7 +19,7 @@ std::string RunMotionCommand(Engine::World& world, const std::vector<std::string
         reply += a->gameObject()->Name() + (on ? ": motion views on\n" : ": motion views off\n");
     }
     if (reply.empty())
-        reply = args.empty() ? std::string("No animated character\n") : "No animated character named " + args[0] + "\n";
+        reply = args.empty() ? std::string("No animated character\n") : "No animated character is named '" + args[0] + "'\n";
     return reply;
 }
 

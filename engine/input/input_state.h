@@ -41,7 +41,7 @@ public:
     bool GetKey(Key k) const { return held[static_cast<std::size_t>(k)]; }
     bool GetKeyDown(Key k) const { return down[static_cast<std::size_t>(k)]; }
     bool GetKeyUp(Key k) const { return up[static_cast<std::size_t>(k)]; }
-    /// UTF-8 text typed this frame.
+    /// UTF-8 text typed this frame, in order; a backend may put '\b' for Backspace and '\n' for Return among it.
     std::string_view inputString() const { return {text.data(), textBytes}; }
     /// Wheel movement this frame (y positive away from the user).
     Vector2 mouseScrollDelta() const { return wheel; }

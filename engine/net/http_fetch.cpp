@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include <httplib.h>
@@ -17,6 +18,19 @@ std::string SecondsText(float seconds) {
     std::ostringstream text;
     text << seconds;
     return text.str();
+}
+
+// httplib names its errors by their enumerators ("Connection"); these read as sentences in the log.
+std::string FailureText(httplib::Error e) {
+    switch (e) {
+        case httplib::Error::Connection: return "could not connect (is the server running?)";
+        case httplib::Error::ConnectionTimeout: return "no connection within the time allowed";
+        case httplib::Error::Read: return "the answer could not be read (the server closed the connection or was too slow)";
+        case httplib::Error::Write: return "the request could not be sent";
+        case httplib::Error::SSLConnection: return "the secure connection failed";
+        case httplib::Error::SSLServerVerification: return "the server's certificate was not accepted";
+        default: return "the request failed (" + httplib::to_string(e) + ")";
+    }
 }
 
 }  // namespace
@@ -148,7 +162,7 @@ HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, const 
         return outcome;
     }
     if (!sent) {
-        outcome.error = url + ": " + httplib::to_string(error);
+        outcome.error = url + ": " + FailureText(error);
         return outcome;
     }
     if (response.status != 200) {

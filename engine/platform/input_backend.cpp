@@ -92,6 +92,11 @@ void InputBackend::Handle(const SDL_Event& e, InputState& input, int windowWidth
             break;
         }
         case SDL_KEYDOWN:
+            // Editing keys join the typed text where they were pressed (and as often,
+            // auto-repeat included), so a frame that holds "ab", Backspace, "c" reads "ab\bc".
+            if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) input.AddText("\b");
+            else if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
+                input.AddText("\n");
             if (e.key.repeat) break;
             if (Key k = KeyFromScancode(e.key.keysym.scancode); k != Key::None) input.SetKey(k, true);
             input.MarkAnyDown();

@@ -1,9 +1,11 @@
 // The game scene's people, headless: the child keeps close to her walking
 // mother on the navigation mesh, and the villagers go round their patrols.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "ai/controller/ai_controller.h"
@@ -105,6 +107,35 @@ TEST(Npcs, TheChildFollowsHerMotherAlongALongWalkAndTheVillagersCompleteTheirPat
     for (const auto& [name, p] : patrols) EXPECT_GE(p.posts, 2 * static_cast<int>(p.controller->WayPoints.size())) << name;
     EXPECT_GE(spots, 5);
     EXPECT_LT(farthestFromHome, 6 + 2 + 1.5f);  // the radius, the sampling distance, her start beside home
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+TEST(Npcs, TheMotherNeverWalksThroughHerChildOrAVillager) {
+    // She is sent to a point straight beyond each of them, so her path runs
+    // through where they stand or stroll; they give way instead.
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(150);  // the child has caught up and rests beside her
+    const auto& nav = *run.world().GetSystem<Engine::NavMesh>();
+    Engine::GameObject& mother = run.Object("PlayerController");
+    auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    for (const char* name : {"Child", "Herbwife"}) {
+        Engine::GameObject& other = run.Object(name);
+        const Vector3 from = mother.transform().position(), at = other.transform().position();
+        Vector3 away = at - from;
+        away.y = 0;
+        Engine::NavMeshHit beyond;
+        ASSERT_TRUE(nav.SamplePosition(at + glm::normalize(away) * 1.5f, 1.0f, Engine::kAllNavAreas, beyond)) << name;
+        walk.CalculatePath(beyond.position);
+        ASSERT_TRUE(walk.IsMoving) << name;
+        float closest = 1e9f;
+        for (int i = 0; i < 60 * 30 && walk.IsMoving; ++i) {
+            run.Frame();
+            closest = std::min(closest, Flat(mother.transform().position(), other.transform().position()));
+        }
+        EXPECT_FALSE(walk.IsMoving) << name << ": she did not arrive";
+        EXPECT_GT(closest, 0.5f) << name;
+        EXPECT_LT(OffMesh(nav, other.transform().position()), 0.05f) << name;
+    }
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 

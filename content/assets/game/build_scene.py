@@ -871,12 +871,16 @@ HINTS = [  # key, opened event, closed event
     ("hint_rings", None, "TutorialDone"),
 ]
 HINT_SECONDS = 90   # the hint panel is not shown after this long
+# The developer overlay's frame-rate graph covers the top left up to 34 of its 120 columns; the panel starts a
+# column to the right of it and ends short of the Save button (200 wide, 36 from the edge) at the top right.
+HINT_LEFT = 35 / 120
+HINT_RIGHT_MARGIN = 36 + 200 + 24
 
 
 def add_tutorial(s, canvas, tutorial_id):
     """The hint panel at the top of the screen and the components that walk the player through it."""
     panel = s.add("Hint Panel", parent=canvas, active=False, components=[
-        rect((0.5, 1), (0.5, 1), (0.5, 1), (1240, 116), (0, -36)),
+        rect((HINT_LEFT, 1), (1, 1), (0.5, 1), (-HINT_RIGHT_MARGIN, 116), (-HINT_RIGHT_MARGIN / 2, -36)),
         ("Engine.UI.Image", {"Color": "#10161CC8", "RaycastTarget": False}),
         ("SetUIOrder", {"SiblingOrder": 4})])  # below the death screen, which was added before it
     hint_text = s.component_id()
@@ -1042,6 +1046,31 @@ def add_feedback(s, canvas, death, mother, movement_id):
             {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})])
 
 
+# ---------------------------------------------------------------------------
+# The world's edge: the walk keeps well inside the field
+# ---------------------------------------------------------------------------
+
+# The camera follows from about 57 m behind the mother, looking along -x; at the top of the screen it sees
+# the ground some 60 m beyond her and 37 m to either side. The walkable ground ends where that view still
+# falls on the field.
+WALK_X = (-50.0, 95.0)
+WALK_Z = (-95.0, 65.0)
+
+
+def add_world_edge(s):
+    """Unwalkable land round the walk: boxes the navigation bake cuts out, on the layer taps pass through, so
+    a tap out there reaches the ground beneath and is signed as out of reach."""
+    edge = -ORIGIN + 2  # a little past the field
+    low, high = -5.0, 25.0  # below and above every height of the field
+    parts = [("West", (-edge, WALK_X[0]), (-edge, edge)), ("East", (WALK_X[1], edge), (-edge, edge)),
+             ("South", WALK_X, (-edge, WALK_Z[0])), ("North", WALK_X, (WALK_Z[1], edge))]
+    parent = s.add("World Edge")
+    for name, (x0, x1), (z0, z1) in parts:
+        s.add(name + " Edge", ((x0 + x1) / 2, (low + high) / 2, (z0 + z1) / 2), parent=parent, layer=2,
+              components=[("Engine.Physics.BoxCollider", {"IsStatic": True, "Size": [x1 - x0, high - low, z1 - z0]}),
+                          ("Engine.NavMeshSurface", {"Area": "Not Walkable"})])
+
+
 def add_telemetry(s, mother):
     """The mother's walk as position traces in the data directory, one line per scene played."""
     for o in s.objects:
@@ -1130,6 +1159,7 @@ def build():
     s.add("Road", layer=2, components=[
         ("Engine.Physics.MeshCollider", {"Vertices": verts, "Triangles": tris}),
         ("Engine.NavMeshSurface", {"Area": "Road"})])
+    add_world_edge(s)
     s.add("Tap Navigation", components=[
         ("Quillfen.Events.GameEventListener", {"Event": asset("GroundPressed"), "Response": [
             {"target": {"component": handler_id}, "method": "SetNavigationActive", "argument": True}]}),

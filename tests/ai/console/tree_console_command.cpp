@@ -16,7 +16,7 @@ using Quillfen::AI::TreeConsoleCommand;
 class TreeConsoleCommandTest : public ::testing::Test {
 protected:
     TreeConsoleCommandTest() {
-        field.AddPlayer({0, 0, 0});
+        player = &field.AddPlayer({0, 0, 0});
         name(tree.root, "KidFollow");
         name(tree.stay, "StayClose");
         name(tree.catchUp, "CatchUp");
@@ -38,6 +38,7 @@ protected:
 
     QuillfenTest::NpcWorld field;
     QuillfenTest::FollowTree tree;
+    Engine::GameObject* player = nullptr;
 };
 
 TEST_F(TreeConsoleCommandTest, TheReportShowsEachNodesLastStateAndTheRunningBranch) {
@@ -51,6 +52,20 @@ TEST_F(TreeConsoleCommandTest, TheReportShowsEachNodesLastStateAndTheRunningBran
               "    ActionNode 'FindMotherNode' does SetTargetPlayer 'FindMother': Success\n"
               "    ActionNode 'WalkToMotherNode' does MoveAction 'WalkToMother': Running  <- running\n");
     EXPECT_EQ(TreeConsoleCommand::Report(field.world, "Nobody"), "No NPC is named 'Nobody'\n");
+}
+
+TEST_F(TreeConsoleCommandTest, OnlyTheBranchBeingContinuedIsMarked) {
+    field.world.Step(0.02f);  // she walks up to the player
+    player->transform().SetPosition(field.world.Find("Kid")->transform().position() + Engine::Vector3(1, 0, 0));
+    field.world.Step(0.02f);  // near now: she rests, and the walk she left keeps its last state unmarked
+    EXPECT_EQ(TreeConsoleCommand::Report(field.world, "Kid"),
+              "Kid: KidFollow\n"
+              "Selector 'KidFollow': Running\n"
+              "  Sequence 'StayClose' if IsAt 'NearMother': Running  <- running\n"
+              "    ActionNode 'RestNode' does WaitAction 'Rest': Running  <- running\n"
+              "  Sequence 'CatchUp': Running\n"
+              "    ActionNode 'FindMotherNode' does SetTargetPlayer 'FindMother': Success\n"
+              "    ActionNode 'WalkToMotherNode' does MoveAction 'WalkToMother': Running\n");
 }
 
 TEST_F(TreeConsoleCommandTest, TheCommandIsRegisteredOnceWithTheToolsConsoleAndPrintsTheReport) {

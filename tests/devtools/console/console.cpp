@@ -223,6 +223,17 @@ TEST_F(ConsoleTest, ClosedConsoleIgnoresTypingAndF12Toggles) {
     EXPECT_FALSE(console.isOpen());
 }
 
+TEST_F(ConsoleTest, ACommandEnteredInTheFrameThatClosesTheConsoleStillRuns) {
+    Open();
+    Type("quit no");
+    Frame({Key::W, Key::Return, Key::F12}, "w\n");  // one slow frame: the last letter, Return and F12
+    EXPECT_FALSE(console.isOpen());
+    EXPECT_EQ(calls, (std::vector<std::string>{"quit now"}));
+    Frame({Key::F12}, "x");  // opening: what the frame typed goes in
+    EXPECT_TRUE(console.isOpen());
+    EXPECT_EQ(console.input(), "x");
+}
+
 TEST_F(ConsoleTest, HistoryGoesBackAtMost999EntriesAndRestoresTheInput) {
     Open();
     Enter("first");

@@ -24,7 +24,7 @@ TEST(MotionCommand, ShowmotionSwitchesTheDebugViewsOfOneCharacterOrOfAll) {
     EXPECT_FALSE(child.ShowSkeleton || child.ShowRotations);
     RunMotionCommand(world, {});
     EXPECT_TRUE(child.ShowSkeleton && mother.ShowSkeleton && mother.ShowRotations);
-    EXPECT_EQ(RunMotionCommand(world, {"Nobody"}), "No animated character named Nobody\n");  // nothing changes
+    EXPECT_EQ(RunMotionCommand(world, {"Nobody"}), "No animated character is named 'Nobody'\n");  // nothing changes
     EXPECT_TRUE(child.ShowSkeleton && mother.ShowSkeleton);
 }
 

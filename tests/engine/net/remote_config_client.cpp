@@ -102,7 +102,7 @@ TEST_F(RemoteConfigClientTest, AServerThatIsDownFallsBackToTheLastGoodResultAndI
         EXPECT_EQ(recorder.fetches[i].origin, ConfigOrigin::Cached);
         EXPECT_EQ(recorder.fetches[i].status, ConfigRequestStatus::Failed);
         EXPECT_EQ(recorder.fetches[i].cameraPitch, 30);
-        EXPECT_EQ(recorder.fetches[i].error.rfind(url + ": ", 0), 0u) << recorder.fetches[i].error;
+        EXPECT_EQ(recorder.fetches[i].error, url + ": could not connect (is the server running?)");
     }
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, Engine::LogLevel::Warning);

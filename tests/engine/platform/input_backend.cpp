@@ -134,6 +134,23 @@ TEST_F(InputBackendTest, KeysTextAndWheel) {
     EXPECT_FALSE(input.GetKey(Key::F1));
 }
 
+TEST_F(InputBackendTest, BackspaceAndReturnJoinTheTypedTextInTheOrderPressed) {
+    // One slow frame holds a quick typist's whole edit: "shoo", two Backspaces (the second
+    // an auto-repeat), "ow", Return. Read in order, it is "show" entered.
+    auto typed = [](const char* t) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof(e.text.text), "%s", t);
+        return e;
+    };
+    Frame({typed("shoo"), KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE),
+           KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, true), typed("ow"), KeyEvent(SDL_KEYUP, SDL_SCANCODE_BACKSPACE),
+           KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER)});
+    EXPECT_EQ(input.inputString(), "shoo\b\bow\n");
+    EXPECT_TRUE(input.GetKeyDown(Key::Backspace));
+    EXPECT_TRUE(input.GetKeyDown(Key::Return));
+}
+
 TEST(InputBackend, MapsScancodesToKeys) {
     const std::pair<SDL_Scancode, Key> table[] = {
         {SDL_SCANCODE_A, Key::A},         {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_F12, Key::F12},
