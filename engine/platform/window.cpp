@@ -1,7 +1,6 @@
 #include "engine/platform/window.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
@@ -24,18 +23,6 @@ double Seconds() {
 }
 
 }  // namespace
-
-ScreenshotRequest ParseScreenshotFlag(const std::string& text) {
-    auto colon = text.find(':');
-    ScreenshotRequest request;
-    const char* end = text.data() + (colon == std::string::npos ? text.size() : colon);
-    auto [rest, error] = std::from_chars(text.data(), end, request.frame);
-    if (colon == std::string::npos || colon == 0 || error != std::errc() || rest != end || request.frame < 1 ||
-        colon + 1 >= text.size())
-        throw std::invalid_argument("--screenshot expects FRAME:PATH with a frame number from 1, got '" + text + "'");
-    request.path = text.substr(colon + 1);
-    return request;
-}
 
 Window::Window(const WindowSettings& settings) : options(settings), inputBackend(std::make_unique<InputBackend>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

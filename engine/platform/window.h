@@ -35,10 +35,6 @@ struct ScreenshotRequest {
     std::filesystem::path path;  ///< .png or .jpg / .jpeg file to write; folders are made as needed.
 };
 
-/// Parses "FRAME:PATH" (the --screenshot flag); throws std::invalid_argument
-/// with a message quoting the text when it is malformed.
-ScreenshotRequest ParseScreenshotFlag(const std::string& text);
-
 class InputBackend;
 
 class Window {

@@ -15,22 +15,6 @@
 namespace Engine::Platform {
 namespace {
 
-TEST(ScreenshotFlag, ParsesFrameAndPath) {
-    ScreenshotRequest r = ParseScreenshotFlag("120:shots/first frame.png");
-    EXPECT_EQ(r.frame, 120);
-    EXPECT_EQ(r.path, "shots/first frame.png");
-    EXPECT_EQ(ParseScreenshotFlag("1:C:/x.png").path, "C:/x.png");  // only the first colon splits
-    for (const char* bad : {"", "12", "12:", ":a.png", "x:a.png", "0:a.png", "-3:a.png", "4b:a.png"}) {
-        SCOPED_TRACE(bad);
-        try {
-            ParseScreenshotFlag(bad);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("'") + bad + "'"), std::string::npos) << e.what();
-        }
-    }
-}
-
 TEST(Window, OpensAGlContextAndWritesScreenshotsOfChosenFrames) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     WindowSettings s;
