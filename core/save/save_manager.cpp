@@ -78,6 +78,7 @@ void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& t) {
     t.Field("KidHealth", &SaveManager::KidHealth);
     t.Field("FloatVariables", &SaveManager::FloatVariables);
     t.Field("SavedEvent", &SaveManager::SavedEvent);
+    t.Field("StoreDamagedEvent", &SaveManager::StoreDamagedEvent);
     t.Method("Init", &SaveManager::Init);
     t.Method("Load", &SaveManager::Load);
     t.Method("SaveCurrentState", &SaveManager::SaveCurrentState);
@@ -86,7 +87,10 @@ void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& t) {
 
 Engine::SettingsStore& SaveManager::Store() const {
     Engine::SettingsStore& store = storeOverride ? *storeOverride : Engine::SettingsStore::Shared();
-    if (std::optional<std::string> report = store.TakeDamageReport()) Engine::Log::Error("Settings store: " + *report, this);
+    if (std::optional<std::string> report = store.TakeDamageReport()) {
+        Engine::Log::Error("Settings store: " + *report, this);
+        storeDamageUntold = true;
+    }
     return store;
 }
 
@@ -251,6 +255,10 @@ void SaveManager::Load(const std::string& saveID) {
     checkedSaves.insert(saveID);
 
     savables.ForEachOldestFirst([](const std::shared_ptr<ISavable>& s) { s->Load(); });
+    if (Events::GameEvent* damaged = StoreDamagedEvent.Get(); damaged && storeDamageUntold) {
+        storeDamageUntold = false;
+        damaged->Raise();
+    }
 }
 
 void SaveManager::KeepIfDamaged(const std::string& saveName) {

@@ -12,6 +12,11 @@
 // key; a broken record is skipped, a broken document loads as empty, and the
 // damaged text is copied under "<save>.damaged" (the log says where) when it
 // is loaded, or at the latest before a save or a clear would overwrite it.
+//
+// When the settings store had to start afresh beside a damaged file, the store
+// logs it when it first learns of it and raises StoreDamagedEvent at the next
+// Load: the scene loads at its start, once the HUD listens, so the player is
+// told even when the store was first touched before the HUD woke.
 #include <map>
 #include <set>
 #include <memory>
@@ -48,6 +53,7 @@ public:
     SaveCollection StoredData;          ///< Records of the current document.
     std::vector<Engine::Ref<Data::FloatVariable>> FloatVariables;  ///< Written first at every save, keyed by asset name.
     Engine::Ref<Events::GameEvent> SavedEvent;  ///< Raised once a save is stored (not when it is refused or fails).
+    Engine::Ref<Events::GameEvent> StoreDamagedEvent;  ///< Raised once per run, at a Load, when the settings store was started afresh.
 
     /// Appends to the savables (no duplicate check). A savable that is an engine
     /// object (component or asset) is kept alive by the store until unregistered.
@@ -67,7 +73,8 @@ public:
 
     /// True when the settings store holds a non-empty text under `save`.
     bool HasSave(const std::string& save) const;
-    /// Rebuilds the dictionary from the stored document, then calls every savable's Load.
+    /// Rebuilds the dictionary from the stored document, then calls every savable's Load;
+    /// raises StoreDamagedEvent when the settings store's damage is not yet told.
     void Load(const std::string& saveID);
     /// The same as Load (for wired responses).
     void Init(const std::string& SaveID) { Load(SaveID); }
@@ -106,6 +113,9 @@ private:
     WalkSafeList<std::shared_ptr<ISavable>> savables;
     std::set<std::string, std::less<>> checkedSaves;  ///< Save names whose stored text has been read this run.
     Engine::SettingsStore* storeOverride = nullptr;  ///< Set by UseStore; null for the shared store.
+    /// The settings store reported its damage and StoreDamagedEvent is not yet raised. Set by
+    /// Store(), which every reader reaches, hence mutable.
+    mutable bool storeDamageUntold = false;
 };
 
 /// The value a saved value of type T reads as when nothing is stored.

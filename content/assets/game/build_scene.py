@@ -1046,6 +1046,14 @@ def add_feedback(s, canvas, death, mother, movement_id):
             {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})])
 
 
+def add_store_damaged_note(s, canvas):
+    """A note at the start when the saved game could not be read and a fresh one begins: the save
+    store raises its event when the scene's start loads it, by which time this note listens."""
+    panel = note(s, canvas, "Store Damaged Note", "settings_damaged", (0.5, 0.5), (1320, 80), (0, 120))
+    s.add("Store Damaged Feedback", components=[
+        ("Quillfen.UI.EventNote", {"Event": asset("StoreDamaged"), "Panel": {"object": panel}, "ShowSeconds": 6})])
+
+
 # ---------------------------------------------------------------------------
 # The world's edge: the walk keeps well inside the field
 # ---------------------------------------------------------------------------
@@ -1177,6 +1185,7 @@ def build():
     canvas, images, death = add_hud(s, survival, tutorial_id)
     add_tutorial(s, canvas, tutorial_id)
     add_feedback(s, canvas, death, mother, movement_id)
+    add_store_damaged_note(s, canvas)
     add_telemetry(s, mother)
     values = ["PlayerHealth", "PlayerStamina", "PlayerMoral", "KidHealth", "KidStamina", "KidMoral"]
     s.add("Survival", components=[

@@ -236,3 +236,43 @@ TEST(CoreSaveDamaged, ADamagedSettingsFileIsReportedOnceAndSavingGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoreSaveDamaged, TheFreshStartIsToldOnceAtALoad) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> makeFile;  ///< Writes settings.db, or nothing.
+        int told;  ///< Raises of StoreDamagedEvent over the whole run.
+    };
+    const Case cases[] = {
+        {"a damaged file",
+         [](const std::filesystem::path& f) { std::ofstream(f) << "not a database at all, but long enough for the header to be read"; },
+         1},
+        {"a sound file", [](const std::filesystem::path& f) { Engine::SettingsStore(f).SetString("Volume", "0.5"); }, 0},
+        {"no file", [](const std::filesystem::path&) {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoreTest::CoreWorld w;
+        CoreTest::TempStore temp;
+        c.makeFile(temp.dir.path() / "settings.db");
+        auto store = CoreTest::MakeSaveManager();
+        auto damaged = CoreTest::MakeAsset<Events::GameEvent>("StoreDamaged");
+        store->StoreDamagedEvent = damaged;
+        CoreTest::CountingListener listener;
+        damaged->Listeners.push_back(&listener);
+        Engine::CapturingLogSink log;
+        // Touched before anybody listens for the note: the news waits for the scene's load.
+        EXPECT_FALSE(store->HasSave("Auto"));
+        EXPECT_EQ(listener.count, 0);
+        store->Load("Auto");
+        EXPECT_EQ(listener.count, c.told);
+        store->SaveCurrentState("Auto");
+        EXPECT_TRUE(store->HasSave("Auto")) << "saving goes on";
+        store->Load("Auto");
+        EXPECT_EQ(listener.count, c.told) << "told once";
+    }
+}
+
+}  // namespace
