@@ -6,6 +6,7 @@
 #include "ai/registration/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
+#include "engine/audio/register_types.h"
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterNavTypes(registry);
+    Audio::RegisterAudioTypes(registry);
     Quillfen::RegisterCoreTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);

@@ -1,11 +1,14 @@
 // The platform modules of the program, in the order they attach and poll.
 // Physics (app/simulation_modules.cpp), window and renderer, remote
-// configuration and user interface each add one factory here (see
+// configuration, user interface and sound each add one factory here (see
 // app/app_services.h).
 #include "ai/tree_file/tree_file.h"
 #include "app/app_services.h"
 #include "app/pointer_events.h"
+#include "engine/audio/register_types.h"
+#include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/net/remote_config_client.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/game_window.h"
@@ -91,6 +94,31 @@ public:
     void Attach(World& world) override { Quillfen::RegisterAILoaders(world.assets()); }
 };
 
+// Sound: played through SDL's audio device, or mixed offline in step with the
+// frames when headless or when there is no device, so that markers and event
+// ends still reach the game.
+class SoundModule final : public AppModule {
+public:
+    explicit SoundModule(bool headless) : headless(headless) {}
+    void Attach(World& world) override {
+        Audio::RegisterAudioLoaders(world.assets());
+        world.AddSystem(sound);
+        if (headless) Log::Info("Headless run: sound is mixed offline, not played");
+        else sound.OpenDevice();
+    }
+    void EndFrame(World& world) override {
+        if (!sound.HasDevice()) sound.RenderOfflineFor(world.time().unscaledDeltaTime());
+    }
+    void Detach(World& world) override {
+        sound.CloseDevice();
+        world.RemoveSystem(sound);
+    }
+
+private:
+    bool headless;
+    Audio::SoundEngine sound;
+};
+
 }  // namespace
 
 void AddSimulationModules(AppServices& services);  // app/simulation_modules.cpp
@@ -111,6 +139,9 @@ void AddPlatformModules(AppServices& services) {
     });
     services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
         return std::make_unique<BehaviourTreeModule>();
+    });
+    services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
+        return std::make_unique<SoundModule>(o.headless);
     });
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Makes its scene object a sound emitter of the world's SoundEngine while it
+// is enabled: sounds posted on the object follow its Transform.
+#include "engine/core/component.h"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
+namespace Engine::Audio {
+
+class AudioEmitter : public Component {
+public:
+    static void Describe(TypeBuilder<AudioEmitter>& t);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine::Audio

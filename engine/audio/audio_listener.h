@@ -1,0 +1,21 @@
+#pragma once
+// Makes its scene object the listener of the world's SoundEngine while it is
+// enabled (usually on the camera): panning and distance are heard from its
+// position and orientation.
+#include "engine/core/component.h"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
+namespace Engine::Audio {
+
+class AudioListener : public Component {
+public:
+    static void Describe(TypeBuilder<AudioListener>& t);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine::Audio
