@@ -4,6 +4,7 @@
 
 #include "ai/console/tree_console_command.h"
 #include "ai/registration/register_types.h"
+#include "audio/registration/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
 #include "engine/audio/register_types.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterDevtoolsTypes(registry);
     Quillfen::RegisterAITypes(registry);
     Quillfen::RegisterAIConsoleTypes(registry);
+    Quillfen::RegisterAudioTypes(registry);
 }
 
 }  // namespace Engine
