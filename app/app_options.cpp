@@ -39,6 +39,7 @@ AppOptions ParseOptions(int argc, const char* const* argv) {
         else if (flag == "--record") o.record = value();
         else if (flag == "--replay") o.replay = value();
         else if (flag == "--remote-config") o.remoteConfig = value();
+        else if (flag == "--audio-out") o.audioOut = value();
         else if (flag == "--screenshot") {
             const std::string v = value();
             const auto colon = v.find(':');
@@ -68,6 +69,7 @@ std::string UsageText() {
            "  --replay FILE          play input recorded with --record\n"
            "  --remote-config URL    fetch the remote settings from URL (e.g. tools/configserver's)\n"
            "  --screenshot FRAME:PATH  save the picture after frame FRAME (needs a renderer)\n"
+           "  --audio-out FILE       mix the sound offline, in step with the frames, into a WAV file\n"
            "  --help                 this text\n"
            "Exit status: 0 when done, 1 for broken content or a failure while running, 2 for bad flags.\n";
 }

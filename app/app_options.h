@@ -24,6 +24,7 @@ struct AppOptions {
     std::string replay;                 ///< --replay FILE: play recorded input instead of the device's.
     std::vector<ScreenshotRequest> screenshots;  ///< --screenshot FRAME:PATH, any number.
     std::string remoteConfig;           ///< --remote-config URL: the remote settings server; wins over content.
+    std::string audioOut;               ///< --audio-out FILE: mix the sound offline and write it as a WAV file.
     bool help = false;                  ///< --help.
 };
 

@@ -14,12 +14,13 @@ namespace QuillfenTest {
 
 std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_DIR) / "content"; }
 
-GameRun::GameRun(const std::filesystem::path& content, const std::string& scene) {
+GameRun::GameRun(const std::filesystem::path& content, const std::string& scene, const std::string& audioOut) {
     Engine::SettingsStore::UseDataDirectory(data.path());
     Engine::AppOptions options;
     options.content = content.string();
     options.headless = true;
     options.dt = kFrameTime;
+    options.audioOut = audioOut;
     Engine::AddPlatformModules(services);
     worldPtr = std::make_unique<Engine::World>(GameTypes(), content);
     for (const auto& factory : services.modules)

@@ -24,8 +24,10 @@ class GameRun {
 public:
     static constexpr float kFrameTime = 1.0f / 60;
 
-    /// Builds the world over `content`, attaches the modules and loads `scene`.
-    explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game");
+    /// Builds the world over `content`, attaches the modules and loads `scene`; with
+    /// `audioOut`, the run's sound is written there as a WAV file when the run ends.
+    explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game",
+                     const std::string& audioOut = "");
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;

@@ -1,0 +1,79 @@
+// Listening to the game: a minute of the shipped scene with the mother walking,
+// mixed offline by the program's own sound module and measured as a listener
+// would judge it.
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/sound_engine.h"
+#include "engine/render/camera.h"
+#include "tests/e2e/game_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Mix {
+    std::vector<float> samples;  ///< Interleaved stereo at 48 kHz.
+};
+
+Mix ReadWav(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    Mix m;
+    if (bytes.size() < 44) return m;
+    m.samples.resize((bytes.size() - 44) / sizeof(float));
+    std::memcpy(m.samples.data(), bytes.data() + 44, m.samples.size() * sizeof(float));
+    return m;
+}
+
+double Db(double v) { return 20 * std::log10(std::max(v, 1e-9)); }
+
+/// Peak and RMS (dBFS) over [from, to) seconds of both channels.
+std::pair<double, double> Level(const Mix& m, double from, double to) {
+    const auto a = static_cast<std::size_t>(from * 48000) * 2, b = std::min(m.samples.size(), static_cast<std::size_t>(to * 48000) * 2);
+    double peak = 0, sum = 0;
+    for (std::size_t i = a; i < b; ++i) {
+        peak = std::max(peak, static_cast<double>(std::fabs(m.samples[i])));
+        sum += static_cast<double>(m.samples[i]) * m.samples[i];
+    }
+    return {Db(peak), Db(std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, b - a))))};
+}
+
+TEST(GameSound, AMinuteOfWalkingSoundsCalmWithTheCountrysideAndHerSteps) {
+    QuillfenTest::TempDir dir{"sound"};
+    const std::filesystem::path wav = dir.path() / "game.wav";
+    float loudestSteps = -96.3f, quietestAmbience = 0;
+    {
+        QuillfenTest::GameRun run(QuillfenTest::ShippedContent(), "Game", wav.string());
+        auto* sound = run.world().GetSystem<Engine::Audio::SoundEngine>();
+        ASSERT_NE(sound, nullptr);
+        // A walk round the meadow: a tap every ten seconds at the next point.
+        const Engine::Vector3 route[] = {{-8, 0, -6}, {4, 0, -14}, {12, 0, 2}, {-2, 0, 6}, {-10, 0, -2}, {2, 0, 0}};
+        for (const Engine::Vector3& point : route) {
+            const Engine::Vector3 onScreen = Engine::Camera::Main(run.world())->WorldToScreenPoint(point);
+            run.Tap({onScreen.x, onScreen.y});
+            for (int f = 0; f < 600; ++f) {
+                run.Frame();
+                if (run.world().time().frameCount() > 360) {  // after the ambience has faded in
+                    loudestSteps = std::max(loudestSteps, sound->BusLevel("effects"));
+                    quietestAmbience = std::min(quietestAmbience, sound->BusLevel("ambience"));
+                }
+            }
+        }
+        EXPECT_EQ(run.Errors(), std::vector<std::string>{});
+    }
+    const Mix mix = ReadWav(wav);
+    ASSERT_GE(mix.samples.size(), static_cast<std::size_t>(59.9 * 48000 * 2));
+    const auto [peak, rms] = Level(mix, 0, 60);
+    const auto [bedPeak, bedRms] = Level(mix, 8, 60);
+    std::printf("the minute: peak %.1f dBFS, RMS %.1f dBFS; from 8 s: RMS %.1f dBFS; steps up to %.1f dBFS, "
+                "ambience never below %.1f dBFS\n", peak, rms, bedRms, loudestSteps, quietestAmbience);
+    EXPECT_LT(peak, -1.0);               // no clipping, headroom kept
+    EXPECT_GT(bedRms, -45.0);            // the countryside is there all along
+    EXPECT_GT(quietestAmbience, -50.0);
+    EXPECT_GT(loudestSteps, -40.0);      // her steps are heard
+}
+
+}  // namespace
