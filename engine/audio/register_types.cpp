@@ -3,11 +3,11 @@
 #include <iterator>
 
 #include "engine/asset/asset_database.h"
-#include "engine/audio/audio_emitter.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_types.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_bank_loader.h"
+#include "engine/audio/sound_emitter.h"
+#include "engine/audio/sound_listener.h"
 #include "engine/reflect/describe.h"
 
 namespace Engine::Audio {
@@ -19,8 +19,8 @@ void RegisterAudioTypes(TypeRegistry& r) {
     RegisterEnum<FadeCurve>(r, "Engine.Audio.FadeCurve",
                             {kFadeCurveNames[0], kFadeCurveNames[1], kFadeCurveNames[2], kFadeCurveNames[3]});
     Register<SoundBank>(r, "Engine.Audio.SoundBank");
-    Register<AudioEmitter>(r, "Engine.Audio.AudioEmitter");
-    Register<AudioListener>(r, "Engine.Audio.AudioListener");
+    Register<SoundEmitter>(r, "Engine.Audio.SoundEmitter");
+    Register<SoundListener>(r, "Engine.Audio.SoundListener");
     Register<SoundBankLoader>(r, "Engine.Audio.SoundBankLoader");
 }
 

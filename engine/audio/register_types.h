@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace Engine::Audio {
 
-/// Registers the sound components (AudioEmitter, AudioListener, SoundBankLoader), the
+/// Registers the sound components (SoundEmitter, SoundListener, SoundBankLoader), the
 /// SoundBank asset and the FadeCurve enum (so game fields can author a fade's curve).
 void RegisterAudioTypes(TypeRegistry& registry);
 /// Registers the ".audiobank" loader with the asset database.

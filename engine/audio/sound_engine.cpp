@@ -448,8 +448,10 @@ public:
             Log::Warning("Sound notifications were lost: more ended or passed a marker between two frames than the queue holds");
             warnedLostNotices = true;
         }
-        for (PlayingId id : endedAtOnce) Finish(id, mixer.RenderedFrames());
-        endedAtOnce.clear();
+        // Callbacks may post again: those posts end at the next delivery.
+        std::swap(endedAtOnce, endingNow);
+        for (PlayingId id : endingNow) Finish(id, mixer.RenderedFrames());
+        endingNow.clear();
         Notice n;
         while (notices.Pop(n)) {
             auto it = posts.find(n.playing);
@@ -536,7 +538,7 @@ public:
     const GameObject* listener = nullptr;
 
     std::map<PlayingId, Post> posts;  // node-based: callbacks may post while one is being read
-    std::vector<PlayingId> endedAtOnce;
+    std::vector<PlayingId> endedAtOnce, endingNow;
     PlayingId nextPlaying = 1;
     std::minstd_rand random{20261224u};
 };

@@ -16,9 +16,11 @@
 // switches and triggers are looked up by name or by id (IdOf).
 //
 // Objects. A scene object that sounds are posted on is an emitter: registered
-// by AudioEmitter (or RegisterEmitter), its position follows its Transform
+// by SoundEmitter (or RegisterEmitter), its position follows its Transform
 // every frame. Posts without an object (null) play at the listener, unpanned.
-// The listener is the object with AudioListener (or SetListener).
+// The listener is the object with SoundListener (or SetListener). Add the
+// engine to the objects' World as a System: that is how it follows them and
+// hears of their destruction.
 //
 // Rendering. OpenDevice plays through SDL's audio device; without one the game
 // runs silently (said once in the log). RenderOffline runs the same mixer into

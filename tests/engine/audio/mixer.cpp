@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/alloc_counter.h"
+#include "engine/log/log.h"
 #include "tests/engine/audio/audio_fixture.h"
 
 using namespace Engine::Audio;
@@ -148,6 +149,33 @@ TEST_F(MixerTest, AVoiceGoingVirtualFadesOutOverABlockAndComesBackFadedIn) {
     EXPECT_LT(std::fabs(out[2 * 480]), 0.01f);
     EXPECT_NEAR(out[2 * (480 + 240)], 0.25f, 0.01f);
     EXPECT_NEAR(out[2 * 960], 0.5f, 0.01f);
+}
+
+TEST_F(MixerTest, RunningOutOfVoicesOrEmittersFailsGently) {
+    SoundEngineSettings settings;
+    settings.voices = 2;
+    settings.emitters = 1;
+    sound = std::make_unique<SoundEngine>(settings);
+    ASSERT_TRUE(LoadBank("few", R"({"sounds": [{"name": "Hum", "file": "sfx/tone.wav", "loop": true, "spatial": true}],
+        "events": [{"name": "Play_Hum", "actions": [{"play": "Hum"}]}]})"));
+    Engine::GameObject& left = Object("Left");
+    Engine::GameObject& right = Object("Right");
+    Engine::CapturingLogSink log;
+    sound->SetListenerPose({0, 0, 0}, {0, 0, 1});
+    sound->SetEmitterPosition(left, {-5, 0, 0});
+    sound->SetEmitterPosition(right, {5, 0, 0});  // no slot left: it sounds from the listener
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "emitters are all in use"));
+    int ended = 0;
+    auto count = [&](const Notification&) { ++ended; };
+    sound->PostEvent("Play_Hum", &left, NotifyEndOfEvent, count);
+    sound->PostEvent("Play_Hum", &right, NotifyEndOfEvent, count);
+    sound->PostEvent("Play_Hum", &left, NotifyEndOfEvent, count);  // a third voice of two
+    auto out = Render(0.1);
+    EXPECT_EQ(ended, 1) << "the post that found no voice has ended";
+    // Left: the left voice plus the unpanned one; right: the unpanned one only.
+    const double tone = 20 * std::log10(0.25);
+    EXPECT_NEAR(PeakDb(out, 1, 0.05, 0.1), tone, 0.05);
+    EXPECT_NEAR(PeakDb(out, 0, 0.05, 0.1), 20 * std::log10(0.5), 0.05);
 }
 
 TEST_F(MixerTest, AHeardVoiceKeepsItsPlaceAgainstASlightlyLouderOne) {

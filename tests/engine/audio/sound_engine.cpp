@@ -3,6 +3,7 @@
 #include "engine/audio/sound_engine.h"
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -152,10 +153,16 @@ TEST_F(SoundEngineTest, AnEventsEndIsNotifiedOnceAfterTheSoundsLength) {
     Render(0.5);
     EXPECT_EQ(heard.size(), 1u);
 
-    // An event with nothing to play ends at once.
-    sound->PostEvent("Only_State", nullptr, NotifyEndOfEvent, [&](const Notification& n) { heard.push_back(n); });
+    // An event with nothing to play ends at once; one posted from that end, at the next delivery.
+    std::function<void(const Notification&)> again = [&](const Notification& n) {
+        heard.push_back(n);
+        if (heard.size() < 6) sound->PostEvent("Only_State", nullptr, NotifyEndOfEvent, again);
+    };
+    sound->PostEvent("Only_State", nullptr, NotifyEndOfEvent, again);
     sound->DeliverNotifications();
     EXPECT_EQ(heard.size(), 2u);
+    for (int i = 0; i < 5; ++i) sound->DeliverNotifications();
+    EXPECT_EQ(heard.size(), 6u);
 }
 
 TEST_F(SoundEngineTest, AGameParameterCurveSetsTheVolumeGloballyAndPerObject) {

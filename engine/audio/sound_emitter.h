@@ -9,9 +9,9 @@ template <class T> class TypeBuilder;
 
 namespace Engine::Audio {
 
-class AudioEmitter : public Component {
+class SoundEmitter : public Component {
 public:
-    static void Describe(TypeBuilder<AudioEmitter>& t);
+    static void Describe(TypeBuilder<SoundEmitter>& t);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,14 +1,14 @@
 // The sound components in a running world: emitters follow their objects,
 // the listener follows its object, banks load when a scene wakes, and a
 // destroyed object's sounds stop.
-#include "engine/audio/audio_emitter.h"
+#include "engine/audio/sound_emitter.h"
 
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_listener.h"
 #include "engine/audio/sound_bank_loader.h"
+#include "engine/audio/sound_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "tests/engine/audio/audio_fixture.h"
@@ -31,9 +31,9 @@ protected:
         boot.AddComponent<SoundBankLoader>().Banks = {"birds.audiobank"};
         boot.SetActive(true);
         camera = &Object("Camera");
-        camera->AddComponent<AudioListener>();
+        camera->AddComponent<SoundListener>();
         bird = &Object("Bird", {5, 0, 0});
-        bird->AddComponent<AudioEmitter>();
+        bird->AddComponent<SoundEmitter>();
         world->Step(0.01f);
     }
     void TearDown() override { world->RemoveSystem(*sound); }

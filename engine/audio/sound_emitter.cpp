@@ -1,4 +1,4 @@
-#include "engine/audio/audio_emitter.h"
+#include "engine/audio/sound_emitter.h"
 
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
@@ -6,13 +6,13 @@
 
 namespace Engine::Audio {
 
-void AudioEmitter::Describe(TypeBuilder<AudioEmitter>& t) { t.template Base<Component>(); }
+void SoundEmitter::Describe(TypeBuilder<SoundEmitter>& t) { t.template Base<Component>(); }
 
-void AudioEmitter::OnEnable() {
+void SoundEmitter::OnEnable() {
     if (auto* sound = world().GetSystem<SoundEngine>()) sound->RegisterEmitter(*gameObject());
 }
 
-void AudioEmitter::OnDisable() {
+void SoundEmitter::OnDisable() {
     if (auto* sound = world().GetSystem<SoundEngine>()) sound->UnregisterEmitter(*gameObject());
 }
 

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_listener.h"
+#include "engine/audio/sound_listener.h"
 
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
@@ -6,13 +6,13 @@
 
 namespace Engine::Audio {
 
-void AudioListener::Describe(TypeBuilder<AudioListener>& t) { t.template Base<Component>(); }
+void SoundListener::Describe(TypeBuilder<SoundListener>& t) { t.template Base<Component>(); }
 
-void AudioListener::OnEnable() {
+void SoundListener::OnEnable() {
     if (auto* sound = world().GetSystem<SoundEngine>()) sound->SetListener(gameObject().Get());
 }
 
-void AudioListener::OnDisable() {
+void SoundListener::OnDisable() {
     if (auto* sound = world().GetSystem<SoundEngine>()) sound->SetListener(nullptr);
 }
 

@@ -10,9 +10,9 @@ template <class T> class TypeBuilder;
 
 namespace Engine::Audio {
 
-class AudioListener : public Component {
+class SoundListener : public Component {
 public:
-    static void Describe(TypeBuilder<AudioListener>& t);
+    static void Describe(TypeBuilder<SoundListener>& t);
 
     void OnEnable() override;
     void OnDisable() override;
