@@ -794,7 +794,7 @@ def add_sound(s):
                 c["fields"].setdefault("OnClick", []).append({"target": {"asset": events["UIClicked"]},
                                                               "method": "Raise"})
     camera = by_name["Main Camera"]
-    camera["components"].append(s.component(("Engine.Audio.AudioListener", {})))
+    camera["components"].append(s.component(("Engine.Audio.SoundListener", {})))
 
 
 def build():

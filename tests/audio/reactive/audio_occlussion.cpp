@@ -42,7 +42,7 @@ TEST_F(OcclusionTest, TheFirstThingOnTheWayToThePlayerChoosesTheState) {
     } cases[] = {
         {"Door", "Door", kToneDb},          // tagged and named: open
         {"Barn", "Door", kToneDb - 20},     // tagged but named otherwise: open, then occluded
-        {"Barn", "Untagged", kToneDb - 20}, // anything else occludes
+        {"Barn", "", kToneDb - 20},         // untagged: occluded
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " " << c.tag);
