@@ -11,8 +11,7 @@ void AudioEventListenerGroup::Describe(Engine::TypeBuilder<AudioEventListenerGro
 
 void AudioEventListenerGroup::OnEventRaised() {
     if (!sound) return;
-    // By index: an action may raise events that change nothing here, but keep
-    // the walk safe against a list edited from a response all the same.
+    // By index: a response wired to an action's sound may edit the list.
     for (std::size_t i = 0; i < Actions.size(); ++i)
         if (AudioAction* action = Actions[i].Get()) action->Act(*sound);
 }

@@ -44,7 +44,9 @@ void AudioRTPCListener::Update() {
         if (sound->GetGameParameter(wwiseRTPC, read, gameObject().Get())) v = read;
     }
     Data::FloatVariable* shared = ScaledRTPCValue.Get();
-    if (shared && v > MinLevelForReaction) shared->Value = Scale(v);
+    // An empty original range (start = end) scales to no number: keep the value rather than write one.
+    if (shared && v > MinLevelForReaction)
+        if (const float scaled = Scale(v); std::isfinite(scaled)) shared->Value = scaled;
     monitorIncomingRTPCValue = v;
     if (shared) MonitorScaledRTPCValue = shared->Value;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns a game parameter (typically a bus meter in dBFS) into a shared value
 // every frame, scaled one of three ways. Levels at or below
-// MinLevelForReaction leave the shared value as it was.
+// MinLevelForReaction, and scalings that give no number (an empty original
+// range), leave the shared value as it was.
 #include <string>
 
 #include "core/data/float_variable.h"

@@ -59,7 +59,13 @@ TEST_F(AudioRTPCListenerTest, LevelsAtOrBelowTheReactionLevelLeaveTheValue) {
         EXPECT_EQ(shared->Value, 0.25f) << level;
         EXPECT_EQ(l.monitorIncomingRTPCValue, level);
     }
+    l.originalStart = l.originalEnd = 0;  // an empty range scales to no number
+    l.Scaling = Scaling::LinearScale;
+    ASSERT_TRUE(sound->SetGameParameter("Level", 0));
+    Frame();
+    EXPECT_EQ(shared->Value, 0.25f);
     l.UpdateRtpcValue = false;
+    l.Scaling = Scaling::UseDBFSValueFromWwise;
     ASSERT_TRUE(sound->SetGameParameter("Level", 0));
     Frame();
     EXPECT_EQ(shared->Value, 0.25f);
