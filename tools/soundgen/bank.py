@@ -43,7 +43,7 @@ def bank():
     for surface in ("grass", "road"):
         for k in range(1, 5):
             sounds.append({"name": f"step_{surface}_{k}", "file": ogg(f"step_{surface}_{k}"), "attenuation": "Steps",
-                           "priority": 40, "volumeDb": -1 if surface == "grass" else -2})
+                           "priority": 40, "volumeDb": -4 if surface == "grass" else -5})
         containers.append({"name": f"Steps{surface.title()}", "type": "random", "avoidRepeat": True,
                            "children": [f"step_{surface}_{k}" for k in range(1, 5)]})
     containers.append({"name": "Steps", "type": "switch", "group": "Surface", "default": "Grass",
@@ -99,7 +99,7 @@ def bank():
         # The listener rides the camera, some 60 m from the walkers: steps keep their body out to there.
         "attenuations": [
             {"name": "Steps", "volumeDb": [[0, 0], [50, -3], [90, -10], [160, -30]],
-             "lowPassHz": [[0, 20000], [60, 12000], [160, 2500]]},
+             "lowPassHz": [[0, 12000], [60, 6500], [160, 2000]]},
             {"name": "Voice", "volumeDb": [[0, 0], [70, -2], [140, -14]]}],
         "parameters": [
             {"name": "ZoneVillage", "min": 0, "max": 1, "default": 0},

@@ -7,8 +7,8 @@ from dsp import (RATE, TAU, add_into, bandpass, envelope, lowpass, mix, normaliz
 
 def _thump(rng, seconds, hz):
     n = int(seconds * RATE)
-    body = times(lowpass(white(seconds, rng), hz), envelope(n, 0.004, True, 3))
-    return times(body, 3.0)
+    body = times(lowpass(lowpass(white(seconds, rng), hz), hz), envelope(n, 0.004, True, 3))
+    return times(body, 3.5)
 
 
 def _crackle(rng, seconds, density, low, high):
@@ -21,22 +21,27 @@ def _crackle(rng, seconds, density, low, high):
     return bandpass(x, low, high, order=1)
 
 
+def _soft(x):
+    """Steps heard through shoes and grass: nothing sharp above a few kilohertz."""
+    return lowpass(lowpass(x, 5000), 5000)
+
+
 def step_grass(rng):
     """A soft foot on meadow grass: a muffled thump and a short swish of stalks."""
     seconds = rng.uniform(0.22, 0.28)
     n = int(seconds * RATE)
-    swish = times(bandpass(white(seconds, rng), 900, 4500), envelope(n, 0.015, True, 2.2))
-    crackle = times(_crackle(rng, seconds, 0.02, 1500, 6000), envelope(n, 0.01, True, 3))
-    return normalize_peak(mix(_thump(rng, seconds, 180), times(swish, 0.5), times(crackle, 1.4)), -15)
+    swish = times(bandpass(white(seconds, rng), 700, 3200), envelope(n, 0.015, True, 2.2))
+    crackle = times(_crackle(rng, seconds, 0.02, 1200, 4200), envelope(n, 0.01, True, 3))
+    return normalize_peak(_soft(mix(_thump(rng, seconds, 180), times(swish, 0.5), times(crackle, 1.4))), -15)
 
 
 def step_road(rng):
     """A foot on the packed dirt road: a firmer heel and a little grit."""
     seconds = rng.uniform(0.18, 0.22)
     n = int(seconds * RATE)
-    grit = times(_crackle(rng, seconds, 0.06, 2000, 7000), envelope(n, 0.002, True, 4))
+    grit = times(_crackle(rng, seconds, 0.06, 1500, 4800), envelope(n, 0.002, True, 4))
     scuff = times(bandpass(white(seconds, rng), 500, 2000), envelope(n, 0.006, True, 3))
-    return normalize_peak(mix(_thump(rng, seconds, 260), times(grit, 2.0), times(scuff, 0.4)), -14)
+    return normalize_peak(_soft(mix(_thump(rng, seconds, 260), times(grit, 2.0), times(scuff, 0.4))), -14)
 
 
 def ui_click(rng, hz=1400):

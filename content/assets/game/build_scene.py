@@ -738,7 +738,9 @@ def add_sound(s):
         movement = next(c for c in o["components"] if c["type"] == "Quillfen.Player.CharacterMovement")
         movement["fields"]["PositionOfPlayer"] = slot
         stride = s.component_id()
-        o["components"] += [s.component(("Quillfen.Audio.StrideFootsteps", {"StrideLength": 0.72}, stride)),
+        # a stride of an adult's walk; the child's are shorter
+        stride_length = 0.7 if who == "Child" else 0.9
+        o["components"] += [s.component(("Quillfen.Audio.StrideFootsteps", {"StrideLength": stride_length}, stride)),
                             s.component(("Quillfen.Audio.FootstepFromAnimation",
                                          {"FootStepEvent": step, "Animator": {"component": stride}}))]
         groups.append({"Event": step, "Actions": [post(who + "Step", "Play_Footstep", target=slot)]})
