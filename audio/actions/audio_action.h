@@ -5,9 +5,11 @@
 // an action never looks for it itself.
 #include "engine/asset/asset.h"
 
-namespace Engine { template <class T> class TypeBuilder; }
+namespace Engine {
+class GameObject;
+template <class T> class TypeBuilder;
+}  // namespace Engine
 namespace Engine::Audio { class SoundEngine; }
-namespace Engine { class GameObject; }
 
 namespace Quillfen::Data { class GameObjectVariable; }
 

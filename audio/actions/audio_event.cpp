@@ -34,13 +34,8 @@ void AudioEvent::OnEventRaised() {
 }
 
 void AudioEventMarker::Describe(Engine::TypeBuilder<AudioEventMarker>& t) {
-    t.Base<AudioAction>();
-    t.Field("Event", &AudioEventMarker::Event);
-    t.Field("GameObjectTarget", &AudioEventMarker::GameObjectTarget);
+    t.Base<AudioEvent>();
     t.Field("OnMarkerCallback", &AudioEventMarker::OnMarkerCallback);
-    t.Field("StopEvents", &AudioEventMarker::StopEvents);
-    t.Field("StopFadeoutTime", &AudioEventMarker::StopFadeoutTime);
-    t.Field("StopFadeOutCurve", &AudioEventMarker::StopFadeOutCurve);
 }
 
 void AudioEventMarker::Post(Engine::Audio::SoundEngine& sound, const Engine::GameObject* target) {

@@ -1,6 +1,8 @@
 // Posting, stopping and markers of the audio event actions, heard on the offline render.
 #include "audio/actions/audio_event.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "tests/audio/game_audio_fixture.h"
@@ -113,6 +115,26 @@ TEST_F(AudioEventTest, MarkersReachTheResponseWithTheirLabelsEvenWhenEmpty) {
     EXPECT_EQ(transcript.lines, (std::vector<std::string>{"Step", "tick"}));
     Render(1.0);  // the end of the sound is no marker
     EXPECT_EQ(transcript.lines, (std::vector<std::string>{"Step", "tick", "", "tick"}));
+}
+
+TEST_F(AudioEventTest, AnAuthoredMarkerActionRaisesItsResponseAtEachMarker) {
+    std::ofstream(root() / "Heard.asset") << R"({"type": "Quillfen.Events.GameEvent", "fields": {}})";
+    std::ofstream(root() / "Marked.asset") << R"({"type": "Quillfen.Audio.AudioEventMarker", "fields": {
+        "Event": "Play_Marked", "StopFadeoutTime": 250, "StopFadeOutCurve": "SCurve",
+        "OnMarkerCallback": {"Calls": [{"target": {"asset": "Heard.asset"}, "method": "Raise"}]}}})";
+    auto heard = world->assets().Load<Quillfen::Events::GameEvent>("Heard.asset");
+    auto marked = world->assets().Load<Quillfen::Audio::AudioAction>("Marked.asset");
+    ASSERT_TRUE(heard && marked);
+    struct Count : Quillfen::Events::IEventListener {
+        int n = 0;
+        void OnEventRaised() override { ++n; }
+    } count;
+    heard->Listeners.push_back(&count);
+    marked->Act(*sound);
+    Render(1.1);
+    EXPECT_EQ(count.n, 2);
+    EXPECT_EQ(static_cast<AudioEventMarker*>(marked.Get())->StopFadeoutTime, 250);
+    Quillfen::Events::RemoveListener<Quillfen::Events::IEventListener>(heard->Listeners, &count);
 }
 
 }  // namespace
