@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/game_event.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/render/camera.h"
 #include "tests/e2e/game_run.h"
@@ -74,6 +75,40 @@ TEST(GameSound, AMinuteOfWalkingSoundsCalmWithTheCountrysideAndHerSteps) {
     EXPECT_GT(bedRms, -45.0);            // the countryside is there all along
     EXPECT_GT(quietestAmbience, -50.0);
     EXPECT_GT(loudestSteps, -40.0);      // her steps are heard
+}
+
+TEST(GameSound, TheScenesEventsAreHeardOnTheirBuses) {
+    struct Cue {
+        const char* event;  ///< Game event asset raised.
+        const char* bus;    ///< Where its sound plays.
+    } cues[] = {
+        {"assets/game/BagChanged.asset", "interface"},
+        {"assets/game/BagFull.asset", "interface"},
+        {"assets/game/BagTooHeavy.asset", "interface"},
+        {"assets/audio/UIClicked.asset", "interface"},
+        {"assets/game/Died.asset", "music"},
+    };
+    for (const Cue& c : cues) {
+        SCOPED_TRACE(c.event);
+        QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+        auto* sound = run.world().GetSystem<Engine::Audio::SoundEngine>();
+        ASSERT_NE(sound, nullptr);
+        run.Frames(240);  // the welcome sting has passed; nobody walks
+        float before = -96.3f, after = -96.3f;
+        for (int f = 0; f < 20; ++f) {
+            run.Frame();
+            before = std::max(before, sound->BusLevel(c.bus));
+        }
+        auto event = run.world().assets().Load<Quillfen::Events::GameEvent>(c.event);
+        ASSERT_TRUE(event);
+        event->Raise();
+        for (int f = 0; f < 20; ++f) {
+            run.Frame();
+            after = std::max(after, sound->BusLevel(c.bus));
+        }
+        EXPECT_GT(after, -30.0f);
+        EXPECT_GT(after, before + 6);
+    }
 }
 
 }  // namespace

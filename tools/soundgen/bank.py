@@ -50,9 +50,9 @@ def bank():
                        "cases": [{"switch": "Grass", "play": "StepsGrass"}, {"switch": "Road", "play": "StepsRoad"}]})
     events.append({"name": "Play_Footstep", "actions": [{"play": "Steps"}]})
 
-    # The interface and the bag.
+    # The interface and the bag: a bus of their own, which the world's states leave alone.
     for name in ("ui_click", "ui_back", "bag_added", "bag_full", "bag_too_heavy", "bag_dropped"):
-        sounds.append({"name": name, "file": ogg(name), "bus": "effects", "priority": 70})
+        sounds.append({"name": name, "file": ogg(name), "bus": "interface", "priority": 70})
     for event, name in (("Play_UIClick", "ui_click"), ("Play_UIBack", "ui_back"), ("Play_BagAdded", "bag_added"),
                         ("Play_BagFull", "bag_full"), ("Play_BagTooHeavy", "bag_too_heavy"),
                         ("Play_BagDropped", "bag_dropped")):
@@ -96,6 +96,7 @@ def bank():
         events.append({"name": f"Play_Speech{part.title()}", "actions": [{"play": f"Speech{part.title()}"}]})
 
     return {
+        "buses": [{"name": "interface", "parent": "master", "volumeDb": 0}],
         # The listener rides the camera, some 60 m from the walkers: steps keep their body out to there.
         "attenuations": [
             {"name": "Steps", "volumeDb": [[0, 0], [50, -3], [90, -10], [160, -30]],
