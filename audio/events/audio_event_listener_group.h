@@ -9,7 +9,7 @@
 
 namespace Quillfen::Audio {
 
-class AudioEventListenerGroup : public Events::IEventListener {
+class AudioEventListenerGroup final : public Events::IEventListener {
 public:
     static void Describe(Engine::TypeBuilder<AudioEventListenerGroup>& t);
 
