@@ -1,15 +1,20 @@
 // Listening to the game: a minute of the shipped scene with the mother walking,
 // mixed offline by the program's own sound module and measured as a listener
-// would judge it.
+// would judge it, through the program replaying recorded taps and through the
+// in-process run (which can also read the buses' meters).
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "app/app_run.h"
 #include "core/events/game_event.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/render/camera.h"
+#include "engine/storage/settings_store.h"
+#include "tests/support/game_types.h"
 #include "tests/e2e/game_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -75,6 +80,43 @@ TEST(GameSound, AMinuteOfWalkingSoundsCalmWithTheCountrysideAndHerSteps) {
     EXPECT_GT(bedRms, -45.0);            // the countryside is there all along
     EXPECT_GT(quietestAmbience, -50.0);
     EXPECT_GT(loudestSteps, -40.0);      // her steps are heard
+}
+
+// The program itself, headless, replaying recorded taps that walk the mother
+// round the meadow for a minute (the screen points of the default 1280 × 720
+// view), writing its sound with --audio-out.
+TEST(GameSound, TheProgramReplayingAWalkWritesAMinuteWithHeadroom) {
+    QuillfenTest::TempDir dir{"program"};
+    const std::filesystem::path recording = dir.path() / "walk.jsonl", wav = dir.path() / "walk.wav";
+    {
+        std::ofstream out(recording);
+        const float taps[][2] = {{389, 336}, {192, 145}, {820, 95}, {774, 311}, {488, 369}, {640, 238}};
+        for (int k = 0; k < 6; ++k)
+            for (int d = 0; d < 3; ++d)
+                out << "{\"frame\": " << 10 + 600 * k + d << ", \"touches\": [{\"id\": 0, \"x\": " << taps[k][0]
+                    << ", \"y\": " << taps[k][1] << ", \"dx\": 0, \"dy\": 0, \"phase\": \""
+                    << (d == 0 ? "Began" : d == 1 ? "Stationary" : "Ended") << "\"}]}\n";
+    }
+    Engine::SettingsStore::UseDataDirectory(dir.path());
+    Engine::AppOptions options;
+    options.content = QuillfenTest::ShippedContent().string();
+    options.scene = "Game";
+    options.headless = true;
+    options.frames = 3600;
+    options.dt = 1.0f / 60;
+    options.replay = recording.string();
+    options.audioOut = wav.string();
+    Engine::AppServices services;
+    Engine::AddPlatformModules(services);
+    std::ostringstream errors;
+    ASSERT_EQ(Engine::RunApp(options, QuillfenTest::GameTypes(), services, errors), Engine::kExitOk) << errors.str();
+
+    const Mix mix = ReadWav(wav);
+    ASSERT_GE(mix.samples.size(), static_cast<std::size_t>(59.9 * 48000 * 2));
+    const auto [peak, rms] = Level(mix, 0, 60);
+    std::printf("the program's minute: peak %.1f dBFS, RMS %.1f dBFS\n", peak, rms);
+    EXPECT_LT(peak, -1.0);
+    for (double from = 5; from < 60; from += 5) EXPECT_GT(Level(mix, from, from + 5).second, -45.0) << from;
 }
 
 TEST(GameSound, TheScenesEventsAreHeardOnTheirBuses) {
