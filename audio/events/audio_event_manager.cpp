@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/reflect/describe.h"
 
 namespace Quillfen::Audio {
@@ -12,8 +13,12 @@ void AudioEventManager::Describe(Engine::TypeBuilder<AudioEventManager>& t) {
 }
 
 void AudioEventManager::Awake() {
-    if (AudioEventManagerStorage* s = Storage.Get())
-        if (Data::GameObjectVariable* slot = s->ManagerObject.Get()) slot->Value = gameObject();
+    AudioEventManagerStorage* s = Storage.Get();
+    if (!s) {
+        Engine::Log::Error("AudioEventManager: field 'Storage' is not set; no game event is heard", this);
+        return;
+    }
+    if (Data::GameObjectVariable* slot = s->ManagerObject.Get()) slot->Value = gameObject();
 }
 
 void AudioEventManager::Subscribe() {

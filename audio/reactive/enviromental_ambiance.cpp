@@ -24,6 +24,7 @@ void EnviromentalAmbiance::Start() {
     Engine::GameObject* player = world().FindFirstWithTag("Player");
     if (!player) Engine::Log::Error("No scene object tagged \"Player\" to read the ambience's blend zones under", this);
     target = Engine::Ref<Engine::GameObject>(player);
+    if (!BlendZones.Get()) Engine::Log::Error("EnviromentalAmbiance: field 'BlendZones' is not set; the zones stay as they are", this);
     max = transform().localScale;
     min = transform().position() - 0.5f * max;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/actions/audio_event.h"
+#include "engine/log/log.h"
 #include "tests/audio/game_audio_fixture.h"
 
 namespace GameAudioTest {
@@ -86,6 +87,13 @@ TEST_F(AudioEventManagerTest, AnEmptyStorageRegistersAndPushesNothing) {
     Frames(0.1);
     EXPECT_EQ(raised->Listeners.size(), 0u);
     EXPECT_EQ(P(), 4);
+}
+
+TEST_F(AudioEventManagerTest, AManagerWithoutStorageSaysSoAndDoesNothing) {
+    Engine::CapturingLogSink log;
+    Add<AudioEventManager>("Audio", [](AudioEventManager&) {});
+    Frames(0.1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "field 'Storage' is not set"));
 }
 
 }  // namespace
