@@ -26,7 +26,7 @@ GRADES = [0.9, 2.0, 3.8, 6.2, 9.0]
 
 def babble_text(rng, seconds, speed):
     """Phrases of two to four made-up words, about as many syllables as the time allows."""
-    syllables = max(2, int(seconds * speed / 60 * 1.6))
+    syllables = max(2, int(seconds * speed / 60 * 2.1))
     words, count = [], 0
     while count < syllables:
         n = rng.randint(1, 3)
