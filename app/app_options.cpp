@@ -74,7 +74,8 @@ AppOptions ParseOptions(int argc, const char* const* argv) {
         else if (flag == "--data-dir") {
             o.dataDir = value();
             if (o.dataDir.empty()) throw UsageError("--data-dir: expected a folder");
-        } else if (flag == "--screenshot") o.screenshots.push_back(Screenshot(value()));
+        } else if (flag == "--audio-out") o.audioOut = value();
+        else if (flag == "--screenshot") o.screenshots.push_back(Screenshot(value()));
         else throw UsageError("unknown flag '" + flag + "' (try --help)");
     }
     if (!o.record.empty() && o.record == o.replay) throw UsageError("--record and --replay name the same file");
@@ -103,6 +104,7 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "  --data-dir DIR         keep saves, settings and caches in DIR (default: $QUILLFEN_DATA_DIR,\n"
            "                         else $XDG_DATA_HOME/quillfen, else ~/.local/share/quillfen)\n"
            "  --screenshot FRAME:PATH  save the picture after frame FRAME as .png or .jpg (needs a renderer)\n"
+           "  --audio-out FILE       mix the sound offline, in step with the frames, into a WAV file\n"
            "  --help                 this text\n"
            "Exit status: 0 when done, 1 for broken content, no display or a failure while running, 2 for bad flags.\n";
 }

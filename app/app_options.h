@@ -31,6 +31,7 @@ struct AppOptions {
     std::vector<ScreenshotRequest> screenshots;  ///< --screenshot FRAME:PATH, any number.
     std::string remoteConfig;           ///< --remote-config URL: the remote settings server; wins over content.
     std::string dataDir;                ///< --data-dir DIR: saves, settings and caches; empty for the default.
+    std::string audioOut;               ///< --audio-out FILE: mix the sound offline and write it as a WAV file.
     bool help = false;                  ///< --help.
 };
 

@@ -5,6 +5,7 @@
 #include "ai/console/tree_console_command.h"
 #include "ai/registration/register_types.h"
 #include "animation/register_types.h"
+#include "audio/registration/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
 #include "devtools/motion/motion_command.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterMotionCommandTypes(registry);
     Quillfen::RegisterAITypes(registry);
     Quillfen::RegisterAIConsoleTypes(registry);
+    Quillfen::RegisterAudioTypes(registry);
 }
 
 }  // namespace Engine

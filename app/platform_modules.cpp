@@ -1,11 +1,12 @@
 // The platform modules of the program, in the order they attach and poll.
 // Physics (app/simulation_modules.cpp), window and renderer, remote
-// configuration and user interface each add one factory here (see
+// configuration, user interface and sound each add one factory here (see
 // app/app_services.h).
 #include "ai/tree_file/tree_file.h"
 #include "animation/register_types.h"
 #include "app/app_services.h"
 #include "app/pointer_events.h"
+#include "app/wav_file.h"
 #include "engine/audio/register_types.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
@@ -97,27 +98,32 @@ public:
 };
 
 // Sound: played through SDL's audio device, or mixed offline in step with the
-// frames when headless or when there is no device, so that markers and event
-// ends still reach the game.
+// frames when headless, when there is no device or when the mix is to be
+// written to a file, so that markers and event ends still reach the game.
 class SoundModule final : public AppModule {
 public:
-    explicit SoundModule(bool headless) : headless(headless) {}
+    SoundModule(bool headless, std::string audioOut) : headless(headless), audioOut(std::move(audioOut)) {}
     void Attach(World& world) override {
         Audio::RegisterAudioLoaders(world.assets());
         world.AddSystem(sound);
-        if (headless) Log::Info("Headless run: sound is mixed offline, not played");
+        if (!audioOut.empty()) Log::Info("Sound is mixed offline into " + audioOut);
+        else if (headless) Log::Info("Headless run: sound is mixed offline, not played");
         else sound.OpenDevice();
     }
     void EndFrame(World& world) override {
-        if (!sound.HasDevice()) sound.RenderOfflineFor(world.time().unscaledDeltaTime());
+        if (!sound.HasDevice()) sound.RenderOfflineFor(world.time().unscaledDeltaTime(), audioOut.empty() ? nullptr : &mix);
     }
     void Detach(World& world) override {
         sound.CloseDevice();
         world.RemoveSystem(sound);
+        if (!audioOut.empty() && !WriteWavFile(audioOut, mix, 2, sound.settings().sampleRate))
+            Log::Error("Could not write the sound to " + audioOut);
     }
 
 private:
     bool headless;
+    std::string audioOut;       ///< WAV file the mix goes to; empty: none.
+    std::vector<float> mix;     ///< The whole run's mix, interleaved stereo, when written to a file.
     Audio::SoundEngine sound;
 };
 
@@ -157,7 +163,7 @@ void AddPlatformModules(AppServices& services) {
         return std::make_unique<BehaviourTreeModule>();
     });
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
-        return std::make_unique<SoundModule>(o.headless);
+        return std::make_unique<SoundModule>(o.headless, o.audioOut);
     });
     services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
         return std::make_unique<DialogueModule>();

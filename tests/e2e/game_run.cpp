@@ -17,13 +17,14 @@ std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_
 
 GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
                  const std::filesystem::path& dataDir,
-                 const std::vector<Engine::ScreenshotRequest>& screenshots) {
+                 const std::vector<Engine::ScreenshotRequest>& screenshots, const std::string& audioOut) {
     Engine::SettingsStore::UseDataDirectory(dataDir.empty() ? data.path() : dataDir);
     Engine::AppOptions options;
     options.content = content.string();
     options.headless = true;
     options.dt = kFrameTime;
     options.screenshots = screenshots;
+    options.audioOut = audioOut;
     Engine::AddPlatformModules(services);
     worldPtr = std::make_unique<Engine::World>(GameTypes(), content);
     for (const auto& factory : services.modules)

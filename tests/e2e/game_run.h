@@ -27,10 +27,12 @@ public:
 
     /// Builds the world over `content`, attaches the modules and loads `scene`; the save
     /// store lives in `dataDir` when one is given (a later run over it is a restart).
-    /// `screenshots` are pictures of chosen frames, as --screenshot takes them.
+    /// `screenshots` are pictures of chosen frames, as --screenshot takes them; with
+    /// `audioOut`, the run's sound is written there as a WAV file when the run ends.
     explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game",
                      const std::filesystem::path& dataDir = {},
-                     const std::vector<Engine::ScreenshotRequest>& screenshots = {});
+                     const std::vector<Engine::ScreenshotRequest>& screenshots = {},
+                     const std::string& audioOut = "");
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;

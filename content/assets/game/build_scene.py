@@ -1094,6 +1094,165 @@ def ground_renderer():
     return {"Mesh": "assets/game/Terrain.glb", "Material": asset("Ground"), "CastShadows": False}
 
 
+# ---------------------------------------------------------------------------
+# Sound: the audio manager and its bindings, the ambience's zones, footsteps,
+# low health and the listener
+# ---------------------------------------------------------------------------
+
+AUDIO_DIR = os.path.join(CONTENT, "assets", "audio")
+WALKERS = ["PlayerController", "Child", "Farmer", "Carter", "Herbwife"]  # every character that walks
+VILLAGE = (-30.0, 6.0)    # the village lies past the house, where the road leaves the meadow
+BRIDGE = (-96.0, 12.0)    # the village's bridge, whose distance the village's murmur follows
+
+
+def audio_asset(name):
+    return "assets/audio/%s.asset" % name
+
+
+def write_audio_asset(name, type_name, fields):
+    os.makedirs(AUDIO_DIR, exist_ok=True)
+    with open(os.path.join(AUDIO_DIR, name + ".asset"), "w") as f:
+        json.dump({"type": type_name, "fields": fields}, f, indent=1)
+        f.write("\n")
+    return audio_asset(name)
+
+
+def write_png(path, width, height, rgba_rows):
+    """An 8-bit RGBA PNG, rows from the top."""
+    import zlib
+    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_blend_zones(size=64):
+    """The ambience's zones over the whole field: red near the village, green on the open meadow, blue by
+    the pond, alpha on the road. Row 0 is the field's far (+z) edge."""
+    rows = []
+    for j in range(size):
+        z = ORIGIN + (size - 1 - j + 0.5) * SIZE / size
+        row = []
+        for i in range(size):
+            x = ORIGIN + (i + 0.5) * SIZE / size
+            village = 1 - smoothstep(10.0, 55.0, math.hypot(x - VILLAGE[0], z - VILLAGE[1]))
+            water = 1 - smoothstep(POND_RADIUS, POND_RADIUS + 25.0, math.hypot(x - POND[0], z - POND[1]))
+            road = 1 - smoothstep(2.0, 4.0, road_distance(x, z))
+            meadow = max(0.0, 1 - 0.7 * village - 0.5 * road)
+            row += [round(255 * max(0.0, min(1.0, v))) for v in (village, meadow, water, road)]
+        rows.append(row)
+    write_png(os.path.join(AUDIO_DIR, "BlendZones.png"), size, size, rows)
+    return "assets/audio/BlendZones.png"
+
+
+def add_sound(s):
+    """The audio manager with its storage, the ambience and its zones, every walker's footsteps, the road's
+    surface, low health, the interface's clicks and the listener on the camera."""
+    os.makedirs(AUDIO_DIR, exist_ok=True)
+    by_name = {o["name"]: o for o in s.objects}
+    manager_slot = write_audio_asset("AudioManagerObject", "Quillfen.Data.GameObjectVariable", {})
+    events = {}
+
+    def event(name):
+        events[name] = write_audio_asset(name, "Quillfen.Events.GameEvent", {})
+        return events[name]
+
+    def post(name, sound_event, target=manager_slot, stops=None):
+        fields = {"Event": sound_event, "GameObjectTarget": target}
+        if stops:
+            fields.update({"StopEvents": stops, "StopFadeoutTime": 4000, "StopFadeOutCurve": "SCurve"})
+        return write_audio_asset(name, "Quillfen.Audio.AudioEvent", fields)
+
+    def surface(name, switch, target):
+        return write_audio_asset(name, "Quillfen.Audio.AudioSwitch",
+                                 {"Switch": {"Group": "Surface", "Switch": switch}, "GameObjectTarget": target})
+
+    groups = []
+    # Existing game events that have a sound.
+    for game_event, action, sound_event in (("BagChanged", "BagChangedCue", "Play_BagAdded"),
+                                            ("BagFull", "BagFullCue", "Play_BagFull"),
+                                            ("BagTooHeavy", "BagTooHeavyCue", "Play_BagTooHeavy")):
+        groups.append({"Event": asset(game_event), "Actions": [post(action, sound_event)]})
+    ambience_stops = write_audio_asset("AmbienceStops", "Quillfen.Data.GameEventSet", {"Items": [asset("Died")]})
+    groups.append({"Event": asset("Died"), "Actions": [post("DeathSting", "Play_Death")]})
+    groups.append({"Event": event("AmbienceStart"), "Actions": [
+        post("Countryside", "Play_Ambience", stops=ambience_stops), post("WelcomeSting", "Play_Welcome")]})
+    groups.append({"Event": event("UIClicked"), "Actions": [post("Click", "Play_UIClick")]})
+
+    # Footsteps of every walker, each on its own object (the movement fills its slot), on grass or road.
+    road_entered, road_left = event("MotherOnRoad"), event("MotherOffRoad")
+    for who in WALKERS:
+        o = by_name[who]
+        slot = asset("PlayerObject") if who == "PlayerController" else write_audio_asset(
+            who + "Object", "Quillfen.Data.GameObjectVariable", {})
+        step = event(who + "Footstep")
+        movement = next(c for c in o["components"] if c["type"] == "Quillfen.Player.CharacterMovement")
+        movement["fields"]["PositionOfPlayer"] = slot
+        stride = s.component_id()
+        # a stride of an adult's walk; the child's are shorter
+        stride_length = 0.7 if who == "Child" else 0.9
+        o["components"] += [s.component(("Quillfen.Audio.StrideFootsteps", {"StrideLength": stride_length}, stride)),
+                            s.component(("Quillfen.Audio.FootstepFromAnimation",
+                                         {"FootStepEvent": step, "Animator": {"component": stride}}))]
+        groups.append({"Event": step, "Actions": [post(who + "Step", "Play_Footstep", target=slot)]})
+        if who == "PlayerController":
+            groups.append({"Event": road_entered, "Actions": [surface("MotherOnRoadSurface", "Road", slot)]})
+            groups.append({"Event": road_left, "Actions": [surface("MotherOffRoadSurface", "Grass", slot)]})
+
+    storage = write_audio_asset("AudioStorage", "Quillfen.Audio.AudioEventManagerStorage",
+                                {"RTPCs": [], "ListenerGroups": groups, "ManagerObject": manager_slot})
+    write_audio_asset("DialogueSpeech", "Quillfen.Audio.AudioDialogueStartStopController", dict(
+        {"MotherSwitch": {"Group": "Speaker", "Switch": "Mom"}, "KidSwitch": {"Group": "Speaker", "Switch": "Kid"},
+         "DialogBreakEvent": "Play_SpeechBreak", "DialogEndEvent": "Play_SpeechEnd"},
+        **{"%sEmotionSwitch" % m: {"Group": "Mood", "Switch": m} for m in
+           ("Neutral", "Aggressive", "Analytical", "Playful")},
+        **{"DialogueLength%dEvent" % g: "Play_Speech%d" % g for g in range(1, 6)}))
+
+    ambience = s.component_id()
+    # First among the sound's objects: the bank loads as it wakes, before anything is posted.
+    s.objects.insert(0, {"id": s.new_id(), "name": "Audio", "position": [0, 0, 0], "components": [
+        s.component(("Engine.Audio.SoundBankLoader", {"Banks": ["audio/Game.audiobank"]})),
+        s.component(("Quillfen.Audio.AudioEventManager", {"Storage": storage})),
+        s.component(("Quillfen.Audio.AudioAmbienceController", {"StartVillageAmbienceWithoutTutorial": [
+            {"target": {"asset": events["AmbienceStart"]}, "method": "Raise"}]}, ambience)),
+        s.component(("Quillfen.OnStartResponse", {"Response": [
+            {"target": {"component": ambience}, "method": "StartVillageAmbience"}]})),
+        s.component(("Quillfen.Audio.AudioMomOrKidLowHealth", {
+            "threshold": 20, "momLowHealthEvent": "Play_MomLowHealth", "kidLowHealthEvent": "Play_KidLowHealth",
+            "lowHealthState": {"Group": "Health", "State": "Low"},
+            "normalHealthState": {"Group": "Health", "State": "Normal"},
+            "momHealth": asset("PlayerHealth"), "kidHealth": asset("KidHealth")})),
+        s.component(("Quillfen.Audio.AudioDistanceToPallisade", {"RTPC": "VillageDistance",
+                                                                 "PlayerObject": asset("PlayerObject")}))]})
+    s.add("Bridge", (BRIDGE[0], height_at(*BRIDGE), BRIDGE[1]))
+    s.add("Ambience Zones", (0, 0, 0), scale=(SIZE, 40, SIZE), components=[
+        ("Quillfen.Audio.EnviromentalAmbiance", {"BlendZones": write_blend_zones(), "RedChannel": "ZoneVillage",
+                                                 "GreenChannel": "ZoneMeadow", "BlueChannel": "ZoneWater",
+                                                 "AlphaChannel": "ZoneRoad"})])
+
+    # The road's surface: one thin trigger sheet a little above the road, out of the taps' way.
+    road = by_name["Road"]
+    sheet = next(c for c in road["components"] if c["type"] == "Engine.Physics.MeshCollider")["fields"]
+    lifted = [[v[0], round(v[1] + 0.35, 3), v[2]] for v in sheet["Vertices"]]
+    s.add("Road Surface", layer=2, components=[
+        ("Engine.Physics.MeshCollider", {"Vertices": lifted, "Triangles": sheet["Triangles"], "IsTrigger": True,
+                                         "IsStatic": True}),
+        ("Quillfen.Events.TriggerVolumeEventInvoker", {"OnEnter": road_entered, "OnExit": road_left,
+                                                       "RequireTag": "Player"})])
+
+    # Every button clicks; the camera hears the world.
+    for o in s.objects:
+        for c in o["components"]:
+            if c["type"] == "Engine.UI.Button":
+                c["fields"].setdefault("OnClick", []).append({"target": {"asset": events["UIClicked"]},
+                                                              "method": "Raise"})
+    camera = by_name["Main Camera"]
+    camera["components"].append(s.component(("Engine.Audio.SoundListener", {})))
+
+
 def build():
     rng = random.Random(9)
     s = Scene()
@@ -1213,6 +1372,7 @@ def build():
     add_people(s, child_movement_id)
     add_dialogue(s)
     add_items(s, canvas)
+    add_sound(s)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
     s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {}),

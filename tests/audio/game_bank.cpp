@@ -1,0 +1,61 @@
+// The game's own bank: it loads without a complaint, and what the game posts
+// sounds at a calm level, never near full scale.
+#include <gtest/gtest.h>
+
+#include "engine/audio/register_types.h"
+#include "engine/audio/sound_engine.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/reflect/type_info.h"
+#include "tests/engine/audio/audio_fixture.h"
+
+namespace GameAudioTest {
+namespace {
+
+class GameBankTest : public ::testing::Test {
+protected:
+    GameBankTest() : world(types, std::filesystem::path(QF_SOURCE_DIR) / "content") {
+        Engine::Audio::RegisterAudioTypes(types);
+        Engine::Audio::RegisterAudioLoaders(world.assets());
+    }
+    std::vector<float> Render(double seconds) {
+        std::vector<float> out;
+        sound.RenderOfflineFor(seconds, &out);
+        return out;
+    }
+    Engine::CapturingLogSink log;
+    Engine::TypeRegistry types;
+    Engine::World world;
+    Engine::Audio::SoundEngine sound;
+};
+
+TEST_F(GameBankTest, LoadsWithoutAComplaint) {
+    ASSERT_TRUE(sound.LoadBank(world.assets(), "audio/Game.audiobank"));
+    for (const Engine::LogEntry& e : log.Entries()) ADD_FAILURE() << e.message;
+}
+
+TEST_F(GameBankTest, EveryCueIsHeardAtACalmLevel) {
+    ASSERT_TRUE(sound.LoadBank(world.assets(), "audio/Game.audiobank"));
+    struct Cue {
+        const char* event;
+        double seconds, loudestDb, quietestDb;  // the peak must fall between
+    } cues[] = {
+        {"Play_Footstep", 0.4, -8, -30},      {"Play_UIClick", 0.2, -14, -30},      {"Play_BagAdded", 1.0, -8, -30},
+        {"Play_BagFull", 1.1, -8, -30},       {"Play_BagTooHeavy", 1.2, -8, -30},   {"Play_BagDropped", 0.8, -8, -30},
+        {"Play_MomLowHealth", 4.0, -6, -30},  {"Play_Welcome", 3.3, -6, -24},       {"Play_Speech3", 3.9, -8, -30},
+        {"Play_SpeechEnd", 0.5, -10, -36},    {"Play_Ambience", 8.0, -8, -36},
+    };
+    for (const Cue& c : cues) {
+        SCOPED_TRACE(c.event);
+        ASSERT_NE(sound.PostEvent(c.event, nullptr), 0u);
+        const std::vector<float> heard = Render(c.seconds);
+        const double peak = std::max(AudioTest::PeakDb(heard, 0, 0, c.seconds), AudioTest::PeakDb(heard, 1, 0, c.seconds));
+        EXPECT_LT(peak, c.loudestDb);
+        EXPECT_GT(peak, c.quietestDb);
+        sound.StopAll();
+        Render(0.1);
+    }
+}
+
+}  // namespace
+}  // namespace GameAudioTest
