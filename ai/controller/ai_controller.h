@@ -3,7 +3,8 @@
 // evaluates its behaviour tree, whose actions walk the NPC over the navigation
 // mesh through the NPC's own CharacterMovement and exchange targets through
 // the controller's AIContext. At start the context gets the object tagged
-// "Player" under the name "Player".
+// "Player" under the name "Player", and the controller gathers the scene's
+// characters (the player and every NPC) it keeps its personal space from.
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_path.h"
 
-namespace Engine { template <class T> class TypeBuilder; }
+namespace Engine { template <class T> class TypeBuilder; class NavMesh; }
 namespace Quillfen::Player { class CharacterMovement; }
 
 namespace Quillfen::AI {
@@ -40,13 +41,14 @@ public:
     Data::FloatReference Health;                        ///< The NPC's health, 0..its maximum.
     Data::FloatReference Stamina;                       ///< The NPC's stamina, 0..its maximum.
     bool AIActive = true;                               ///< The AI switch: evaluated every frame while on.
-    float PersonalSpace = 0.6f;                         ///< Closest the player comes, metres, flat; 0 lets her walk through.
+    float PersonalSpace = 0.6f;                         ///< Closest another character comes, metres, flat; 0 lets them walk through.
     Engine::NavMeshPath navMeshPath;                    ///< Reused result of the path queries.
     Engine::Ref<Node> RootNode;                         ///< Root of the NPC's tree (a node asset).
     Engine::Ref<AI::AIContext> AIContext;               ///< This NPC's named values (shared with whoever shares the asset).
     AI::BehaviorTree BehaviorTree;                      ///< Made at start for RootNode.
     Engine::Ref<Engine::GameObject> DialogCanvas;       ///< The NPC's dialogue canvas.
     Player::CharacterMovement* playerMovement = nullptr;  ///< The movement of the same object; found at start.
+    std::vector<Engine::Ref<Engine::GameObject>> characters;  ///< The player and the other NPCs; gathered at start, the player last.
 
     /// Paths from the NPC to `target` over every area and, when a path is found,
     /// hands its corners to the NPC's movement. The agent gets the path either way.
@@ -65,10 +67,14 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    /// After every walk of the frame: inside PersonalSpace the player pushes the NPC aside, over the mesh.
+    /// After every walk of the frame: inside PersonalSpace any other character pushes the NPC aside,
+    /// over the mesh; the player is kept clear last, so her space holds whatever else gave way.
     void LateUpdate() override;
 
 private:
+    /// Moves the NPC out to PersonalSpace from `other` when it stands closer, staying on the mesh.
+    void KeepClearOf(const Engine::GameObject& other, const Engine::NavMesh& nav);
+
     std::shared_ptr<AI::AIContext> ownContext;  ///< Stands in for a missing authored context.
     AI::AIContext* activeContext = nullptr;
 };
