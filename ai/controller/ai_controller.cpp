@@ -80,11 +80,24 @@ void AIController::KeepClearOf(const Engine::GameObject& other, const Engine::Na
     const Engine::Vector3 from = other.transform().position(), at = position();
     Engine::Vector3 away{at.x - from.x, 0, at.z - from.z};
     const float gap = glm::length(away);
-    if (gap >= PersonalSpace) return;
+    const bool standing = !playerMovement || !playerMovement->IsMoving;
+    if (gap >= PersonalSpace && (gap >= GiveWay || !standing)) return;
+    const Engine::Quaternion turn = other.transform().rotation();
     // Straight on top of the other: step aside to its right rather than nowhere.
-    away = gap > 1e-4f ? away / gap : other.transform().rotation() * Engine::Vector3(1, 0, 0);
+    away = gap > 1e-4f ? away / gap : turn * Engine::Vector3(1, 0, 0);
     Engine::NavMeshHit hit;
-    if (nav.SamplePosition(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
+    if (standing && playerMovement && gap < GiveWay) {
+        // Pushed while standing, the NPC would slide in its standing pose; it
+        // steps off the other's line of walk instead, to the side it stands on.
+        const Engine::Vector3 ahead = turn * Engine::Vector3(0, 0, 1);
+        Engine::Vector3 side{ahead.z, 0, -ahead.x};
+        if (glm::dot(side, away) < 0) side = -side;
+        if (nav.SamplePosition(at + side * GiveWay, GiveWay, Engine::kAllNavAreas, hit)) {
+            MoveTo(hit.position);
+            givingWay = playerMovement->IsMoving;
+        }
+    }
+    if (gap < PersonalSpace && nav.SamplePosition(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
         transform().SetPosition(hit.position);
 }
 
@@ -100,6 +113,8 @@ void AIController::MoveTo(Engine::Vector3 target) {
 
 void AIController::Stand() {
     if (!playerMovement) return;
+    givingWay = givingWay && playerMovement->IsMoving;
+    if (givingWay) return;
     playerMovement->IsMoving = false;
     playerMovement->Waypoints.assign(1, position());
     playerMovement->PositionOnPath = 0;

@@ -42,6 +42,7 @@ public:
     Data::FloatReference Stamina;                       ///< The NPC's stamina, 0..its maximum.
     bool AIActive = true;                               ///< The AI switch: evaluated every frame while on.
     float PersonalSpace = 0.6f;                         ///< Closest another character comes, metres, flat; 0 lets them walk through.
+    float GiveWay = 1.2f;                               ///< Closer than this, metres, flat, a standing NPC walks out of another's way; at most PersonalSpace: never.
     Engine::NavMeshPath navMeshPath;                    ///< Reused result of the path queries.
     Engine::Ref<Node> RootNode;                         ///< Root of the NPC's tree (a node asset).
     Engine::Ref<AI::AIContext> AIContext;               ///< This NPC's named values (shared with whoever shares the asset).
@@ -55,7 +56,7 @@ public:
     void MoveTo(Engine::Vector3 target);
     /// Switches the AI; the next evaluation starts fresh and the agent stops (for both values).
     void SetAI(bool active);
-    /// Ends the NPC's walk where it stands.
+    /// Ends the NPC's walk where it stands, unless it is walking out of someone's way.
     void Stand();
 
     /// The context the actions use: the authored one (an asset, alive for the run), or the
@@ -67,13 +68,17 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    /// After every walk of the frame: inside PersonalSpace any other character pushes the NPC aside,
-    /// over the mesh; the player is kept clear last, so her space holds whatever else gave way.
+    /// After every walk of the frame: a standing NPC inside GiveWay of another character walks aside
+    /// across that one's heading; inside PersonalSpace the other pushes it aside, over the mesh. The player
+    /// is kept clear last, so her space holds whatever else gave way.
     void LateUpdate() override;
 
 private:
-    /// Moves the NPC out to PersonalSpace from `other` when it stands closer, staying on the mesh.
+    /// Walks the NPC out of the way of `other` when it stands inside GiveWay, and moves it out to
+    /// PersonalSpace when it comes closer still, staying on the mesh.
     void KeepClearOf(const Engine::GameObject& other, const Engine::NavMesh& nav);
+
+    bool givingWay = false;  ///< Walking out of someone's way; the tree's standing waits for the step.
 
     std::shared_ptr<AI::AIContext> ownContext;  ///< Stands in for a missing authored context.
     AI::AIContext* activeContext = nullptr;

@@ -176,4 +176,34 @@ TEST(Npcs, NoTwoCharactersComeCloserThanTheirPersonalSpaceOverALongWalk) {
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
+TEST(Npcs, OneInHerWayStepsAsideByWalkingInsteadOfSlidingWhileItStands) {
+    // A character moved while its movement stands plays its standing clip
+    // throughout: on screen it slides. Whoever she walks into must walk away.
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(150);  // the child has caught up and rests beside her
+    const auto& nav = *run.world().GetSystem<Engine::NavMesh>();
+    Engine::GameObject& mother = run.Object("PlayerController");
+    auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    for (const char* name : {"Child", "Herbwife"}) {
+        Engine::GameObject& other = run.Object(name);
+        const auto& steps = *other.GetComponent<Quillfen::Player::CharacterMovement>();
+        Vector3 away = other.transform().position() - mother.transform().position();
+        away.y = 0;
+        Engine::NavMeshHit beyond;
+        ASSERT_TRUE(nav.SamplePosition(other.transform().position() + glm::normalize(away) * 1.5f, 1.0f,
+                                       Engine::kAllNavAreas, beyond)) << name;
+        walk.CalculatePath(beyond.position);
+        float slid = 0;
+        for (int i = 0; i < 60 * 30 && walk.IsMoving; ++i) {
+            const bool stoodBefore = !steps.IsMoving;
+            const Vector3 before = other.transform().position();
+            run.Frame();
+            if (stoodBefore && !steps.IsMoving) slid += Flat(before, other.transform().position());
+        }
+        std::printf("[ npcs ] %s slid %.3f m while standing\n", name, slid);
+        EXPECT_LT(slid, 0.05f) << name;
+    }
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
 }  // namespace
