@@ -76,6 +76,15 @@ void AIController::LateUpdate() {
         if (const Engine::GameObject* o = other.Get()) KeepClearOf(*o, *nav);
 }
 
+namespace {
+
+bool Walking(const Engine::GameObject& o) {
+    const auto* walk = o.GetComponent<Player::CharacterMovement>();
+    return walk && walk->IsMoving;
+}
+
+}  // namespace
+
 void AIController::KeepClearOf(const Engine::GameObject& other, const Engine::NavMesh& nav) {
     const Engine::Vector3 from = other.transform().position(), at = position();
     Engine::Vector3 away{at.x - from.x, 0, at.z - from.z};
@@ -86,10 +95,10 @@ void AIController::KeepClearOf(const Engine::GameObject& other, const Engine::Na
     // Straight on top of the other: step aside to its right rather than nowhere.
     away = gap > 1e-4f ? away / gap : turn * Engine::Vector3(1, 0, 0);
     Engine::NavMeshHit hit;
-    if (standing && playerMovement && gap < GiveWay) {
+    const Engine::Vector3 ahead = turn * Engine::Vector3(0, 0, 1);
+    if (standing && playerMovement && gap < GiveWay && glm::dot(ahead, away) > 0 && Walking(other)) {
         // Pushed while standing, the NPC would slide in its standing pose; it
-        // steps off the other's line of walk instead, to the side it stands on.
-        const Engine::Vector3 ahead = turn * Engine::Vector3(0, 0, 1);
+        // steps off the walker's line instead, to the side it stands on.
         Engine::Vector3 side{ahead.z, 0, -ahead.x};
         if (glm::dot(side, away) < 0) side = -side;
         if (nav.SamplePosition(at + side * GiveWay, GiveWay, Engine::kAllNavAreas, hit)) {

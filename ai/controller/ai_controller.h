@@ -42,7 +42,7 @@ public:
     Data::FloatReference Stamina;                       ///< The NPC's stamina, 0..its maximum.
     bool AIActive = true;                               ///< The AI switch: evaluated every frame while on.
     float PersonalSpace = 0.6f;                         ///< Closest another character comes, metres, flat; 0 lets them walk through.
-    float GiveWay = 1.2f;                               ///< Closer than this, metres, flat, a standing NPC walks out of another's way; at most PersonalSpace: never.
+    float GiveWay = 1.2f;                               ///< Closer than this, metres, flat, a standing NPC walks out of the way of one walking at it; at most PersonalSpace: never.
     Engine::NavMeshPath navMeshPath;                    ///< Reused result of the path queries.
     Engine::Ref<Node> RootNode;                         ///< Root of the NPC's tree (a node asset).
     Engine::Ref<AI::AIContext> AIContext;               ///< This NPC's named values (shared with whoever shares the asset).
@@ -68,8 +68,8 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    /// After every walk of the frame: a standing NPC inside GiveWay of another character walks aside
-    /// across that one's heading; inside PersonalSpace the other pushes it aside, over the mesh. The player
+    /// After every walk of the frame: a standing NPC inside GiveWay of a character walking towards it
+    /// steps aside off that one's heading; inside PersonalSpace the other pushes it aside, over the mesh. The player
     /// is kept clear last, so her space holds whatever else gave way.
     void LateUpdate() override;
 
