@@ -421,8 +421,8 @@ def add_groves(s, parent, rng, groves):
                 clear_of_road = road_distance(x, z) > 5.5
                 clear_of_pond = math.hypot(x - POND[0], z - POND[1]) > POND_RADIUS + 3
                 clear_of_house = math.hypot(x - HOUSE[0], z - HOUSE[1]) > 7
-                # nothing tall between the camera and the meadow
-                in_view = x > -6 and z < 8
+                # nothing tall between the camera and the meadow round the start
+                in_view = x > -6 and z < 8 and math.hypot(x, z) < 45
                 if clear_of_road and clear_of_pond and clear_of_house and not in_view:
                     break
             else:
@@ -1085,10 +1085,13 @@ def add_outskirts(s, parent):
     """Woods and stones out towards the world's edge, where the walk ends: the land goes on being land.
     A random of its own, so the scenery nearer the houses stays as it is."""
     rng = random.Random(23)
-    add_groves(s, parent, rng, [
-        ((-56, -48), 10, 6, ["pine", "pine", "oak"]),
-        ((-54, 28), 9, 5, ["pine", "oak"]),
-        ((-56, -80), 10, 5, ["pine"]),
+    add_groves(s, parent, rng, [  # west of the walk the camera looks over them: far enough not to hide her
+        ((-76, -50), 10, 6, ["pine", "pine", "oak"]),
+        ((-74, 28), 9, 5, ["pine", "oak"]),
+        ((-76, -80), 10, 5, ["pine"]),
+        ((104, -22), 10, 6, ["pine", "oak"]),
+        ((102, 22), 10, 5, ["pine", "birch"]),
+        ((100, -64), 10, 5, ["pine"]),
         ((-34, 70), 12, 7, ["pine", "pine", "birch"]),
         ((8, 72), 14, 7, ["pine", "oak"]),
         ((48, 70), 14, 7, ["pine", "birch", "oak"]),
