@@ -48,7 +48,14 @@ void AIController::Start() {
         Engine::Log::Error("AIController '" + gameObject()->Name() +
                                "': the object has no Quillfen.Player.CharacterMovement; the NPC cannot walk",
                            this);
-    activeContext->Set(kPlayerName, Engine::Ref<Engine::Object>(world().FindFirstWithTag(kPlayerTag)));
+    Engine::GameObject* player = world().FindFirstWithTag(kPlayerTag);
+    activeContext->Set(kPlayerName, Engine::Ref<Engine::Object>(player));
+    std::vector<AIController*> npcs;
+    world().FindAll(npcs);
+    characters.clear();
+    for (AIController* npc : npcs)
+        if (npc != this && npc->gameObject() != player) characters.emplace_back(npc->gameObject());
+    if (player && player != gameObject()) characters.emplace_back(player);
     navMeshPath.ClearCorners();
     if (!RootNode)
         Engine::Log::Error("AIController '" + gameObject()->Name() + "': no RootNode is set; the NPC does nothing",
@@ -62,18 +69,44 @@ void AIController::Update() {
 
 void AIController::LateUpdate() {
     // Nothing else keeps bodies apart: paths are planned over the bare mesh,
-    // so the mother's walk would run straight through whoever stands on it.
-    const auto* player = activeContext->Get<Engine::GameObject>(kPlayerName);
+    // so any walk would run straight through whoever stands on it.
     const auto* nav = world().GetSystem<Engine::NavMesh>();
-    if (PersonalSpace <= 0 || !player || player == gameObject() || !nav) return;
-    const Engine::Vector3 from = player->transform().position(), at = position();
+    if (PersonalSpace <= 0 || !nav) return;
+    for (const auto& other : characters)
+        if (const Engine::GameObject* o = other.Get()) KeepClearOf(*o, *nav);
+}
+
+namespace {
+
+bool Walking(const Engine::GameObject& o) {
+    const auto* walk = o.GetComponent<Player::CharacterMovement>();
+    return walk && walk->IsMoving;
+}
+
+}  // namespace
+
+void AIController::KeepClearOf(const Engine::GameObject& other, const Engine::NavMesh& nav) {
+    const Engine::Vector3 from = other.transform().position(), at = position();
     Engine::Vector3 away{at.x - from.x, 0, at.z - from.z};
     const float gap = glm::length(away);
-    if (gap >= PersonalSpace) return;
-    // Straight on top of her: step aside to her right rather than nowhere.
-    away = gap > 1e-4f ? away / gap : player->transform().rotation() * Engine::Vector3(1, 0, 0);
+    const bool standing = !playerMovement || !playerMovement->IsMoving;
+    if (gap >= PersonalSpace && (gap >= GiveWay || !standing)) return;
+    const Engine::Quaternion turn = other.transform().rotation();
+    // Straight on top of the other: step aside to its right rather than nowhere.
+    away = gap > 1e-4f ? away / gap : turn * Engine::Vector3(1, 0, 0);
     Engine::NavMeshHit hit;
-    if (nav->SamplePosition(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
+    const Engine::Vector3 ahead = turn * Engine::Vector3(0, 0, 1);
+    if (standing && playerMovement && gap < GiveWay && glm::dot(ahead, away) > 0 && Walking(other)) {
+        // Pushed while standing, the NPC would slide in its standing pose; it
+        // steps off the walker's line instead, to the side it stands on.
+        Engine::Vector3 side{ahead.z, 0, -ahead.x};
+        if (glm::dot(side, away) < 0) side = -side;
+        if (nav.SamplePosition(at + side * GiveWay, GiveWay, Engine::kAllNavAreas, hit)) {
+            MoveTo(hit.position);
+            givingWay = playerMovement->IsMoving;
+        }
+    }
+    if (gap < PersonalSpace && nav.SamplePosition(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
         transform().SetPosition(hit.position);
 }
 
@@ -89,6 +122,8 @@ void AIController::MoveTo(Engine::Vector3 target) {
 
 void AIController::Stand() {
     if (!playerMovement) return;
+    givingWay = givingWay && playerMovement->IsMoving;
+    if (givingWay) return;
     playerMovement->IsMoving = false;
     playerMovement->Waypoints.assign(1, position());
     playerMovement->PositionOnPath = 0;

@@ -3,7 +3,8 @@
 // evaluates its behaviour tree, whose actions walk the NPC over the navigation
 // mesh through the NPC's own CharacterMovement and exchange targets through
 // the controller's AIContext. At start the context gets the object tagged
-// "Player" under the name "Player".
+// "Player" under the name "Player", and the controller gathers the scene's
+// characters (the player and every NPC) it keeps its personal space from.
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_path.h"
 
-namespace Engine { template <class T> class TypeBuilder; }
+namespace Engine { template <class T> class TypeBuilder; class NavMesh; }
 namespace Quillfen::Player { class CharacterMovement; }
 
 namespace Quillfen::AI {
@@ -40,20 +41,22 @@ public:
     Data::FloatReference Health;                        ///< The NPC's health, 0..its maximum.
     Data::FloatReference Stamina;                       ///< The NPC's stamina, 0..its maximum.
     bool AIActive = true;                               ///< The AI switch: evaluated every frame while on.
-    float PersonalSpace = 0.6f;                         ///< Closest the player comes, metres, flat; 0 lets her walk through.
+    float PersonalSpace = 0.6f;                         ///< Closest another character comes, metres, flat; 0 lets them walk through.
+    float GiveWay = 1.2f;                               ///< Closer than this, metres, flat, a standing NPC walks out of the way of one walking at it; at most PersonalSpace: never.
     Engine::NavMeshPath navMeshPath;                    ///< Reused result of the path queries.
     Engine::Ref<Node> RootNode;                         ///< Root of the NPC's tree (a node asset).
     Engine::Ref<AI::AIContext> AIContext;               ///< This NPC's named values (shared with whoever shares the asset).
     AI::BehaviorTree BehaviorTree;                      ///< Made at start for RootNode.
     Engine::Ref<Engine::GameObject> DialogCanvas;       ///< The NPC's dialogue canvas.
     Player::CharacterMovement* playerMovement = nullptr;  ///< The movement of the same object; found at start.
+    std::vector<Engine::Ref<Engine::GameObject>> characters;  ///< The player and the other NPCs; gathered at start, the player last.
 
     /// Paths from the NPC to `target` over every area and, when a path is found,
     /// hands its corners to the NPC's movement. The agent gets the path either way.
     void MoveTo(Engine::Vector3 target);
     /// Switches the AI; the next evaluation starts fresh and the agent stops (for both values).
     void SetAI(bool active);
-    /// Ends the NPC's walk where it stands.
+    /// Ends the NPC's walk where it stands, unless it is walking out of someone's way.
     void Stand();
 
     /// The context the actions use: the authored one (an asset, alive for the run), or the
@@ -65,10 +68,18 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    /// After every walk of the frame: inside PersonalSpace the player pushes the NPC aside, over the mesh.
+    /// After every walk of the frame: a standing NPC inside GiveWay of a character walking towards it
+    /// steps aside off that one's heading; inside PersonalSpace the other pushes it aside, over the mesh. The player
+    /// is kept clear last, so her space holds whatever else gave way.
     void LateUpdate() override;
 
 private:
+    /// Walks the NPC out of the way of `other` when it stands inside GiveWay, and moves it out to
+    /// PersonalSpace when it comes closer still, staying on the mesh.
+    void KeepClearOf(const Engine::GameObject& other, const Engine::NavMesh& nav);
+
+    bool givingWay = false;  ///< Walking out of someone's way; the tree's standing waits for the step.
+
     std::shared_ptr<AI::AIContext> ownContext;  ///< Stands in for a missing authored context.
     AI::AIContext* activeContext = nullptr;
 };

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "animation/register_types.h"
+#include "ai/tree_file/tree_file.h"
 #include "app/pointer_events.h"
 #include "bench/game/gl_floor.h"
 #include "engine/core/world.h"
@@ -124,6 +125,7 @@ struct GameScene {
         Engine::RegisterUILoaders(world->assets());
         Engine::Dialogue::RegisterDialogueLoaders(world->assets());
         Quillfen::RegisterAnimationLoaders(world->assets());
+        Quillfen::RegisterAILoaders(world->assets());
         for (int i = 0; i <= kParts; ++i) markers[static_cast<std::size_t>(i)] = std::make_unique<Marker>(split, i);
         world->AddSystem(*markers[0]);
         world->AddSystem(physics);

@@ -197,7 +197,11 @@ struct Reader {
 /// True when `path` lies inside the folder at `folder` (a std::filesystem::path): the files a
 /// model names (external buffers) never reach outside the model's own folder.
 bool InsideFolder(const std::string& path, void* folder) {
-    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    // The folder is absolute, so the path must be too: a model named relative to the working
+    // directory would otherwise read as lying outside its own folder.
+    std::error_code failed;
+    const std::filesystem::path normal = std::filesystem::absolute(path, failed).lexically_normal();
+    if (failed) return false;
     const std::filesystem::path relative = normal.lexically_relative(*static_cast<const std::filesystem::path*>(folder));
     return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -135,6 +137,71 @@ TEST(Npcs, TheMotherNeverWalksThroughHerChildOrAVillager) {
         EXPECT_FALSE(walk.IsMoving) << name << ": she did not arrive";
         EXPECT_GT(closest, 0.5f) << name;
         EXPECT_LT(OffMesh(nav, other.transform().position()), 0.05f) << name;
+    }
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+TEST(Npcs, NoTwoCharactersComeCloserThanTheirPersonalSpaceOverALongWalk) {
+    // Her stops run past the Herbwife's garden with the child in tow, so the
+    // child, the villagers and she keep meeting on the same paths.
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(2);
+    auto& walk = *run.Object("PlayerController").GetComponent<Quillfen::Player::CharacterMovement>();
+    const char* names[] = {"PlayerController", "Child", "Farmer", "Carter", "Herbwife"};
+    std::vector<Engine::GameObject*> people;
+    for (const char* name : names) people.push_back(&run.Object(name));
+    float closest = 1e9f;
+    std::string pair;
+    auto frame = [&] {
+        run.Frame();
+        for (std::size_t a = 0; a < people.size(); ++a)
+            for (std::size_t b = a + 1; b < people.size(); ++b)
+                if (const float gap = Flat(people[a]->transform().position(), people[b]->transform().position());
+                    gap < closest) {
+                    closest = gap;
+                    pair = std::string(names[a]) + " and " + names[b];
+                }
+    };
+    const Vector3 stops[] = {{-10, 2, -14}, {-8, 2, -10}, {-12, 2, -16}, {-10, 2, -12}, {-6, 2, -14}, {-11, 2, -10}};
+    for (int round = 0; round < 2; ++round)
+        for (const Vector3& stop : stops) {
+            walk.CalculatePath(stop);
+            ASSERT_TRUE(walk.IsMoving);
+            for (int i = 0; i < 60 * 30 && walk.IsMoving; ++i) frame();
+            for (int i = 0; i < 60; ++i) frame();
+        }
+    std::printf("[ npcs ] closest two characters: %s, %.2f m\n", pair.c_str(), closest);
+    const float space = run.Object("Child").GetComponent<Quillfen::AI::AIController>()->PersonalSpace;
+    EXPECT_GT(closest, space - 0.1f) << pair;  // the mesh's nearest point may lie a little inward
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+TEST(Npcs, OneInHerWayStepsAsideByWalkingInsteadOfSlidingWhileItStands) {
+    // A character moved while its movement stands plays its standing clip
+    // throughout: on screen it slides. Whoever she walks into must walk away.
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(150);  // the child has caught up and rests beside her
+    const auto& nav = *run.world().GetSystem<Engine::NavMesh>();
+    Engine::GameObject& mother = run.Object("PlayerController");
+    auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    for (const char* name : {"Child", "Herbwife"}) {
+        Engine::GameObject& other = run.Object(name);
+        const auto& steps = *other.GetComponent<Quillfen::Player::CharacterMovement>();
+        Vector3 away = other.transform().position() - mother.transform().position();
+        away.y = 0;
+        Engine::NavMeshHit beyond;
+        ASSERT_TRUE(nav.SamplePosition(other.transform().position() + glm::normalize(away) * 1.5f, 1.0f,
+                                       Engine::kAllNavAreas, beyond)) << name;
+        walk.CalculatePath(beyond.position);
+        float slid = 0;
+        for (int i = 0; i < 60 * 30 && walk.IsMoving; ++i) {
+            const bool stoodBefore = !steps.IsMoving;
+            const Vector3 before = other.transform().position();
+            run.Frame();
+            if (stoodBefore && !steps.IsMoving) slid += Flat(before, other.transform().position());
+        }
+        std::printf("[ npcs ] %s slid %.3f m while standing\n", name, slid);
+        EXPECT_LT(slid, 0.05f) << name;
     }
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }

@@ -379,16 +379,20 @@ def add_rocks(s, parent, rng):
     spots = [(-9, -9), (-21, -14), (-11, -27), (9, -22), (-36, -6), (18, 27), (-4, 31), (30, 34),
              (-48, 24), (-55, -20), (14, -36), (-28, -32)]
     for x, z in spots:
-        r = rng.uniform(0.7, 1.5)
-        y = height_at(x, z)
-        s.add("Rock", (x, y + 0.1 * r, z), euler=(rng.uniform(-8, 8), rng.uniform(0, 360), rng.uniform(-8, 8)),
-              scale=(1.4 * r, 0.75 * r, 1.1 * r), parent=parent,
-              components=[mesh("Sphere", rng.choice(["Stone", "MossyStone"]))] +
-              carve((1.0, 1.0, 1.0)))
-        if rng.random() < 0.6:
-            s.add("Pebble", (x + 0.9 * r, height_at(x + 0.9 * r, z + 0.4) + 0.05, z + 0.4),
-                  euler=(0, rng.uniform(0, 360), 0), scale=(0.5 * r, 0.3 * r, 0.4 * r), parent=parent,
-                  components=[mesh("Sphere", "Stone")])
+        add_rock(s, parent, rng, x, z)
+
+
+def add_rock(s, parent, rng, x, z):
+    r = rng.uniform(0.7, 1.5)
+    y = height_at(x, z)
+    s.add("Rock", (x, y + 0.1 * r, z), euler=(rng.uniform(-8, 8), rng.uniform(0, 360), rng.uniform(-8, 8)),
+          scale=(1.4 * r, 0.75 * r, 1.1 * r), parent=parent,
+          components=[mesh("Sphere", rng.choice(["Stone", "MossyStone"]))] +
+          carve((1.0, 1.0, 1.0)))
+    if rng.random() < 0.6:
+        s.add("Pebble", (x + 0.9 * r, height_at(x + 0.9 * r, z + 0.4) + 0.05, z + 0.4),
+              euler=(0, rng.uniform(0, 360), 0), scale=(0.5 * r, 0.3 * r, 0.4 * r), parent=parent,
+              components=[mesh("Sphere", "Stone")])
 
 
 def add_trees(s, parent, rng):
@@ -403,6 +407,12 @@ def add_trees(s, parent, rng):
         ((-80, -30), 18, 10, ["pine", "pine", "oak"]),
         ((-70, 50), 18, 9, ["pine"]),
     ]
+    add_groves(s, parent, rng, groves)
+
+
+def add_groves(s, parent, rng, groves):
+    """Trees scattered round each (centre, spread, count, kinds), clear of the road, the pond, the house and
+    the view over the meadow."""
     for (cx, cz), spread, count, kinds in groves:
         for _ in range(count):
             for _attempt in range(20):
@@ -411,8 +421,8 @@ def add_trees(s, parent, rng):
                 clear_of_road = road_distance(x, z) > 5.5
                 clear_of_pond = math.hypot(x - POND[0], z - POND[1]) > POND_RADIUS + 3
                 clear_of_house = math.hypot(x - HOUSE[0], z - HOUSE[1]) > 7
-                # nothing tall between the camera and the meadow
-                in_view = x > -6 and z < 8
+                # nothing tall between the camera and the meadow round the start
+                in_view = x > -6 and z < 8 and math.hypot(x, z) < 45
                 if clear_of_road and clear_of_pond and clear_of_house and not in_view:
                     break
             else:
@@ -1079,6 +1089,33 @@ def add_world_edge(s):
                           ("Engine.NavMeshSurface", {"Area": "Not Walkable"})])
 
 
+def add_outskirts(s, parent):
+    """Woods and stones out towards the world's edge, where the walk ends: the land goes on being land.
+    A random of its own, so the scenery nearer the houses stays as it is."""
+    rng = random.Random(23)
+    add_groves(s, parent, rng, [  # west of the walk the camera looks over them: far enough not to hide her
+        ((-76, -50), 10, 6, ["pine", "pine", "oak"]),
+        ((-74, 28), 9, 5, ["pine", "oak"]),
+        ((-76, -80), 10, 5, ["pine"]),
+        ((104, -22), 10, 6, ["pine", "oak"]),
+        ((102, 22), 10, 5, ["pine", "birch"]),
+        ((100, -64), 10, 5, ["pine"]),
+        ((-34, 70), 12, 7, ["pine", "pine", "birch"]),
+        ((8, 72), 14, 7, ["pine", "oak"]),
+        ((48, 70), 14, 7, ["pine", "birch", "oak"]),
+        ((84, 62), 10, 5, ["pine"]),
+        ((62, 18), 10, 4, ["oak", "birch"]),
+        ((70, -40), 12, 5, ["pine", "oak"]),
+        ((30, -72), 12, 5, ["pine", "birch"]),
+        ((-28, -78), 12, 5, ["oak", "pine"]),
+    ])
+    for _ in range(26):
+        x, z = rng.uniform(-48, 92), rng.uniform(-92, 62)
+        far_from_houses = math.hypot(x - HOUSE[0], z - HOUSE[1]) > 40 and math.hypot(x, z) > 40
+        if far_from_houses and road_distance(x, z) > 4:
+            add_rock(s, parent, rng, x, z)
+
+
 def add_telemetry(s, mother):
     """The mother's walk as position traces in the data directory, one line per scene played."""
     for o in s.objects:
@@ -1340,6 +1377,7 @@ def build():
     add_rocks(s, scenery, rng)
     add_meadow(s, scenery, rng)
     add_trees(s, scenery, rng)
+    add_outskirts(s, scenery)
 
     canvas, images, death = add_hud(s, survival, tutorial_id)
     add_tutorial(s, canvas, tutorial_id)

@@ -151,6 +151,10 @@ TEST(GltfModel, ABufferFileOutsideTheModelsFolderIsRefused) {
         std::ofstream(path) << model;
         if (c.loads) {
             EXPECT_EQ(LoadGltfModel(path)->data().indices.size(), 3u) << c.uri;
+            // Content folders are often given relative to where the program runs.
+            const auto relative = std::filesystem::relative(path);
+            ASSERT_TRUE(relative.is_relative()) << relative;
+            EXPECT_EQ(LoadGltfModel(relative)->data().indices.size(), 3u) << relative;
             continue;
         }
         try {
