@@ -15,6 +15,7 @@
 #include "audio/reactive/audio_rtpc_listener.h"
 #include "audio/reactive/enviromental_ambiance.h"
 #include "audio/reactive/footstep_from_animation.h"
+#include "audio/reactive/animator_footsteps.h"
 #include "audio/reactive/stride_footsteps.h"
 #include "audio/speech/audio_dialogue_start_stop_controller.h"
 #include "engine/reflect/describe.h"
@@ -49,6 +50,7 @@ void RegisterAudioTypes(Engine::TypeRegistry& r) {
     Engine::Register<::AudioOcclussion>(r, "AudioOcclussion");
     Engine::Register<FootstepFromAnimation>(r, "Quillfen.Audio.FootstepFromAnimation");
     Engine::Register<StrideFootsteps>(r, "Quillfen.Audio.StrideFootsteps");
+    Engine::Register<AnimatorFootsteps>(r, "Quillfen.Audio.AnimatorFootsteps");
     Engine::Register<AudioAmbienceController>(r, "Quillfen.Audio.AudioAmbienceController");
     Engine::Register<AudioListenerPosition>(r, "Quillfen.Audio.AudioListenerPosition");
     Engine::Register<AudioMetalHammerEmitter>(r, "Quillfen.Audio.AudioMetalHammerEmitter");

@@ -1228,12 +1228,13 @@ def add_sound(s):
         step = event(who + "Footstep")
         movement = next(c for c in o["components"] if c["type"] == "Quillfen.Player.CharacterMovement")
         movement["fields"]["PositionOfPlayer"] = slot
-        stride = s.component_id()
-        # a stride of an adult's walk; the child's are shorter
-        stride_length = 0.7 if who == "Child" else 0.9
-        o["components"] += [s.component(("Quillfen.Audio.StrideFootsteps", {"StrideLength": stride_length}, stride)),
+        # the feet plant where the walking clip the animator plays flags them
+        frames = s.component_id()
+        animator = next(c for c in o["components"] if c["type"] == "Quillfen.MotionMatching.MoMaAnimator")
+        o["components"] += [s.component(("Quillfen.Audio.AnimatorFootsteps",
+                                         {"Animator": {"component": animator["id"]}}, frames)),
                             s.component(("Quillfen.Audio.FootstepFromAnimation",
-                                         {"FootStepEvent": step, "Animator": {"component": stride}}))]
+                                         {"FootStepEvent": step, "Animator": {"component": frames}}))]
         groups.append({"Event": step, "Actions": [post(who + "Step", "Play_Footstep", target=slot)]})
         if who == "PlayerController":
             groups.append({"Event": road_entered, "Actions": [surface("MotherOnRoadSurface", "Road", slot)]})

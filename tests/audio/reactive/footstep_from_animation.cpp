@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/mixamo_motion_data.h"
+#include "animation/mo_ma_animator.h"
+#include "animation/register_types.h"
+#include "audio/reactive/animator_footsteps.h"
 #include "audio/reactive/stride_footsteps.h"
+#include "engine/animation/register_types.h"
 #include "core/events/event_listener.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/describe.h"
@@ -80,6 +85,28 @@ TEST_F(FootstepTest, AWalkerPlantsAFootEachStride) {
         Frame();
     }
     EXPECT_EQ(count.raised, 4);
+}
+
+TEST_F(FootstepTest, ThePoseAnimatorsClipGivesTheFootstepFrames) {
+    Engine::RegisterAnimationTypes(types);
+    Quillfen::RegisterAnimationTypes(types);
+    Engine::GameObject& mother = Object("Mother");
+    auto& animator = mother.AddComponent<Quillfen::MotionMatching::MoMaAnimator>();
+    auto& frames = mother.AddComponent<AnimatorFootsteps>();
+    EXPECT_EQ(frames.FrameCount(), 0u) << "no animator: no frames";
+    frames.Animator = Engine::Ref<Quillfen::MotionMatching::MoMaAnimator>(&animator);
+    EXPECT_EQ(frames.FrameCount(), 0u) << "no clip playing: no frames";
+    auto clip = std::make_shared<Quillfen::MotionMatching::MixamoMotionData>();
+    clip->FeatureVectors.resize(5);
+    clip->FeatureVectors[1].IsFootstep = clip->FeatureVectors[3].IsFootstep = true;
+    animator.CurrentClip = clip;
+    animator.CurrentFrame = 3;
+    EXPECT_EQ(frames.ShownFrame(), 3u);
+    EXPECT_EQ(frames.FrameCount(), 5u);
+    EXPECT_TRUE(FootstepFromAnimation::ShownFrameIsFootstep(frames));
+    animator.CurrentFrame = 2;
+    EXPECT_FALSE(FootstepFromAnimation::ShownFrameIsFootstep(frames));
+    EXPECT_FALSE(frames.IsFootstep(7)) << "past the clip's records";
 }
 
 }  // namespace
