@@ -55,11 +55,6 @@ void RegisterAudioTypes(Engine::TypeRegistry& r) {
     Engine::Register<AudioListenerPosition>(r, "Quillfen.Audio.AudioListenerPosition");
     Engine::Register<AudioMetalHammerEmitter>(r, "Quillfen.Audio.AudioMetalHammerEmitter");
 
-    Engine::RegisterEnum<Emotion>(r, "Quillfen.Audio.Emotion",
-                                  {{"Neutral", Emotion::Neutral},
-                                   {"Aggressive", Emotion::Aggressive},
-                                   {"Analytical", Emotion::Analytical},
-                                   {"Playful", Emotion::Playful}});
     Engine::Register<AudioDialogueStartStopController>(r, "Quillfen.Audio.AudioDialogueStartStopController");
 }
 

@@ -15,7 +15,7 @@ Engine::Audio::SoundEngine* SoundOf(const Engine::GameObject* object) {
 }  // namespace
 
 void AudioDialogueStartStopController::Describe(Engine::TypeBuilder<AudioDialogueStartStopController>& t) {
-    t.Base<Engine::Asset>();
+    t.Base<Story::DialogSpeech>();
     t.Field("MotherSwitch", &AudioDialogueStartStopController::MotherSwitch);
     t.Field("KidSwitch", &AudioDialogueStartStopController::KidSwitch);
     t.Field("NeutralEmotionSwitch", &AudioDialogueStartStopController::NeutralEmotionSwitch);
@@ -32,7 +32,7 @@ void AudioDialogueStartStopController::Describe(Engine::TypeBuilder<AudioDialogu
     t.Method("StopSpeech", &AudioDialogueStartStopController::StopSpeech);
 }
 
-void AudioDialogueStartStopController::StartSpeech(const std::string& character, Emotion emotion, float length) {
+void AudioDialogueStartStopController::StartSpeech(const std::string& character, Story::Emotion emotion, float length) {
     const Engine::GameObject* object = SoundObject.Get();
     Engine::Audio::SoundEngine* sound = SoundOf(object);
     auto select = [&](const SwitchReference& s) {
@@ -44,10 +44,10 @@ void AudioDialogueStartStopController::StartSpeech(const std::string& character,
     else Engine::Log::Error("Unknown character " + character, object);
 
     switch (emotion) {
-    case Emotion::Neutral: select(NeutralEmotionSwitch); break;
-    case Emotion::Aggressive: select(AggressiveEmotionSwitch); break;
-    case Emotion::Analytical: select(AnalyticalEmotionSwitch); break;
-    case Emotion::Playful: select(PlayfulEmotionSwitch); break;
+    case Story::Emotion::Neutral: select(NeutralEmotionSwitch); break;
+    case Story::Emotion::Aggressive: select(AggressiveEmotionSwitch); break;
+    case Story::Emotion::Analytical: select(AnalyticalEmotionSwitch); break;
+    case Story::Emotion::Playful: select(PlayfulEmotionSwitch); break;
     default:  // only values without a name reach here
         Engine::Log::Error("Unknown emotion " + std::to_string(static_cast<int>(emotion)), object);
     }

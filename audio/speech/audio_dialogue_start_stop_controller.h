@@ -2,20 +2,18 @@
 // The sound of one spoken line: the speaker's and the emotion's switches on
 // the sound object, then a wordless speech sound graded by the line's length.
 // The four longer grades report their end, which plays the end sound;
-// StopSpeech plays the break sound and leaves cutting the speech to it.
+// StopSpeech plays the break sound and leaves cutting the speech to it. The
+// dialogue runner reaches it as its speech controller (Story::DialogSpeech).
 #include <string>
 
 #include "audio/actions/sound_references.h"
-#include "audio/speech/speech_emotion.h"
-#include "engine/asset/asset.h"
-#include "engine/core/game_object.h"
-#include "engine/core/ref.h"
+#include "story/dialog_speech.h"
 
 namespace Engine::Audio { struct Notification; }
 
 namespace Quillfen::Audio {
 
-class AudioDialogueStartStopController : public Engine::Asset {
+class AudioDialogueStartStopController : public Story::DialogSpeech {
 public:
     static void Describe(Engine::TypeBuilder<AudioDialogueStartStopController>& t);
 
@@ -32,12 +30,11 @@ public:
     std::string DialogueLength5Event;         ///< Speech for lines from 8.
     std::string DialogBreakEvent;             ///< Breaks off speech.
     std::string DialogEndEvent;               ///< Follows a speech sound of grade 2 to 5 when it ends.
-    Engine::Ref<Engine::GameObject> SoundObject;  ///< Where speech plays; set by the latest dialogue runner. Not authored.
 
     /// Voices one line: `character` "mom" or "kid" (exact), `length` in the scripts' unit (seconds).
-    void StartSpeech(const std::string& character, Emotion emotion, float length);
+    void StartSpeech(const std::string& character, Story::Emotion emotion, float length) override;
     /// Plays the break sound on the sound object.
-    void StopSpeech();
+    void StopSpeech() override;
     /// End of a graded speech sound: plays the end sound.
     void OnEventEnd(const Engine::Audio::Notification& info);
 };

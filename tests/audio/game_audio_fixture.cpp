@@ -5,10 +5,13 @@
 
 #include "audio/registration/register_types.h"
 #include "core/register_types.h"
+#include "engine/dialogue/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/register_types.h"
 #include "engine/ui/register_types.h"
+#include "inventory/register_types.h"
+#include "story/register_types.h"
 
 namespace GameAudioTest {
 namespace {
@@ -88,6 +91,9 @@ GameAudioFixture::GameAudioFixture() {
     Engine::RegisterUITypes(types);
     Engine::RegisterPhysicsTypes(types);
     Quillfen::RegisterCoreTypes(types);
+    Engine::RegisterDialogueTypes(types);
+    Quillfen::RegisterInventoryTypes(types);
+    Quillfen::RegisterStoryTypes(types);
     Quillfen::RegisterAudioTypes(types);
     Engine::Register<Transcript>(types, "GameAudioTest.Transcript");
     for (int hz : kTones) {

@@ -955,7 +955,7 @@ def add_dialogue(s):
         ("Quillfen.Story.MarrowdaleVariableStorage", storage, storage_id),
         ("Quillfen.Story.MarrowdaleDialogRunner", {
             "DialogRunner": {"component": player_id}, "Inventory": asset("Bag"), "SaveManager": asset("SaveManager"),
-            "AllEvents": asset("DialogEvents")})])
+            "AllEvents": asset("DialogEvents"), "DialogAudioController": "assets/audio/DialogueSpeech.asset"})])
 
 
 # ---------------------------------------------------------------------------

@@ -10,7 +10,7 @@ namespace GameAudioTest {
 namespace {
 
 using Quillfen::Audio::AudioDialogueStartStopController;
-using Quillfen::Audio::Emotion;
+using Quillfen::Story::Emotion;
 
 // Mother's voices sound at 300..600 Hz by emotion, the child's at 700..1100;
 // grades 1 to 5 add 2000..4000 Hz, the end 5000 Hz, the break 5500 Hz.
