@@ -1213,6 +1213,7 @@ def add_sound(s):
                                             ("BagFull", "BagFullCue", "Play_BagFull"),
                                             ("BagTooHeavy", "BagTooHeavyCue", "Play_BagTooHeavy")):
         groups.append({"Event": asset(game_event), "Actions": [post(action, sound_event)]})
+    groups.append({"Event": item_asset("ItemDropped"), "Actions": [post("BagDroppedCue", "Play_BagDropped")]})
     ambience_stops = write_audio_asset("AmbienceStops", "Quillfen.Data.GameEventSet", {"Items": [asset("Died")]})
     groups.append({"Event": asset("Died"), "Actions": [post("DeathSting", "Play_Death")]})
     groups.append({"Event": event("AmbienceStart"), "Actions": [
