@@ -114,9 +114,11 @@ struct GameScene {
         std::filesystem::remove_all(data);
         Engine::SettingsStore::UseDataDirectory(data);
         world = std::make_unique<Engine::World>(QuillfenTest::GameTypes(), std::filesystem::path(QF_SOURCE_DIR) / "content");
-        // A window, not a headless run: headless runs draw only the frames they keep.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        window = std::make_unique<Engine::Platform::GameWindow>(Engine::Platform::GameWindowOptions{false, true, {}});
+        // Headless (the offscreen driver unless SDL_VIDEODRIVER names another), but
+        // drawing every frame as a window does: headless runs draw only the frames they keep.
+        Engine::Platform::GameWindowOptions windowOptions{true, true, {}};
+        windowOptions.drawEveryFrame = true;
+        window = std::make_unique<Engine::Platform::GameWindow>(windowOptions);
         Engine::Net::RemoteConfigClient::Options options;
         options.cacheFile = data / "remote.json";
         remote = std::make_unique<Engine::Net::RemoteConfigClient>(options);

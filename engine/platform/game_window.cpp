@@ -18,7 +18,8 @@ bool Set(const char* variable) {
 [[noreturn]] void NoDisplay() { throw std::runtime_error("no display; use --headless"); }
 }  // namespace
 
-GameWindow::GameWindow(const GameWindowOptions& options) : headless(options.headless) {
+GameWindow::GameWindow(const GameWindowOptions& options)
+    : headless(options.headless), drawEveryFrame(options.drawEveryFrame) {
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     else if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) NoDisplay();
     WindowSettings settings;
@@ -41,7 +42,9 @@ void GameWindow::Attach(World& world) {
     PlanFrame(world.time().frameCount() + 1);
 }
 
-void GameWindow::PlanFrame(std::int64_t frame) { renderer->drawEnabled = !headless || win->WantsScreenshot(frame); }
+void GameWindow::PlanFrame(std::int64_t frame) {
+    renderer->drawEnabled = !headless || drawEveryFrame || win->WantsScreenshot(frame);
+}
 
 bool GameWindow::PollInput(InputState& input) { return win->PollEvents(input, false); }
 

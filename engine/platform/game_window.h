@@ -27,6 +27,7 @@ struct GameWindowOptions {
     bool headless = false;        ///< Render without a display (offscreen driver).
     bool fixedFrameTime = false;  ///< The run steps a fixed time per frame: present without waiting.
     std::vector<ScreenshotRequest> screenshots;  ///< Frames to save.
+    bool drawEveryFrame = false;  ///< Headless too, draw every frame, not only those saved (frame benchmarks).
 };
 
 class GameWindow {
@@ -48,6 +49,7 @@ private:
     /// Decides whether frame `frame` is drawn.
     void PlanFrame(std::int64_t frame);
     bool headless = false;
+    bool drawEveryFrame = false;
     std::unique_ptr<Window> win;
     std::unique_ptr<RenderSystem> renderer;
 };
