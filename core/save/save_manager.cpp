@@ -175,6 +175,7 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
         Engine::Log::Error("Save '" + saveName + "' could not be written, whatever the store held under it is unchanged: " +
                                written.error(),
                            this);
+        return;  // nothing was stored: listeners must not tell the player it was
     }
     if (Events::GameEvent* saved = SavedEvent.Get()) saved->Raise();
 }

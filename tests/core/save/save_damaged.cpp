@@ -235,4 +235,34 @@ TEST(CoreSaveDamaged, ADamagedSettingsFileIsReportedOnceAndSavingGoesOn) {
     EXPECT_TRUE(std::filesystem::exists(temp.dir.path() / "settings.db.damaged"));
 }
 
+TEST(CoreSaveDamaged, AStoreThatCannotBeOpenedIsLoggedAndTriedAgainLater) {
+    CoreTest::CoreWorld w;
+    CoreTest::TempStore temp;
+    const std::filesystem::path blocked = temp.dir.path() / "blocked";
+    std::ofstream(blocked) << "a plain file where the data directory should be";
+    Engine::SettingsStore::UseDataDirectory(blocked);
+    auto store = CoreTest::MakeSaveManager();
+    auto saved = CoreTest::MakeAsset<Events::GameEvent>("Saved");
+    CoreTest::CountingListener heard;
+    saved->Listeners.push_back(&heard);
+    store->SavedEvent = saved.get();
+    Engine::CapturingLogSink log;
+    store->SaveObject(1.0f, "x");
+    store->SaveCurrentState("Auto");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Save 'Auto' could not be written, whatever the store held under it is unchanged: " +
+                                 blocked.string()))
+        << (log.Entries().empty() ? "" : log.Entries().back().message);
+    EXPECT_EQ(heard.count, 0) << "a failed write is not announced as saved";
+    EXPECT_FALSE(store->HasSave("Auto"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Save 'Auto' cannot be read: " + blocked.string()));
+
+    // Once the directory can be made, the next use opens the store.
+    std::filesystem::remove(blocked);
+    store->SaveCurrentState("Auto");
+    EXPECT_EQ(heard.count, 1);
+    EXPECT_TRUE(store->HasSave("Auto"));
+    Engine::SettingsStore::UseDataDirectory(temp.dir.path());
+}
+
 }  // namespace
