@@ -20,7 +20,7 @@ void RegisterAnimationTypes(Engine::TypeRegistry& r) {
     Engine::Register<MixamoMotionData>(r, "Quillfen.MotionMatching.MixamoMotionData");
     Engine::Register<MoMaAnimator>(r, "Quillfen.MotionMatching.MoMaAnimator");
     Engine::Register<AnimationPreview>(r, "Quillfen.MotionMatching.AnimationPreview");
-    Engine::Register<MotionMatching::MotionMatching>(r, "Quillfen.MotionMatching.MotionMatching");
+    Engine::Register<Quillfen::MotionMatching::MotionMatching>(r, "Quillfen.MotionMatching.MotionMatching");
     Engine::Register<MoMaUI>(r, "Quillfen.MotionMatching.MoMaUI");
     Engine::Register<WalkOrStand>(r, "Quillfen.MotionMatching.WalkOrStand");
 }
