@@ -1,5 +1,6 @@
 // The save store's load: any stored text, read back through every typed getter
 // and by the bag, whose saved counts are the largest numbers a save holds.
+#include <cstdlib>
 #include <memory>
 
 #include "core/register_types.h"
@@ -71,12 +72,13 @@ struct Setup {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Setup setup;
     Engine::SettingsStore& store = Engine::SettingsStore::Shared();
-    store.SetString("Auto", FuzzSupport::Text(data, size));
+    // The scratch store is the harness's own: failing to write it is a broken setup, not a finding.
+    if (!store.SetString("Auto", FuzzSupport::Text(data, size))) std::abort();
     setup.EmptyBag();
     setup.manager->Load("Auto");
     // Saving writes the document back; what was read must be writable and read the same way again.
     setup.manager->SaveCurrentState("Auto");
     setup.manager->Load("Auto");
-    store.DeleteKey("Auto.damaged");
+    if (!store.DeleteKey("Auto.damaged")) std::abort();
     return 0;
 }

@@ -9,15 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove_all(folder);
     FuzzSupport::WriteScratch("store/settings.db", data, size);
     Engine::SettingsStore::UseDataDirectory(folder);
-    try {
-        Engine::SettingsStore& store = Engine::SettingsStore::Shared();
-        (void)store.GetString("Auto");
-        store.SetString("Auto", "{\"Data\":[]}");
-        (void)store.GetString("Auto");
-        (void)store.TakeDamageReport();
-    } catch (const Engine::StorageError&) {
-        // Reported to the player by the save store; the harness looks for crashes and leaks.
-    }
+    // Failures are reported to the player by the save store; the harness looks for crashes and leaks.
+    Engine::SettingsStore& store = Engine::SettingsStore::Shared();
+    (void)store.GetString("Auto");
+    (void)store.SetString("Auto", "{\"Data\":[]}");
+    (void)store.GetString("Auto");
+    (void)store.TakeDamageReport();
     Engine::SettingsStore::UseDataDirectory({});
     return 0;
 }

@@ -100,7 +100,7 @@ struct Fixture {
         savable = std::make_unique<Savable>(*store, values);
         store->Register(*savable);
         store->SaveCurrentState("Auto");
-        text = *settings->GetString("Auto");
+        text = settings->GetString("Auto").value().value();
         tags[2] = QualifiedTag("Engine.Vector3");
         tags[3] = QualifiedTag("Engine.Quaternion");
         tags[4] = QualifiedTag("Quillfen.StorableCollection[[int]]");
@@ -241,8 +241,11 @@ BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);
 void BM_SettingsStoreWriteAndRead(benchmark::State& state) {
     Fixture& f = Shared();
     for (auto _ : state) {
-        f.settings->SetString("Copy", f.text);
-        benchmark::DoNotOptimize(f.settings->GetString("Copy")->size());
+        if (Engine::Status written = f.settings->SetString("Copy", f.text); !written) {
+            state.SkipWithError(written.error().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(f.settings->GetString("Copy").value()->size());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long>(f.text.size()));
 }

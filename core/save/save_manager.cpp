@@ -141,22 +141,18 @@ void SaveManager::SaveValue(std::type_index type, const void* value, std::string
 }
 
 bool SaveManager::HasSave(const std::string& save) const {
-    try {
-        std::optional<std::string> text = Store().GetString(save);
-        return text && !text->empty();
-    } catch (const Engine::StorageError& e) {
-        Engine::Log::Error(std::string("Save '") + save + "' cannot be read: " + e.what(), this);
+    Engine::Result<std::optional<std::string>> text = Store().GetString(save);
+    if (!text) {
+        Engine::Log::Error(std::string("Save '") + save + "' cannot be read: " + text.error(), this);
         return false;
     }
+    return *text && !(*text)->empty();
 }
 
 void SaveManager::ClearSave(const std::string& SaveID) {
     KeepIfDamaged(SaveID);
-    try {
-        Store().SetString(SaveID, "");
-    } catch (const Engine::StorageError& e) {
-        Engine::Log::Error("Save '" + SaveID + "' could not be cleared: " + e.what(), this);
-    }
+    if (Engine::Status cleared = Store().SetString(SaveID, ""); !cleared)
+        Engine::Log::Error("Save '" + SaveID + "' could not be cleared: " + cleared.error(), this);
 }
 
 void SaveManager::SaveCurrentState(const std::string& saveName) {
@@ -178,13 +174,12 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
     Engine::Json doc = Engine::Json::object();
     doc["Data"] = std::move(records);
     KeepIfDamaged(saveName);
-    try {
-        Store().SetString(saveName, doc.dump());
-    } catch (const Engine::StorageError& e) {
+    if (Engine::Status written = Store().SetString(saveName, doc.dump()); !written) {
         // The store may never have held one (it could not be opened): say only what is known.
         Engine::Log::Error("Save '" + saveName + "' could not be written, whatever the store held under it is unchanged: " +
-                               e.what(),
+                               written.error(),
                            this);
+        return;  // nothing was stored: listeners must not tell the player it was
     }
     if (Events::GameEvent* saved = SavedEvent.Get()) saved->Raise();
 }
@@ -246,11 +241,10 @@ void SaveManager::Load(const std::string& saveID) {
     runTimeDict = {};
     StoredData = SaveCollection();
     std::optional<std::string> text;
-    try {
-        text = Store().GetString(saveID);
-    } catch (const Engine::StorageError& e) {
-        Engine::Log::Error("Save '" + saveID + "' cannot be read, loading an empty one: " + e.what(), this);
-    }
+    if (Engine::Result<std::optional<std::string>> read = Store().GetString(saveID))
+        text = std::move(*read);
+    else
+        Engine::Log::Error("Save '" + saveID + "' cannot be read, loading an empty one: " + read.error(), this);
     if (text && !text->empty() && ReadDocument(saveID, *text, StoredData, runTimeDict)) KeepDamaged(saveID, *text);
     checkedSaves.insert(saveID);
 
@@ -263,30 +257,28 @@ void SaveManager::Load(const std::string& saveID) {
 
 void SaveManager::KeepIfDamaged(const std::string& saveName) {
     if (!checkedSaves.insert(saveName).second) return;
-    try {
-        std::optional<std::string> text = Store().GetString(saveName);
-        SaveCollection records;
-        Dictionary values;
-        if (text && !text->empty() && ReadDocument(saveName, *text, records, values)) KeepDamaged(saveName, *text);
-    } catch (const Engine::StorageError&) {
-        // The write that follows reports the store's trouble.
-    }
+    // Unreadable, it is left to the write that follows to report the store's trouble.
+    Engine::Result<std::optional<std::string>> text = Store().GetString(saveName);
+    if (!text || !*text || (*text)->empty()) return;
+    SaveCollection records;
+    Dictionary values;
+    if (ReadDocument(saveName, **text, records, values)) KeepDamaged(saveName, **text);
 }
 
 void SaveManager::KeepDamaged(const std::string& saveID, const std::string& text) {
-    try {
-        Engine::SettingsStore& store = Store();
-        std::string key = saveID + ".damaged";
-        for (int n = 2;; ++n) {
-            std::optional<std::string> kept = store.GetString(key);
-            if (!kept || kept->empty() || *kept == text) break;
-            key = saveID + ".damaged." + std::to_string(n);
-        }
-        store.SetString(key, text);
-        Engine::Log::Warning("Save '" + saveID + "' is damaged; its text is kept under '" + key + "'", this);
-    } catch (const Engine::StorageError& e) {
-        Engine::Log::Error("Save '" + saveID + "' is damaged and its text could not be kept: " + e.what(), this);
+    Engine::SettingsStore& store = Store();
+    auto notKept = [&](const std::string& error) {
+        Engine::Log::Error("Save '" + saveID + "' is damaged and its text could not be kept: " + error, this);
+    };
+    std::string key = saveID + ".damaged";
+    for (int n = 2;; ++n) {
+        Engine::Result<std::optional<std::string>> kept = store.GetString(key);
+        if (!kept) return notKept(kept.error());
+        if (!*kept || (*kept)->empty() || **kept == text) break;
+        key = saveID + ".damaged." + std::to_string(n);
     }
+    if (Engine::Status written = store.SetString(key, text); !written) return notKept(written.error());
+    Engine::Log::Warning("Save '" + saveID + "' is damaged; its text is kept under '" + key + "'", this);
 }
 
 void SaveManager::OnBeforeUnload() {

@@ -48,10 +48,10 @@ public:
     /// The failure as a Status (ok on success), to pass it on.
     const Status& state() const { return status; }
 
-    /// The value; only after checking ok().
-    T& value() & { return *held; }
-    const T& value() const& { return *held; }
-    T&& value() && { return std::move(*held); }
+    /// The value; asked of a failed result it throws std::bad_optional_access, a programming error.
+    T& value() & { return held.value(); }
+    const T& value() const& { return held.value(); }
+    T&& value() && { return std::move(held.value()); }
     T& operator*() & { return *held; }
     const T& operator*() const& { return *held; }
     T* operator->() { return &*held; }

@@ -43,11 +43,10 @@ std::unique_ptr<SettingsStore>& SharedStore() {
     return store;
 }
 
-/// The error for a failed call: damaged files get their own type, so Shared() can set them aside.
-[[noreturn]] void Throw(int code, const std::string& message) {
+/// Whether an SQLite result code says the file is no database or a damaged one.
+bool IsDamaged(int code) {
     const int primary = code & 0xFF;
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw DamagedStoreError(message);
-    throw StorageError(message);
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 /// "<file>.damaged", or the first of "<file>.damaged.2", ".3", ... that is free.
@@ -68,86 +67,95 @@ SettingsStore::SettingsStore(std::filesystem::path databaseFile) : path(std::mov
     // the middle of a save; ignored, the write fails with EFBIG and the save reports it.
     static std::once_flag ignoreFileSizeSignal;
     std::call_once(ignoreFileSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
+    openStatus = Open();
+    if (!openStatus && db) {
+        damagedFile = IsDamaged(sqlite3_extended_errcode(db));
+        sqlite3_close(db);
+        db = nullptr;
+    }
+}
+
+Status SettingsStore::Open() {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) throw StorageError(path.string() + ": cannot create the directory: " + ec.message());
-    if (const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); rc != SQLITE_OK) {
-        std::string message = path.string() + ": cannot open the settings store: " + (db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close(db);
-        db = nullptr;
-        Throw(rc, message);
-    }
+    if (ec) return Status::Fail(path.string() + ": cannot create the directory: " + ec.message());
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return Status::Fail(path.string() + ": cannot open the settings store: " + (db ? sqlite3_errmsg(db) : "out of memory"));
     sqlite3_busy_timeout(db, 2000);
-    try {
-        // The rollback journal with full syncs: a write either commits whole or
-        // is rolled back when the database is next opened.
-        Execute("PRAGMA journal_mode = DELETE");
-        Execute("PRAGMA synchronous = FULL");
-        Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
-    } catch (...) {
-        sqlite3_close(db);
-        db = nullptr;
-        throw;
-    }
+    // The rollback journal with full syncs: a write either commits whole or
+    // is rolled back when the database is next opened.
+    for (const char* sql : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL",
+                            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"})
+        if (Status s = Execute(sql); !s) return s;
+    return {};
 }
 
 SettingsStore::~SettingsStore() { sqlite3_close(db); }
 
-void SettingsStore::Fail(std::string_view what) const {
-    Throw(sqlite3_extended_errcode(db), path.string() + ": " + std::string(what) + ": " + sqlite3_errmsg(db));
+Status SettingsStore::Fail(std::string_view what) const {
+    return Status::Fail(path.string() + ": " + std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
-void SettingsStore::Execute(const char* sql) const {
+Status SettingsStore::Execute(const char* sql) const {
     char* error = nullptr;
-    if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = path.string() + ": " + sql + ": " + (error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        Throw(rc, message);
+        return Status::Fail(std::move(message));
     }
+    return {};
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return GetString(key).has_value(); }
+Result<bool> SettingsStore::HasKey(std::string_view key) const {
+    Result<std::optional<std::string>> value = GetString(key);
+    if (!value) return value.state();
+    return value->has_value();
+}
 
-std::optional<std::string> SettingsStore::GetString(std::string_view key) const {
+Result<std::optional<std::string>> SettingsStore::GetString(std::string_view key) const {
+    if (!openStatus) return openStatus;
     Statement select(db, "SELECT value FROM settings WHERE key = ?1");
-    if (!select) Fail("cannot read");
+    if (!select) return Fail("cannot read");
     select.Bind(1, key);
     int rc = select.Step();
-    if (rc == SQLITE_ROW) return select.ColumnText(0);
-    if (rc != SQLITE_DONE) Fail("cannot read '" + std::string(key) + "'");
-    return std::nullopt;
+    if (rc == SQLITE_ROW) return std::optional<std::string>(select.ColumnText(0));
+    if (rc != SQLITE_DONE) return Fail("cannot read '" + std::string(key) + "'");
+    return std::optional<std::string>();
 }
 
-std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
-    std::optional<std::string> value = GetString(key);
-    return value ? std::move(*value) : std::string(fallback);
+Result<std::string> SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    Result<std::optional<std::string>> value = GetString(key);
+    if (!value) return value.state();
+    return *value ? std::move(**value) : std::string(fallback);
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) { SetStrings({{key, value}}); }
+Status SettingsStore::SetString(std::string_view key, std::string_view value) { return SetStrings({{key, value}}); }
 
-void SettingsStore::SetStrings(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    Execute("BEGIN IMMEDIATE");
-    try {
+Status SettingsStore::SetStrings(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    if (!openStatus) return openStatus;
+    if (Status begun = Execute("BEGIN IMMEDIATE"); !begun) return begun;
+    Status written = [&]() -> Status {
         Statement upsert(db, kUpsert);
-        if (!upsert) Fail("cannot write");
+        if (!upsert) return Fail("cannot write");
         for (const auto& [key, value] : values) {
             upsert.Bind(1, key);
             upsert.Bind(2, value);
-            if (upsert.Step() != SQLITE_DONE) Fail("cannot write '" + std::string(key) + "'");
+            if (upsert.Step() != SQLITE_DONE) return Fail("cannot write '" + std::string(key) + "'");
             upsert.Reset();
         }
-        Execute("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+        return Execute("COMMIT");
+    }();
+    if (!written) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return written;
 }
 
-void SettingsStore::DeleteKey(std::string_view key) {
+Status SettingsStore::DeleteKey(std::string_view key) {
+    if (!openStatus) return openStatus;
     Statement remove(db, "DELETE FROM settings WHERE key = ?1");
-    if (!remove) Fail("cannot delete");
+    if (!remove) return Fail("cannot delete");
     remove.Bind(1, key);
-    if (remove.Step() != SQLITE_DONE) Fail("cannot delete '" + std::string(key) + "'");
+    if (remove.Step() != SQLITE_DONE) return Fail("cannot delete '" + std::string(key) + "'");
+    return {};
 }
 
 std::filesystem::path SettingsStore::DefaultDataDirectory() {
@@ -169,21 +177,25 @@ std::filesystem::path SettingsStore::DataDirectory() {
 
 SettingsStore& SettingsStore::Shared() {
     std::unique_ptr<SettingsStore>& store = SharedStore();
-    if (store) return *store;
+    // A store that could not be opened is tried again: the disk may have room now.
+    if (store && store->opened()) return *store;
     const std::filesystem::path file = DataDirectory() / "settings.db";
-    try {
-        store = std::make_unique<SettingsStore>(file);
-    } catch (const DamagedStoreError& e) {
-        // Kept whole for whoever wants to recover it; the game goes on with a fresh store.
-        const std::filesystem::path kept = FreeDamagedName(file);
-        std::error_code ec;
-        std::filesystem::rename(file, kept, ec);
-        if (ec) throw StorageError(std::string(e.what()) + "; it could not be set aside as " + kept.string() + ": " + ec.message());
-        std::filesystem::rename(file.string() + "-journal", kept.string() + "-journal", ec);
-        store = std::make_unique<SettingsStore>(file);
-        store->damageReport = std::string(e.what()) + "; the damaged file is kept as " + kept.string() +
-                              " and a fresh settings store was started: earlier saves and settings are not loaded";
+    store = std::make_unique<SettingsStore>(file);
+    if (store->opened() || !store->damaged()) return *store;
+    // Kept whole for whoever wants to recover it; the game goes on with a fresh store.
+    const std::string failure = store->opened().error();
+    const std::filesystem::path kept = FreeDamagedName(file);
+    std::error_code ec;
+    std::filesystem::rename(file, kept, ec);
+    if (ec) {
+        store->openStatus = Status::Fail(failure + "; it could not be set aside as " + kept.string() + ": " + ec.message());
+        return *store;
     }
+    std::filesystem::rename(file.string() + "-journal", kept.string() + "-journal", ec);
+    store = std::make_unique<SettingsStore>(file);
+    if (store->opened())
+        store->damageReport = failure + "; the damaged file is kept as " + kept.string() +
+                              " and a fresh settings store was started: earlier saves and settings are not loaded";
     return *store;
 }
 

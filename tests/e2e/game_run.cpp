@@ -51,7 +51,7 @@ Engine::GameObject& GameRun::Object(const std::string& name) {
 }
 
 std::string GameRun::SavedText(const std::string& save) const {
-    return Engine::SettingsStore::Shared().GetString(save, "");
+    return Engine::SettingsStore::Shared().GetString(save, "").value();
 }
 
 void GameRun::Frame() {

@@ -204,7 +204,7 @@ std::unique_ptr<Bag> SavedBag(const std::shared_ptr<Quillfen::SaveManager>& mana
 
 /// The Value text of the record under `key` in the stored document `save`.
 std::string RecordValue(SaveStore& saves, const std::string& save, const std::string& key) {
-    const auto document = nlohmann::json::parse(saves.store.GetString(save).value_or("{}"));
+    const auto document = nlohmann::json::parse(saves.store.GetString(save).value().value_or("{}"));
     for (const auto& record : document["Data"])
         if (record["Key"] == key) return record["Value"].get<std::string>();
     return "<absent>";
@@ -219,7 +219,7 @@ TEST(InventorySave, WritesKindsThenCountsInSlotOrder) {
 
     EXPECT_EQ(RecordValue(saves, "Test", "PlayerInventoryID"), R"({"Collection":[3,0]})");
     EXPECT_EQ(RecordValue(saves, "Test", "PlayerInventoryCount"), R"({"Collection":[2,1]})");
-    const auto document = nlohmann::json::parse(*saves.store.GetString("Test"));
+    const auto document = nlohmann::json::parse(*saves.store.GetString("Test").value());
     ASSERT_EQ(document["Data"].size(), 2u);
     EXPECT_EQ(document["Data"][0]["Key"], "PlayerInventoryID");
     EXPECT_EQ(document["Data"][1]["Key"], "PlayerInventoryCount");

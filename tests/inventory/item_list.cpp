@@ -72,7 +72,7 @@ TEST(ItemList, AnAuthoredBagFindsItsKindsByNumber) {
     store->KidHealth.Constant = 1;
     store->UseStore(saves.store);
     store->SaveCurrentState("Test");
-    EXPECT_NE(saves.store.GetString("Test").value_or("").find(R"("Value":"{\"Collection\":[0,1]}")"), std::string::npos);
+    EXPECT_NE(saves.store.GetString("Test").value().value_or("").find(R"("Value":"{\"Collection\":[0,1]}")"), std::string::npos);
 }
 
 TEST(ItemList, WarnsAboutAKindWhoseNumberIsNotItsPosition) {

@@ -84,7 +84,7 @@ TEST(CoreSaveDamaged, BrokenPartsAreLoggedSkippedAndKept) {
         auto store = CoreTest::MakeSaveManager();
         CoreTest::ScriptedSavable savable;
         store->Register(savable);
-        settings.SetString("Auto", c.text);
+        EXPECT_TRUE(settings.SetString("Auto", c.text));
         Engine::CapturingLogSink log;
         store->Load("Auto");
         EXPECT_EQ(savable.loads, 1) << c.what;
@@ -94,7 +94,7 @@ TEST(CoreSaveDamaged, BrokenPartsAreLoggedSkippedAndKept) {
         EXPECT_EQ(keys, c.keys) << c.what;
         if (c.message.empty()) {
             EXPECT_TRUE(log.Entries().empty()) << c.what;
-            EXPECT_FALSE(settings.HasKey("Auto.damaged")) << c.what;
+            EXPECT_FALSE(settings.HasKey("Auto.damaged").value()) << c.what;
             continue;
         }
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.message)) << c.what << ": " << log.Entries().front().message;
@@ -102,8 +102,8 @@ TEST(CoreSaveDamaged, BrokenPartsAreLoggedSkippedAndKept) {
             << c.what;
         // A later save replaces the document; the damaged text is still there.
         store->SaveCurrentState("Auto");
-        EXPECT_EQ(settings.GetString("Auto"), R"({"Data":[]})") << c.what;
-        EXPECT_EQ(settings.GetString("Auto.damaged"), c.text) << c.what;
+        EXPECT_EQ(settings.GetString("Auto").value(), R"({"Data":[]})") << c.what;
+        EXPECT_EQ(settings.GetString("Auto.damaged").value(), c.text) << c.what;
     }
 }
 
@@ -113,14 +113,14 @@ TEST(CoreSaveDamaged, EachDifferentDamagedTextGetsAKeyOfItsOwn) {
     Engine::SettingsStore& settings = Engine::SettingsStore::Shared();
     auto store = CoreTest::MakeSaveManager();
     Engine::CapturingLogSink log;
-    settings.SetString("Auto", "first broken");
+    EXPECT_TRUE(settings.SetString("Auto", "first broken"));
     store->Load("Auto");
     store->Load("Auto");  // the same text again: kept once
-    settings.SetString("Auto", "second broken");
+    EXPECT_TRUE(settings.SetString("Auto", "second broken"));
     store->Load("Auto");
-    EXPECT_EQ(settings.GetString("Auto.damaged"), "first broken");
-    EXPECT_EQ(settings.GetString("Auto.damaged.2"), "second broken");
-    EXPECT_FALSE(settings.HasKey("Auto.damaged.3"));
+    EXPECT_EQ(settings.GetString("Auto.damaged").value(), "first broken");
+    EXPECT_EQ(settings.GetString("Auto.damaged.2").value(), "second broken");
+    EXPECT_FALSE(settings.HasKey("Auto.damaged.3").value());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "kept under 'Auto.damaged.2'"));
 }
 
@@ -128,10 +128,10 @@ TEST(CoreSaveDamaged, TagsWithoutModuleAreFoundAmongTheProgramsTypesFirst) {
     CoreTest::CoreWorld w;
     CoreTest::TempStore temp;
     auto store = CoreTest::MakeSaveManager();
-    Engine::SettingsStore::Shared().SetString(
+    EXPECT_TRUE(Engine::SettingsStore::Shared().SetString(
         "Auto", Document({Record("ids", "Quillfen.StorableCollection[[int]]", R"({"Collection":[5]})"),
                           Record("spot", "Engine.Vector3", R"({"x":1,"y":2,"z":3})"),
-                          Record("wrong", "Quillfen.StorableCollection[[int]], Elsewhere", R"({"Collection":[]})")}));
+                          Record("wrong", "Quillfen.StorableCollection[[int]], Elsewhere", R"({"Collection":[]})")})));
     Engine::CapturingLogSink log;
     store->Load("Auto");
     EXPECT_EQ(store->Get<StorableCollection<int>>("ids").Collection, std::vector<int>{5});
@@ -150,13 +150,13 @@ TEST(CoreSaveDamaged, ADamagedTextNeverLoadedIsKeptBeforeItIsOverwritten) {
         CoreTest::TempStore temp;
         Engine::SettingsStore& settings = Engine::SettingsStore::Shared();
         auto store = CoreTest::MakeSaveManager();
-        settings.SetString("Auto", "{broken");
+        EXPECT_TRUE(settings.SetString("Auto", "{broken"));
         Engine::CapturingLogSink log;
         if (clear) store->ClearSave("Auto");
         else store->SaveCurrentState("Auto");
-        EXPECT_EQ(settings.GetString("Auto.damaged"), "{broken") << clear;
+        EXPECT_EQ(settings.GetString("Auto.damaged").value(), "{broken") << clear;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "kept under 'Auto.damaged'")) << clear;
-        EXPECT_EQ(settings.GetString("Auto"), clear ? "" : R"({"Data":[]})");
+        EXPECT_EQ(settings.GetString("Auto").value(), clear ? "" : R"({"Data":[]})");
         log.Clear();
         store->SaveCurrentState("Auto");  // our own text now: nothing more to keep
         EXPECT_TRUE(log.Entries().empty()) << clear;
@@ -198,7 +198,7 @@ TEST(CoreSaveDamaged, AValueThatIsNotFiniteIsLeftOutOfTheDocument) {
         store->SaveCurrentState("Auto");
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Save key 'bad' holds a value that is not finite; it is left out"))
             << c.what;
-        const std::string text = Engine::SettingsStore::Shared().GetString("Auto", "");
+        const std::string text = Engine::SettingsStore::Shared().GetString("Auto", "").value();
         EXPECT_EQ(text.find("bad"), std::string::npos) << c.what << ": " << text;
         EXPECT_EQ(text.find("null"), std::string::npos) << c.what << ": " << text;
         log.Clear();
@@ -233,6 +233,36 @@ TEST(CoreSaveDamaged, ADamagedSettingsFileIsReportedOnceAndSavingGoesOn) {
     EXPECT_EQ(log.Entries().size(), 1u) << log.Entries().back().message;
     EXPECT_TRUE(store->HasSave("Auto"));
     EXPECT_TRUE(std::filesystem::exists(temp.dir.path() / "settings.db.damaged"));
+}
+
+TEST(CoreSaveDamaged, AStoreThatCannotBeOpenedIsLoggedAndTriedAgainLater) {
+    CoreTest::CoreWorld w;
+    CoreTest::TempStore temp;
+    const std::filesystem::path blocked = temp.dir.path() / "blocked";
+    std::ofstream(blocked) << "a plain file where the data directory should be";
+    Engine::SettingsStore::UseDataDirectory(blocked);
+    auto store = CoreTest::MakeSaveManager();
+    auto saved = CoreTest::MakeAsset<Events::GameEvent>("Saved");
+    CoreTest::CountingListener heard;
+    saved->Listeners.push_back(&heard);
+    store->SavedEvent = saved.get();
+    Engine::CapturingLogSink log;
+    store->SaveObject(1.0f, "x");
+    store->SaveCurrentState("Auto");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Save 'Auto' could not be written, whatever the store held under it is unchanged: " +
+                                 blocked.string()))
+        << (log.Entries().empty() ? "" : log.Entries().back().message);
+    EXPECT_EQ(heard.count, 0) << "a failed write is not announced as saved";
+    EXPECT_FALSE(store->HasSave("Auto"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Save 'Auto' cannot be read: " + blocked.string()));
+
+    // Once the directory can be made, the next use opens the store.
+    std::filesystem::remove(blocked);
+    store->SaveCurrentState("Auto");
+    EXPECT_EQ(heard.count, 1);
+    EXPECT_TRUE(store->HasSave("Auto"));
+    Engine::SettingsStore::UseDataDirectory(temp.dir.path());
 }
 
 }  // namespace

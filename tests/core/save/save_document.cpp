@@ -51,7 +51,7 @@ TEST(CoreSaveDocument, GoldenDocumentInOrderAndBackToEqualValues) {
         R"({"Key":"PlayerInventoryID","Type":"Quillfen.StorableCollection[[int]], Quillfen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null","Value":"{\"Collection\":[3,1,4]}"},)"
         R"({"Key":"YarnBools","Type":"Quillfen.StorableCollection[[Quillfen.StringPair[[bool]], Quillfen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]], Quillfen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null","Value":"{\"Collection\":[{\"Key\":\"$met_miller\",\"Value\":true},{\"Key\":\"$has_key\",\"Value\":false}]}"})"
         R"(]})";
-    EXPECT_EQ(Engine::SettingsStore::Shared().GetString("Auto"), golden);
+    EXPECT_EQ(Engine::SettingsStore::Shared().GetString("Auto").value(), golden);
 
     store->Load("Auto");
     EXPECT_EQ(store->StoredData.Data.size(), 7u);

@@ -38,7 +38,7 @@ TEST(CoreSaveManager, RefusesToSaveWhileEitherHealthIsZeroOrLess) {
         CoreTest::ScriptedSavable savable;
         savable.save = [&] { w.store->SaveObject(c.player, "health"); };
         w.store->Register(savable);
-        w.settings().SetString("Auto", "previous");
+        EXPECT_TRUE(w.settings().SetString("Auto", "previous"));
         auto health = CoreTest::MakeAsset<Data::FloatVariable>("PlayerHealth");
         health->Value = c.player;
         w.store->PlayerHealth.Variable = health;
@@ -46,7 +46,7 @@ TEST(CoreSaveManager, RefusesToSaveWhileEitherHealthIsZeroOrLess) {
         w.store->KidHealth.Constant = c.kid;
         w.store->SaveCurrentState("Auto");
         EXPECT_EQ(savable.saves, c.writes ? 1 : 0) << c.player << " " << c.kid;
-        EXPECT_EQ(w.settings().GetString("Auto") != "previous", c.writes) << c.player << " " << c.kid;
+        EXPECT_EQ(w.settings().GetString("Auto").value() != "previous", c.writes) << c.player << " " << c.kid;
     }
 }
 
@@ -63,7 +63,7 @@ TEST(CoreSaveManager, ClearSaveLeavesAnEmptyTextAndLoadStillAsksEverySavable) {
     EXPECT_TRUE(seenKey);
     w.store->ClearSave("Auto");
     EXPECT_FALSE(w.store->HasSave("Auto"));
-    EXPECT_EQ(w.settings().GetString("Auto"), "") << "the key stays";
+    EXPECT_EQ(w.settings().GetString("Auto").value(), "") << "the key stays";
     w.store->Load("Auto");
     EXPECT_EQ(savable.loads, 2);
     EXPECT_FALSE(seenKey);
@@ -131,11 +131,11 @@ TEST(CoreSaveManager, ValuesReadBackAsSavedThroughEveryPath) {
 
 TEST(CoreSaveManager, BoolAndFloatTextsParseLeniently) {
     SaveWorld w;
-    w.settings().SetString("Auto", R"({"Data":[
+    EXPECT_TRUE(w.settings().SetString("Auto", R"({"Data":[
         {"Key":"a","Type":"bool","Value":"  TRUE "},
         {"Key":"b","Type":"bool","Value":"false"},
         {"Key":"c","Type":"float","Value":" 2.5 "},
-        {"Key":"d","Type":"float","Value":"1e3"}]})");
+        {"Key":"d","Type":"float","Value":"1e3"}]})"));
     w.store->Load("Auto");
     EXPECT_TRUE(w.store->Get<bool>("a"));
     EXPECT_TRUE(w.store->HasKey("b"));

@@ -46,52 +46,53 @@ TEST(SettingsStore, KeepsTextsByKeyAcrossReopening) {
     const std::string awkward = std::string("quote \" back \\ nul ") + '\0' + " after \xc3\xa9";
     {
         Engine::SettingsStore store(file);
-        EXPECT_FALSE(store.HasKey("Auto"));
-        EXPECT_EQ(store.GetString("Auto"), std::nullopt);
-        EXPECT_EQ(store.GetString("Auto", "fallback"), "fallback");
-        store.SetString("Auto", "first");
-        store.SetString("Auto", "second");
-        store.SetString("Empty", "");
-        store.SetString("Big", big);
-        store.SetString(awkward, awkward);
-        store.SetStrings({{"A", "1"}, {"B", "2"}});
+        EXPECT_FALSE(store.HasKey("Auto").value());
+        EXPECT_EQ(store.GetString("Auto").value(), std::nullopt);
+        EXPECT_EQ(store.GetString("Auto", "fallback").value(), "fallback");
+        EXPECT_TRUE(store.SetString("Auto", "first"));
+        EXPECT_TRUE(store.SetString("Auto", "second"));
+        EXPECT_TRUE(store.SetString("Empty", ""));
+        EXPECT_TRUE(store.SetString("Big", big));
+        EXPECT_TRUE(store.SetString(awkward, awkward));
+        EXPECT_TRUE(store.SetStrings({{"A", "1"}, {"B", "2"}}));
     }
     Engine::SettingsStore store(file);
-    EXPECT_EQ(store.GetString("Auto"), "second");
-    EXPECT_TRUE(store.HasKey("Empty"));
-    EXPECT_EQ(store.GetString("Empty", "fallback"), "");
-    EXPECT_EQ(store.GetString("Big"), big);
-    EXPECT_EQ(store.GetString(awkward), awkward);
-    EXPECT_EQ(store.GetString("A"), "1");
-    EXPECT_EQ(store.GetString("B"), "2");
-    store.DeleteKey("Auto");
-    store.DeleteKey("never there");
-    EXPECT_FALSE(store.HasKey("Auto"));
-    EXPECT_EQ(store.GetString("auto"), std::nullopt);  // keys are case-sensitive
+    EXPECT_EQ(store.GetString("Auto").value(), "second");
+    EXPECT_TRUE(store.HasKey("Empty").value());
+    EXPECT_EQ(store.GetString("Empty", "fallback").value(), "");
+    EXPECT_EQ(store.GetString("Big").value(), big);
+    EXPECT_EQ(store.GetString(awkward).value(), awkward);
+    EXPECT_EQ(store.GetString("A").value(), "1");
+    EXPECT_EQ(store.GetString("B").value(), "2");
+    EXPECT_TRUE(store.DeleteKey("Auto"));
+    EXPECT_TRUE(store.DeleteKey("never there"));
+    EXPECT_FALSE(store.HasKey("Auto").value());
+    EXPECT_EQ(store.GetString("auto").value(), std::nullopt);  // keys are case-sensitive
 }
 
 TEST(SettingsStore, AFileThatIsNoDatabaseIsAnErrorNamingIt) {
     TempDir dir;
     const fs::path file = dir.path() / "settings.db";
     std::ofstream(file) << "this is not an SQLite database, just some text that is long enough to be looked at";
-    try {
-        Engine::SettingsStore store(file);
-        FAIL() << "opened a broken database";
-    } catch (const Engine::StorageError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
-    }
+    Engine::SettingsStore store(file);
+    ASSERT_FALSE(store.opened()) << "opened a broken database";
+    EXPECT_TRUE(store.damaged());
+    EXPECT_NE(store.opened().error().find(file.string()), std::string::npos) << store.opened().error();
+    // Every call on it fails with the same message instead of touching the file.
+    EXPECT_EQ(store.GetString("Auto").error(), store.opened().error());
+    EXPECT_EQ(store.SetString("Auto", "x").error(), store.opened().error());
+    EXPECT_EQ(store.DeleteKey("Auto").error(), store.opened().error());
 }
 
 TEST(SettingsStore, ADirectoryThatCannotBeMadeIsAnErrorNamingIt) {
     TempDir dir;
     std::ofstream(dir.path() / "plain-file") << "x";
     const fs::path file = dir.path() / "plain-file" / "settings.db";
-    try {
-        Engine::SettingsStore store(file);
-        FAIL() << "opened a store below a plain file";
-    } catch (const Engine::StorageError& e) {
-        EXPECT_NE(std::string(e.what()).find((dir.path() / "plain-file").string()), std::string::npos) << e.what();
-    }
+    Engine::SettingsStore store(file);
+    ASSERT_FALSE(store.opened()) << "opened a store below a plain file";
+    EXPECT_FALSE(store.damaged()) << "nothing to set aside";
+    EXPECT_NE(store.opened().error().find((dir.path() / "plain-file").string()), std::string::npos)
+        << store.opened().error();
 }
 
 TEST(SettingsStore, DataDirectoryFollowsTheEnvironmentAndTheProgram) {
@@ -120,13 +121,13 @@ TEST(SettingsStore, DataDirectoryFollowsTheEnvironmentAndTheProgram) {
 TEST(SettingsStore, SharedStoreMovesWithTheProgramsDirectory) {
     TempDir first, second;
     Engine::SettingsStore::UseDataDirectory(first.path());
-    Engine::SettingsStore::Shared().SetString("Auto", "in first");
+    EXPECT_TRUE(Engine::SettingsStore::Shared().SetString("Auto", "in first"));
     Engine::SettingsStore::UseDataDirectory(second.path());
     EXPECT_EQ(Engine::SettingsStore::DataDirectory(), second.path());
-    EXPECT_FALSE(Engine::SettingsStore::Shared().HasKey("Auto"));
+    EXPECT_FALSE(Engine::SettingsStore::Shared().HasKey("Auto").value());
     EXPECT_EQ(Engine::SettingsStore::Shared().file(), second.path() / "settings.db");
     Engine::SettingsStore::UseDataDirectory(first.path());
-    EXPECT_EQ(Engine::SettingsStore::Shared().GetString("Auto"), "in first");
+    EXPECT_EQ(Engine::SettingsStore::Shared().GetString("Auto").value(), "in first");
     Engine::SettingsStore::UseDataDirectory({});
 }
 
@@ -148,8 +149,8 @@ TEST(SettingsStore, ADamagedSharedFileIsSetAsideAndAFreshStoreStarted) {
         std::ofstream(dir.path() / "settings.db") << garbage;
         Engine::SettingsStore::UseDataDirectory(dir.path());
         Engine::SettingsStore& store = Engine::SettingsStore::Shared();
-        store.SetString("Auto", "new");
-        EXPECT_EQ(store.GetString("Auto"), "new") << c.what;
+        EXPECT_TRUE(store.SetString("Auto", "new"));
+        EXPECT_EQ(store.GetString("Auto").value(), "new") << c.what;
 
         std::ifstream kept(dir.path() / c.kept);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage) << c.what;
@@ -168,22 +169,17 @@ TEST(SettingsStore, ADamagedSharedFileIsSetAsideAndAFreshStoreStarted) {
 TEST(SettingsStore, AWritePastTheFileSizeLimitFailsAndKeepsTheOldValue) {
     TempDir dir;
     Engine::SettingsStore store(dir.path() / "settings.db");
-    store.SetString("Auto", "before");
+    EXPECT_TRUE(store.SetString("Auto", "before"));
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit small = previous;
     small.rlim_cur = 64 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool failed = false;
-    try {
-        store.SetString("Auto", std::string(1 << 20, 'x'));
-    } catch (const Engine::StorageError& e) {
-        failed = true;
-        EXPECT_NE(std::string(e.what()).find((dir.path() / "settings.db").string()), std::string::npos) << e.what();
-    }
+    const Engine::Status written = store.SetString("Auto", std::string(1 << 20, 'x'));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(store.GetString("Auto"), "before");
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.error().find((dir.path() / "settings.db").string()), std::string::npos) << written.error();
+    EXPECT_EQ(store.GetString("Auto").value(), "before");
 }
 
 }  // namespace

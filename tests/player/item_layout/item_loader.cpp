@@ -140,11 +140,11 @@ TEST(ItemLoader, AnUnknownItemIDIsSkippedWithAnErrorNamingIt) {
     manager->PlayerHealth.Constant = 1;
     manager->KidHealth.Constant = 1;
     manager->UseStore(s.store);
-    std::string text = s.store.GetString("Auto").value();
+    std::string text = s.store.GetString("Auto").value().value();
     const std::string from = R"(\"ItemID\":3)";
     ASSERT_NE(text.find(from), std::string::npos) << text;
     text.replace(text.find(from), from.size(), R"(\"ItemID\":42)");
-    s.store.SetString("Auto", text);
+    EXPECT_TRUE(s.store.SetString("Auto", text));
     Scene again(s.store, true);
     EXPECT_EQ(again.LyingThere().size(), 4u);
     EXPECT_TRUE(again.w.log.Contains(Engine::LogLevel::Error, "ItemID 42"));
