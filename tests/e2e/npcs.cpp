@@ -28,6 +28,16 @@ float OffMesh(const Engine::NavMesh& nav, Vector3 p) {
     return Flat(hit.position, p);
 }
 
+/// The mesh point 1.5 m beyond `at` on the line from `from`: a walk there runs through `at`.
+bool PointBeyond(const Engine::NavMesh& nav, Vector3 from, Vector3 at, Vector3& beyond) {
+    Vector3 away = at - from;
+    away.y = 0;
+    Engine::NavMeshHit hit;
+    if (!nav.SamplePosition(at + glm::normalize(away) * 1.5f, 1.0f, Engine::kAllNavAreas, hit)) return false;
+    beyond = hit.position;
+    return true;
+}
+
 TEST(Npcs, TheChildFollowsHerMotherAlongALongWalkAndTheVillagersCompleteTheirPatrols) {
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(2);
@@ -122,12 +132,9 @@ TEST(Npcs, TheMotherNeverWalksThroughHerChildOrAVillager) {
     auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
     for (const char* name : {"Child", "Herbwife"}) {
         Engine::GameObject& other = run.Object(name);
-        const Vector3 from = mother.transform().position(), at = other.transform().position();
-        Vector3 away = at - from;
-        away.y = 0;
-        Engine::NavMeshHit beyond;
-        ASSERT_TRUE(nav.SamplePosition(at + glm::normalize(away) * 1.5f, 1.0f, Engine::kAllNavAreas, beyond)) << name;
-        walk.CalculatePath(beyond.position);
+        Vector3 beyond;
+        ASSERT_TRUE(PointBeyond(nav, mother.transform().position(), other.transform().position(), beyond)) << name;
+        walk.CalculatePath(beyond);
         ASSERT_TRUE(walk.IsMoving) << name;
         float closest = 1e9f;
         for (int i = 0; i < 60 * 30 && walk.IsMoving; ++i) {
@@ -187,12 +194,9 @@ TEST(Npcs, OneInHerWayStepsAsideByWalkingInsteadOfSlidingWhileItStands) {
     for (const char* name : {"Child", "Herbwife"}) {
         Engine::GameObject& other = run.Object(name);
         const auto& steps = *other.GetComponent<Quillfen::Player::CharacterMovement>();
-        Vector3 away = other.transform().position() - mother.transform().position();
-        away.y = 0;
-        Engine::NavMeshHit beyond;
-        ASSERT_TRUE(nav.SamplePosition(other.transform().position() + glm::normalize(away) * 1.5f, 1.0f,
-                                       Engine::kAllNavAreas, beyond)) << name;
-        walk.CalculatePath(beyond.position);
+        Vector3 beyond;
+        ASSERT_TRUE(PointBeyond(nav, mother.transform().position(), other.transform().position(), beyond)) << name;
+        walk.CalculatePath(beyond);
         float slid = 0;
         for (int i = 0; i < 60 * 30 && walk.IsMoving; ++i) {
             const bool stoodBefore = !steps.IsMoving;
