@@ -4,6 +4,7 @@
 
 #include "ai/console/tree_console_command.h"
 #include "ai/registration/register_types.h"
+#include "ai/tree_file/tree_file.h"
 #include "animation/register_types.h"
 #include "audio/registration/register_types.h"
 #include "core/register_types.h"
@@ -11,6 +12,7 @@
 #include "devtools/motion/motion_command.h"
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/dialogue/dialogue_script.h"
 #include "engine/dialogue/register_types.h"
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
@@ -46,6 +48,12 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterAITypes(registry);
     Quillfen::RegisterAIConsoleTypes(registry);
     Quillfen::RegisterAudioTypes(registry);
+}
+
+void RegisterGameLoaders(AssetDatabase& assets) {
+    Quillfen::RegisterAILoaders(assets);
+    Dialogue::RegisterDialogueLoaders(assets);
+    Quillfen::RegisterAnimationLoaders(assets);
 }
 
 }  // namespace Engine

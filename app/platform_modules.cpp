@@ -2,15 +2,13 @@
 // Physics (app/simulation_modules.cpp), window and renderer, remote
 // configuration, user interface and sound each add one factory here (see
 // app/app_services.h).
-#include "ai/tree_file/tree_file.h"
-#include "animation/register_types.h"
 #include "app/app_services.h"
+#include "app/game_types.h"
 #include "app/pointer_events.h"
 #include "app/wav_file.h"
 #include "engine/audio/register_types.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
-#include "engine/dialogue/dialogue_script.h"
 #include "engine/log/log.h"
 #include "engine/net/remote_config_client.h"
 #include "engine/physics/physics_world.h"
@@ -91,10 +89,11 @@ private:
     bool connected = false;
 };
 
-// Behaviour trees written as ".tree" files, in every run.
-class BehaviourTreeModule final : public AppModule {
+// The game's own content files (trees, dialogue scripts, motion clips), read in
+// every run: characters think, talk and animate headless too.
+class GameContentModule final : public AppModule {
 public:
-    void Attach(World& world) override { Quillfen::RegisterAILoaders(world.assets()); }
+    void Attach(World& world) override { RegisterGameLoaders(world.assets()); }
 };
 
 // Sound: played through SDL's audio device, or mixed offline in step with the
@@ -127,18 +126,6 @@ private:
     Audio::SoundEngine sound;
 };
 
-// Dialogue scripts: ".dialogue" files load as script assets in every run.
-class DialogueModule final : public AppModule {
-public:
-    void Attach(World& world) override { Dialogue::RegisterDialogueLoaders(world.assets()); }
-};
-
-// Motion clip files, read in every run (characters animate headless too).
-class MotionClipModule final : public AppModule {
-public:
-    void Attach(World& world) override { Quillfen::RegisterAnimationLoaders(world.assets()); }
-};
-
 }  // namespace
 
 void AddSimulationModules(AppServices& services);    // app/simulation_modules.cpp
@@ -160,16 +147,10 @@ void AddPlatformModules(AppServices& services) {
         return std::make_unique<UserInterfaceModule>();
     });
     services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
-        return std::make_unique<BehaviourTreeModule>();
+        return std::make_unique<GameContentModule>();
     });
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         return std::make_unique<SoundModule>(o.headless, o.audioOut);
-    });
-    services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
-        return std::make_unique<DialogueModule>();
-    });
-    services.modules.push_back([](const AppOptions&) -> std::unique_ptr<AppModule> {
-        return std::make_unique<MotionClipModule>();
     });
 }
 

@@ -36,12 +36,10 @@
 #include <string>
 #include <vector>
 
-#include "animation/register_types.h"
-#include "ai/tree_file/tree_file.h"
+#include "app/game_types.h"
 #include "app/pointer_events.h"
 #include "bench/game/gl_floor.h"
 #include "engine/core/world.h"
-#include "engine/dialogue/dialogue_script.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/net/remote_config_client.h"
 #include "engine/physics/physics_world.h"
@@ -125,9 +123,7 @@ struct GameScene {
         ui = std::make_unique<Engine::UI::UIRenderer>();
         Engine::RegisterRenderLoaders(world->assets());
         Engine::RegisterUILoaders(world->assets());
-        Engine::Dialogue::RegisterDialogueLoaders(world->assets());
-        Quillfen::RegisterAnimationLoaders(world->assets());
-        Quillfen::RegisterAILoaders(world->assets());
+        Engine::RegisterGameLoaders(world->assets());
         for (int i = 0; i <= kParts; ++i) markers[static_cast<std::size_t>(i)] = std::make_unique<Marker>(split, i);
         world->AddSystem(*markers[0]);
         world->AddSystem(physics);

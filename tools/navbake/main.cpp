@@ -12,11 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/tree_file/tree_file.h"
-#include "animation/register_types.h"
 #include "app/game_types.h"
 #include "engine/core/world.h"
-#include "engine/dialogue/dialogue_script.h"
 #include "engine/log/log.h"
 #include "engine/navbake/scene_bake.h"
 #include "engine/reflect/type_info.h"
@@ -74,9 +71,7 @@ int main(int argc, char** argv) {
                 const auto file = Engine::BakeSceneFile(types, content, scene, settings, [](Engine::World& w) {
                     Engine::RegisterRenderLoaders(w.assets());
                     Engine::RegisterUILoaders(w.assets());
-                    Quillfen::RegisterAILoaders(w.assets());
-                    Engine::Dialogue::RegisterDialogueLoaders(w.assets());
-                    Quillfen::RegisterAnimationLoaders(w.assets());
+                    Engine::RegisterGameLoaders(w.assets());
                 });
                 std::printf("%s: wrote %s\n", scene.c_str(), file.string().c_str());
             } catch (const std::exception& e) {
