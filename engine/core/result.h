@@ -1,39 +1,70 @@
 #pragma once
 // The outcome of an engine call that can fail for reasons the caller is
-// expected to handle (broken data, a refused request): success, or a message
-// saying what went wrong. Failures nobody can handle in place (a programming
-// error, a lost GL context) still throw.
+// expected to handle (broken data, a refused request, a file that is not
+// there): success, or a failure with a code and a message. Callers decide on
+// the code, never on the message, which is for people. Failures nobody can
+// handle in place (a programming error, a lost GL context) still throw, and a
+// loader may throw ContentError inside itself; its edge turns that into an
+// outcome with ErrorCode::BadContent.
 //
 //   Status s = navMesh.Load(data);
 //   if (!s) Log::Error(s.error());
 //
 //   Result<NavMeshData> baked = BakeNavMesh(input, settings);
-//   if (baked) Use(*baked); else Report(baked.error());
+//   if (baked) Use(*baked);
+//   else if (baked.code() == ErrorCode::NothingToDo) Skip();
+//   else Report(baked.error());
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 namespace Engine {
 
-/// Success, or a failure with its message.
+/// Why an engine call failed. One list for the whole engine, so a caller can
+/// tell "nothing there" from "broken" without reading the message.
+enum class ErrorCode : std::uint8_t {
+    None = 0,      ///< Success.
+    Failed,        ///< A failure with no more precise code.
+    NotFound,      ///< A file, key, asset or name that is not there.
+    BadContent,    ///< Outside input that is malformed or breaks a rule (located in the message).
+    TooLarge,      ///< A size, count or depth beyond its limit.
+    Cycle,         ///< References that lead back to themselves.
+    Io,            ///< The operating system refused a read or write.
+    Refused,       ///< A request the callee declines by design (a rule, a state).
+    Unsupported,   ///< A feature this platform, driver or build does not offer.
+    TimedOut,      ///< A deadline passed before an answer came.
+    Cancelled,     ///< Stopped on request (quit, a newer request).
+    NothingToDo,   ///< Valid input that yields nothing (no walkable geometry, an empty list).
+};
+
+/// The code's name, for logs and tests ("NotFound").
+const char* ErrorCodeName(ErrorCode code);
+
+/// Success, or a failure with its code and message.
 class [[nodiscard]] Status {
 public:
     Status() = default;  ///< Success.
-    /// A failure; `message` says what went wrong (never empty).
-    static Status Fail(std::string message) { return Status(std::move(message)); }
+    /// A failure; `message` says what went wrong (never empty), `code` why.
+    static Status Fail(ErrorCode code, std::string message) { return Status(code, std::move(message)); }
+    /// A failure with the generic code Failed.
+    static Status Fail(std::string message) { return Status(ErrorCode::Failed, std::move(message)); }
 
-    bool ok() const { return !failed; }
+    bool ok() const { return failure == ErrorCode::None; }
     explicit operator bool() const { return ok(); }
+    /// Why it failed; None on success.
+    ErrorCode code() const { return failure; }
     /// What went wrong; empty on success.
     const std::string& error() const { return message; }
 
 private:
-    explicit Status(std::string m) : message(m.empty() ? "failed" : std::move(m)), failed(true) {}
+    Status(ErrorCode c, std::string m)
+        : message(m.empty() ? "failed" : std::move(m)), failure(c == ErrorCode::None ? ErrorCode::Failed : c) {}
     std::string message;
-    bool failed = false;
+    ErrorCode failure = ErrorCode::None;
 };
 
-/// A value of type T, or a failure with its message.
+/// A value of type T, or a failure with its code and message.
 template <class T>
 class [[nodiscard]] Result {
 public:
@@ -43,6 +74,8 @@ public:
 
     bool ok() const { return held.has_value(); }
     explicit operator bool() const { return ok(); }
+    /// Why it failed; None on success.
+    ErrorCode code() const { return status.code(); }
     /// What went wrong; empty on success.
     const std::string& error() const { return status.error(); }
     /// The failure as a Status (ok on success), to pass it on.

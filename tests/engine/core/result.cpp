@@ -39,6 +39,19 @@ TEST(EngineCoreResult, NoFailureIsSilent) {
     const Result<int> fromOk{Status()};  // a success status carries no value
     EXPECT_FALSE(fromOk);
     EXPECT_FALSE(fromOk.error().empty());
+    EXPECT_EQ(fromOk.code(), ErrorCode::Failed);
+}
+
+TEST(EngineCoreResult, CarriesTheCodeToTheCaller) {
+    EXPECT_EQ(Status().code(), ErrorCode::None);
+    EXPECT_EQ(Status::Fail("broken").code(), ErrorCode::Failed);
+    const Status missing = Status::Fail(ErrorCode::NotFound, "no file 'a.bank'");
+    EXPECT_EQ(missing.code(), ErrorCode::NotFound);
+    EXPECT_EQ(missing.error(), "no file 'a.bank'");
+    EXPECT_EQ(Status::Fail(ErrorCode::None, "x").code(), ErrorCode::Failed) << "a failure never reads as success";
+    const Result<int> passedOn{Status::Fail(ErrorCode::Cycle, "a -> b -> a")};
+    EXPECT_EQ(passedOn.code(), ErrorCode::Cycle);
+    EXPECT_STREQ(ErrorCodeName(ErrorCode::NothingToDo), "NothingToDo");
 }
 
 }  // namespace
