@@ -99,6 +99,17 @@ void MixEight(const Mixer::Batched* v, int count, float* outL, float* outR) {
     for (int k = 0; k < 8; ++k) *v[k].y = y[k / 4][k % 4] * v[k].a;
 }
 
+// Adds a stereo run into a bus with gains ramping by a step per frame.
+void AddWithRamp(const float* inL, const float* inR, int count, float* outL, float* outR, float& gl, float& gr, float dl,
+                 float dr) {
+    for (int i = 0; i < count; ++i) {
+        outL[i] += inL[i] * gl;
+        outR[i] += inR[i] * gr;
+        gl += dl;
+        gr += dr;
+    }
+}
+
 using MixFunction = void (*)(const float*, const float*, int, float*, float*, float&, float&, float, float, float, float&,
                              float&);
 MixFunction Mixing(bool stereo, bool filter) {
@@ -326,17 +337,31 @@ void Mixer::EndVoice(Voice& v, int atFrame) {
     v.active = false;
 }
 
-// Plays one block of a voice: mixed into its bus when audible, only moved on
-// in time (markers and its end still heard about) when virtual. With
-// `silenceAtEnd` its gains reach zero by the block's end: a voice going
-// virtual is faded out over its last mixed block, and comes back faded in.
-void Mixer::Play(Voice& v, bool audible, bool silenceAtEnd) {
-    const int n = settings.blockFrames;
-    const MixSound& ms = *v.sound;
-    const Sound& s = *ms.sound;
-    const bool stereo = ms.samples ? ms.samples->channels == 2 : s.streamChannels == 2;
+// This block's gains of a voice: ramping from what the last block applied to
+// this block's targets (fade included), or down to zero by the block's end.
+struct Mixer::Ramp {
+    float gl = 0, gr = 0, gs = 0;        // gains at the next frame to mix
+    float dl = 0, dr = 0, ds = 0;        // steps per frame
+    float endL = 0, endR = 0, endS = 0;  // gains reached at the block's end
 
-    // Gains ramp from what the last block applied to this block's targets (fade included).
+    /// Moves the gains on over frames that are not mixed here.
+    void Skip(int frames) {
+        gl += dl * static_cast<float>(frames);
+        gr += dr * static_cast<float>(frames);
+        gs += ds * static_cast<float>(frames);
+    }
+};
+
+// A run of source frames ready to be mixed.
+struct Mixer::Source {
+    const float* left = nullptr;
+    const float* right = nullptr;
+    int frames = 0;
+    bool ended = false;  // a stream that has nothing more to give
+};
+
+Mixer::Ramp Mixer::BeginRamp(Voice& v, bool silenceAtEnd) const {
+    const int n = settings.blockFrames;
     const float fadeStart = v.FadeGain();
     v.fadeDone = std::min(v.fadeDone + static_cast<std::uint32_t>(n), std::max(v.fadeTotal, v.fadeDone));
     const float fadeEnd = v.FadeGain();
@@ -347,126 +372,146 @@ void Mixer::Play(Voice& v, bool audible, bool silenceAtEnd) {
         v.fresh = false;
     }
     const float keep = silenceAtEnd ? 0.0f : fadeEnd;
-    const float endL = v.targetL * keep, endR = v.targetR * keep, endSend = v.sendGain * keep;
+    Ramp r;
+    r.endL = v.targetL * keep;
+    r.endR = v.targetR * keep;
+    r.endS = v.sendGain * keep;
     const float inv = 1.0f / static_cast<float>(n);
-    const float dl = (endL - v.appliedL) * inv, dr = (endR - v.appliedR) * inv, ds = (endSend - v.appliedSend) * inv;
-    float gl = v.appliedL, gr = v.appliedR, gs = v.appliedSend;
+    r.dl = (r.endL - v.appliedL) * inv;
+    r.dr = (r.endR - v.appliedR) * inv;
+    r.ds = (r.endS - v.appliedSend) * inv;
+    r.gl = v.appliedL;
+    r.gr = v.appliedR;
+    r.gs = v.appliedSend;
+    return r;
+}
 
-    Bus& bus = buses[static_cast<std::size_t>(ms.bus)];
-    const bool filter = v.filter < 1.0f;
-    const MixFunction mix = Mixing(stereo, filter);
+// Up to `want` frames from the voice's position: straight from the decoded
+// samples where it plays at its own pitch, interpolated into the scratch run
+// where it is pitched, or read from its stream's ring.
+Mixer::Source Mixer::ReadSource(const Voice& v, bool stereo, int want) {
+    const MixSound& ms = *v.sound;
     float* runL = scratch.data();
-    float* runR = runL + n;
-    float* filteredL = runR + n;
-    float* filteredR = filteredL + n;
-    const std::uint64_t frames = s.frames;
+    float* runR = runL + settings.blockFrames;
+    Source src{runL, runR, 0, false};
+    if (v.stream >= 0) {
+        src.frames = streams.Read(v.stream, runL, runR, want);
+        src.ended = src.frames == 0 && streams.Finished(v.stream);
+        return src;
+    }
+    const std::uint64_t frames = ms.sound->frames;
+    const double from = v.position;
+    if (v.step == 1.0f && from == std::floor(from)) {
+        const auto at = static_cast<std::uint64_t>(from);
+        src.frames = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(want), frames - at));
+        src.left = ms.samples->left.data() + at;
+        src.right = stereo ? ms.samples->right.data() + at : src.left;
+        return src;
+    }
+    const float* left = ms.samples->left.data();
+    const float* right = stereo ? ms.samples->right.data() : left;
+    double p = from;
+    const auto last = static_cast<double>(frames);
+    while (src.frames < want && p < last) {
+        const auto j = static_cast<std::uint64_t>(p);
+        const float t = static_cast<float>(p - static_cast<double>(j));
+        const std::uint64_t k = j + 1 < frames ? j + 1 : (ms.sound->loop ? 0 : j);
+        runL[src.frames] = left[j] + (left[k] - left[j]) * t;
+        if (stereo) runR[src.frames] = right[j] + (right[k] - right[j]) * t;
+        ++src.frames;
+        p += v.step;
+    }
+    return src;
+}
 
+// Tells of the markers the voice passes between source frames `from` and
+// `to`, each at the output frame where it falls (`produced` frames into the block).
+void Mixer::PassMarkers(Voice& v, double from, double to, int produced) {
+    const auto& markers = v.sound->sound->markers;
+    const double rate = v.stream >= 0 ? 1.0 : v.step;
+    while (v.nextMarker < markers.size() && static_cast<double>(markers[v.nextMarker].frame) < to) {
+        const Marker& m = markers[v.nextMarker++];
+        if (static_cast<double>(m.frame) < from || !(v.flags & NotifyMarker)) continue;
+        const double offset = (static_cast<double>(m.frame) - from) / rate;
+        Notify({NoticeType::Marker, v.playing, &m,
+                blockStart + static_cast<std::uint64_t>(produced) + static_cast<std::uint64_t>(offset)});
+    }
+}
+
+// Adds a run into the voice's bus (and its send) at `produced` frames into the block.
+void Mixer::MixSource(Voice& v, const Source& src, bool stereo, Ramp& r, int produced) {
+    const MixSound& ms = *v.sound;
+    Bus& bus = buses[static_cast<std::size_t>(ms.bus)];
+    const MixFunction mix = Mixing(stereo, v.filter < 1.0f);
+    if (ms.sendBus >= 0) {
+        // A send hears the same filtered signal: filter once, then add it to both buses.
+        float* filteredL = scratch.data() + 2 * settings.blockFrames;
+        float* filteredR = filteredL + settings.blockFrames;
+        float unit = 1, unitR = 1;
+        std::fill_n(filteredL, src.frames, 0.0f);
+        std::fill_n(filteredR, src.frames, 0.0f);
+        mix(src.left, src.right, src.frames, filteredL, filteredR, unit, unitR, 0, 0, v.filter, v.yl, v.yr);
+        Bus& send = buses[static_cast<std::size_t>(ms.sendBus)];
+        AddWithRamp(filteredL, filteredR, src.frames, bus.left.data() + produced, bus.right.data() + produced, r.gl,
+                    r.gr, r.dl, r.dr);
+        float gsR = r.gs;
+        AddWithRamp(filteredL, filteredR, src.frames, send.left.data() + produced, send.right.data() + produced, r.gs,
+                    gsR, r.ds, r.ds);
+        return;
+    }
+    if (!stereo && v.filter < 1.0f && src.frames == settings.blockFrames && src.left != scratch.data()) {
+        // A whole block of a mono, filtered, decoded sound: mixed later, eight of its bus at once.
+        batched[static_cast<std::size_t>(batchedCount++)] = {src.left, r.gl, r.gr, r.dl, r.dr, v.filter, &v.yl, ms.bus};
+        r.Skip(src.frames);
+        return;
+    }
+    mix(src.left, src.right, src.frames, bus.left.data() + produced, bus.right.data() + produced, r.gl, r.gr, r.dl,
+        r.dr, v.filter, v.yl, v.yr);
+}
+
+// Moves the voice on to source frame `to`, looping round; true when a
+// one-shot sound has played to its end.
+bool Mixer::Advance(Voice& v, double to) {
+    v.position = to;
+    const auto frames = static_cast<double>(v.sound->sound->frames);
+    if (v.stream >= 0 || v.position < frames) return false;
+    if (!v.sound->sound->loop) return true;
+    v.position -= frames;
+    v.nextMarker = 0;
+    return false;
+}
+
+// Plays one block of a voice: mixed into its bus when audible, only moved on
+// in time (markers and its end still heard about) when virtual. With
+// `silenceAtEnd` its gains reach zero by the block's end: a voice going
+// virtual is faded out over its last mixed block, and comes back faded in.
+void Mixer::Play(Voice& v, bool audible, bool silenceAtEnd) {
+    const int n = settings.blockFrames;
+    const MixSound& ms = *v.sound;
+    const bool stereo = ms.samples ? ms.samples->channels == 2 : ms.sound->streamChannels == 2;
+    Ramp r = BeginRamp(v, silenceAtEnd);
     int produced = 0;
     bool ended = false;
-    while (produced < n) {
-        const int want = n - produced;
+    while (produced < n && !ended) {
+        const Source src = ReadSource(v, stereo, n - produced);
+        // An empty ring is an underrun: silence until the filler catches up.
+        if (src.frames == 0) {
+            ended = src.ended;
+            break;
+        }
         const double from = v.position;
-        int run = 0;
-        const float* inL = nullptr;
-        const float* inR = nullptr;
-        if (v.stream >= 0) {
-            run = streams.Read(v.stream, runL, runR, want);
-            inL = runL;
-            inR = runR;
-            if (run == 0) {
-                if (streams.Finished(v.stream)) ended = true;
-                break;  // an empty ring is an underrun: silence until the filler catches up
-            }
-        } else if (v.step == 1.0f && from == std::floor(from)) {
-            const auto at = static_cast<std::uint64_t>(from);
-            run = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(want), frames - at));
-            inL = ms.samples->left.data() + at;
-            inR = stereo ? ms.samples->right.data() + at : inL;
-        } else {
-            // Pitched: interpolate into the run buffer up to the sound's end.
-            const float* left = ms.samples->left.data();
-            const float* right = stereo ? ms.samples->right.data() : left;
-            double p = from;
-            const auto last = static_cast<double>(frames);
-            while (run < want && p < last) {
-                const auto j = static_cast<std::uint64_t>(p);
-                const float t = static_cast<float>(p - static_cast<double>(j));
-                const std::uint64_t k = j + 1 < frames ? j + 1 : (s.loop ? 0 : j);
-                runL[run] = left[j] + (left[k] - left[j]) * t;
-                if (stereo) runR[run] = right[j] + (right[k] - right[j]) * t;
-                ++run;
-                p += v.step;
-            }
-            inL = runL;
-            inR = runR;
-        }
-        const double to = v.stream >= 0 ? from + run : from + run * static_cast<double>(v.step);
-        // Markers passed by this run, at the output frame where each falls.
-        const auto& markers = s.markers;
-        while (v.nextMarker < markers.size() && static_cast<double>(markers[v.nextMarker].frame) < to) {
-            const Marker& m = markers[v.nextMarker++];
-            if (static_cast<double>(m.frame) < from) continue;
-            if (v.flags & NotifyMarker) {
-                const double offset = (static_cast<double>(m.frame) - from) / (v.stream >= 0 ? 1.0 : v.step);
-                Notify({NoticeType::Marker, v.playing, &m,
-                              blockStart + static_cast<std::uint64_t>(produced) + static_cast<std::uint64_t>(offset)});
-            }
-        }
-        if (audible && run > 0) {
-            if (ms.sendBus >= 0) {
-                // A send hears the same filtered signal: filter once, then add it to both buses.
-                float unit = 1, unitR = 1;
-                for (int i = 0; i < run; ++i) filteredL[i] = filteredR[i] = 0;
-                mix(inL, inR, run, filteredL, filteredR, unit, unitR, 0, 0, v.filter, v.yl, v.yr);
-                Bus& send = buses[static_cast<std::size_t>(ms.sendBus)];
-                float* bl = bus.left.data() + produced;
-                float* br = bus.right.data() + produced;
-                float* sl = send.left.data() + produced;
-                float* sr = send.right.data() + produced;
-                for (int i = 0; i < run; ++i) {
-                    bl[i] += filteredL[i] * gl;
-                    br[i] += filteredR[i] * gr;
-                    sl[i] += filteredL[i] * gs;
-                    sr[i] += filteredR[i] * gs;
-                    gl += dl;
-                    gr += dr;
-                    gs += ds;
-                }
-            } else if (!stereo && filter && run == n && inL != runL) {
-                // A whole block of a mono, filtered, decoded sound: mixed later, eight of its bus at once.
-                batched[static_cast<std::size_t>(batchedCount++)] = {inL, gl, gr, dl, dr, v.filter, &v.yl, ms.bus};
-                gl += dl * static_cast<float>(run);
-                gr += dr * static_cast<float>(run);
-            } else {
-                mix(inL, inR, run, bus.left.data() + produced, bus.right.data() + produced, gl, gr, dl, dr, v.filter,
-                    v.yl, v.yr);
-            }
-        } else {
-            gl += dl * static_cast<float>(run);
-            gr += dr * static_cast<float>(run);
-            gs += ds * static_cast<float>(run);
-        }
-        produced += run;
-        v.position = to;
-        if (v.stream < 0 && v.position >= static_cast<double>(frames)) {
-            if (s.loop) {
-                v.position -= static_cast<double>(frames);
-                v.nextMarker = 0;
-            } else {
-                ended = true;
-                break;
-            }
-        }
-        if (run == 0) break;
+        const double to = v.stream >= 0 ? from + src.frames : from + src.frames * static_cast<double>(v.step);
+        PassMarkers(v, from, to, produced);
+        if (audible) MixSource(v, src, stereo, r, produced);
+        else r.Skip(src.frames);
+        produced += src.frames;
+        ended = Advance(v, to);
     }
-    v.appliedL = endL;
-    v.appliedR = endR;
-    v.appliedSend = endSend;
-    if (ended) {
-        EndVoice(v, produced);
-    } else if (v.stopWhenFaded && v.fadeDone >= v.fadeTotal) {
-        EndVoice(v, n);
-    }
+    v.appliedL = r.endL;
+    v.appliedR = r.endR;
+    v.appliedSend = r.endS;
+    if (ended) EndVoice(v, produced);
+    else if (v.stopWhenFaded && v.fadeDone >= v.fadeTotal) EndVoice(v, n);
 }
 
 void Mixer::MixBatched() {

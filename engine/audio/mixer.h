@@ -49,12 +49,19 @@ private:
     struct Voice;
     struct Bus;
     struct Emitter;
+    struct Ramp;
+    struct Source;
 
     void Apply(const Command& c);
     void StartVoice(const Command& c);
     void BeginFade(Voice& v, std::uint32_t frames, FadeCurve curve);
     void Targets(Voice& v);
     void Play(Voice& v, bool audible, bool silenceAtEnd);
+    Ramp BeginRamp(Voice& v, bool silenceAtEnd) const;
+    Source ReadSource(const Voice& v, bool stereo, int want);
+    void PassMarkers(Voice& v, double from, double to, int produced);
+    void MixSource(Voice& v, const Source& src, bool stereo, Ramp& r, int produced);
+    static bool Advance(Voice& v, double to);
     void EndVoice(Voice& v, int atFrame);
     void Notify(const Notice& notice);
     void MixBatched();
