@@ -1,9 +1,14 @@
 // The mixer on its own thread: no allocation and no lock while blocks are
-// mixed, and voices beyond the audible limit kept in time while virtual.
+// mixed (counted on that thread), and voices beyond the audible limit kept in
+// time while virtual.
 #include "engine/audio/mixer.h"
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <shared_mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -11,6 +16,7 @@
 #include "engine/core/alloc_counter.h"
 #include "engine/log/log.h"
 #include "tests/engine/audio/audio_fixture.h"
+#include "tests/engine/audio/lock_counter.h"
 
 using namespace Engine::Audio;
 using AudioTest::PeakDb;
@@ -20,7 +26,8 @@ namespace {
 // The mixer shares nothing with other threads but its two queues, whose ends
 // meet only through atomic indices, and the meters' atomic floats (see
 // spsc_queue.h and mixer.h); it holds no mutex at all. So no lock is taken if
-// these atomics never fall back to a lock:
+// these atomics never fall back to a lock (and the busy test below counts the
+// lock calls the mixing thread makes):
 static_assert(std::atomic<std::size_t>::is_always_lock_free);
 static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
 static_assert(std::atomic<float>::is_always_lock_free);
@@ -55,7 +62,31 @@ protected:
     }
 };
 
-TEST_F(MixerTest, TenThousandBlocksAllocateNothingOnTheRenderingThread) {
+// The counter the busy test trusts sees every kind of lock a thread can take.
+TEST(LockCounterTest, SeesEveryKindOfLock) {
+    std::mutex mutex;
+    std::timed_mutex timed;
+    std::shared_mutex shared;
+    std::condition_variable woken;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"mutex", [&] { std::lock_guard hold(mutex); }},
+        {"try_lock", [&] { if (mutex.try_lock()) mutex.unlock(); }},
+        {"timed mutex", [&] { if (timed.try_lock_for(std::chrono::milliseconds(1))) timed.unlock(); }},
+        {"shared lock", [&] { std::shared_lock hold(shared); }},
+        {"exclusive lock", [&] { std::unique_lock hold(shared); }},
+        {"condition wait", [&] {
+             std::unique_lock hold(mutex);
+             woken.wait_for(hold, std::chrono::microseconds(10));
+         }},
+    };
+    for (const auto& [name, take] : cases) {
+        AudioTest::LockCounter locks;
+        take();
+        EXPECT_GE(locks.Count(), 1u) << name;
+    }
+}
+
+TEST_F(MixerTest, TenThousandBlocksAllocateNothingAndTakeNoLockOnTheRenderingThread) {
     std::vector<Engine::GameObject*> walkers;
     for (int i = 0; i < 8; ++i) walkers.push_back(&Object("Walker" + std::to_string(i), {float(i) - 4, 0, 5}));
     sound->PostEvent("Play_Wind", nullptr);
@@ -64,12 +95,14 @@ TEST_F(MixerTest, TenThousandBlocksAllocateNothingOnTheRenderingThread) {
     // The rendering thread mixes while this one keeps the engine busy, as the
     // game's main thread does against the device's thread.
     std::atomic<bool> done{false};
-    std::uint64_t allocations = ~0ull;
+    std::uint64_t allocations = ~0ull, locks = ~0ull;
     std::thread renderer([&] {
         std::vector<float> block(static_cast<std::size_t>(sound->settings().blockFrames) * 2);
         Engine::AllocationCounter counter;
+        AudioTest::LockCounter lockCounter;
         for (int i = 0; i < 10000; ++i) sound->RenderOffline(block.data(), 1);
         allocations = counter.Count();
+        locks = lockCounter.Count();
         done = true;
     });
     int markers = 0;
@@ -90,6 +123,7 @@ TEST_F(MixerTest, TenThousandBlocksAllocateNothingOnTheRenderingThread) {
     }
     renderer.join();
     EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(locks, 0u);
     sound->DeliverNotifications();
     EXPECT_GT(markers, 0) << "the busy side was heard from";
 }
