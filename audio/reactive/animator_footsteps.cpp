@@ -7,7 +7,7 @@
 namespace Quillfen::Audio {
 
 namespace {
-const MotionMatching::MixamoMotionData* PlayingClip(const MotionMatching::MoMaAnimator* animator) {
+const MotionMatching::MixamoMotionData* ClipOf(const MotionMatching::MoMaAnimator* animator) {
     return animator ? animator->CurrentClip.Get() : nullptr;
 }
 }  // namespace
@@ -23,13 +23,20 @@ std::uint32_t AnimatorFootsteps::ShownFrame() const {
 }
 
 std::size_t AnimatorFootsteps::FrameCount() const {
-    const MotionMatching::MixamoMotionData* clip = PlayingClip(Animator.Get());
+    const MotionMatching::MixamoMotionData* clip = ClipOf(Animator.Get());
     return clip ? clip->FeatureVectors.size() : 0;
 }
 
 bool AnimatorFootsteps::IsFootstep(std::size_t frame) const {
-    const MotionMatching::MixamoMotionData* clip = PlayingClip(Animator.Get());
+    const MotionMatching::MixamoMotionData* clip = ClipOf(Animator.Get());
     return clip && frame < clip->FeatureVectors.size() && clip->FeatureVectors[frame].IsFootstep;
+}
+
+const void* AnimatorFootsteps::PlayingClip() const { return ClipOf(Animator.Get()); }
+
+std::uint32_t AnimatorFootsteps::LoopFrames() const {
+    const std::size_t count = FrameCount();
+    return count > 1 ? static_cast<std::uint32_t>(count - 1) : 1u;
 }
 
 }  // namespace Quillfen::Audio

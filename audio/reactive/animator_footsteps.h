@@ -1,6 +1,7 @@
 #pragma once
-// The footstep frames of a character's pose animator: the frame it shows and
-// the footstep flags of the clip it plays, as the footstep component reads them.
+// The footstep frames of a character's pose animator: the clip it plays, the
+// frame it shows (its clock wraps at the clip's frame count − 1) and the clip's
+// footstep flags, as the footstep component reads them.
 #include "audio/reactive/footstep_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -19,6 +20,8 @@ public:
     std::uint32_t ShownFrame() const override;
     std::size_t FrameCount() const override;
     bool IsFootstep(std::size_t frame) const override;
+    const void* PlayingClip() const override;
+    std::uint32_t LoopFrames() const override;
 };
 
 }  // namespace Quillfen::Audio

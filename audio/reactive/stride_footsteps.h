@@ -1,7 +1,8 @@
 #pragma once
 // Footstep frames for a character that walks without a pose animator: a
 // two-frame "clip" whose frame 1 (a foot planting) is shown on the frame in
-// which the object has covered another stride on the ground.
+// which the object has covered another stride on the ground, frame 0 on the
+// others (so a stride less than one frame's walk is heard once a frame).
 #include "audio/reactive/footstep_source.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
@@ -17,6 +18,8 @@ public:
     std::uint32_t ShownFrame() const override { return planted ? 1u : 0u; }
     std::size_t FrameCount() const override { return 2; }
     bool IsFootstep(std::size_t frame) const override { return frame == 1; }
+    const void* PlayingClip() const override { return this; }
+    std::uint32_t LoopFrames() const override { return 2; }
 
     void Start() override;
     /// Early in the frame, so the footstep component reads this frame's answer.
