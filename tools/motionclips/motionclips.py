@@ -8,11 +8,11 @@ swing), solving each leg for its planted foot with the hip joints where the
 played skeleton has them, and swinging the arms against the legs. Bones are
 written as whole-body (world) rotations from the rest pose, heading included.
 
-    tools/motionclips/motionclips.py [--speed 1.8] [--out content/assets/animation]
+    tools/motionclips/motionclips.py [--speed 1.8 (both walkers)] [--out content/assets/animation]
 
-The walking speed is read from the game scene's generator (the mother's
-CharacterMovement) unless given; each villager walks at the speed the
-generator gives them. Writes "<Body><Clip>.moclip" files.
+The walking speeds are read from the game scene's generator (the mother's
+CharacterMovement, the child's CHILD_SPEED) unless given; each villager
+walks at the speed the generator gives them. Writes "<Body><Clip>.moclip" files.
 """
 import argparse
 import math
@@ -484,6 +484,14 @@ def scene_speed(root):
     return float(m.group(1))
 
 
+def child_speed(root):
+    text = open(os.path.join(root, "content", "assets", "game", "build_scene.py")).read()
+    m = re.search(r'^CHILD_SPEED = ([0-9.]+)', text, re.M)
+    if not m:
+        raise SystemExit("the game scene's CHILD_SPEED was not found")
+    return float(m.group(1))
+
+
 def villager_speeds(root):
     """Each villager's walking speed, from the generator's table of villagers."""
     text = open(os.path.join(root, "content", "assets", "game", "build_scene.py")).read()
@@ -505,9 +513,10 @@ def main():
     ap.add_argument("--speed", type=float, default=None)
     ap.add_argument("--out", default=os.path.join(repo, "content", "assets", "animation"))
     args = ap.parse_args()
-    speed = args.speed or scene_speed(repo)
+    speeds = {"Mother": args.speed or scene_speed(repo), "Child": args.speed or child_speed(repo)}
     os.makedirs(args.out, exist_ok=True)
     for body in BODIES:
+        speed = speeds[body.name]
         gait = Gait(body, speed)
         maker = ClipMaker(body, gait)
         clips = {"Idle": make_idle(maker), "Walk": make_walk(maker), "WalkStart": make_start(maker),

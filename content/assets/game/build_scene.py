@@ -580,15 +580,17 @@ def write_tree(who, node):
 
 
 def child_tree():
-    # rest while she is close to her mother; otherwise find her and walk up to her
+    # rest while she is close to her mother; otherwise walk up to her. The walk
+    # is an action right under the selector, so while it runs it goes on
+    # without the selector asking again whether she is close: she walks until
+    # she is well up to her mother (1.2 m), and rests until her mother is 2.2 m
+    # away. (Under a sequence it would be asked every frame, and she would stop
+    # and start at the 2.2 m mark every few frames of her mother's walk.)
     return ("Selector", "KidFollow", [
         ("Sequence", "StayClose", [
             ("Do", "Rest", "WaitAction", {"Duration": 0.6, "Variance": 0.3}),
         ], [("IsAt", "NearMother", {"Target_ID": "Player", "Radius": 2.2})]),
-        ("Sequence", "CatchUp", [
-            ("Do", "FindMother", "SetTargetPlayer", {"Target_ID": "Mother"}),
-            ("Do", "WalkToMother", "MoveAction", {"Target_ID": "Mother", "Offset": 1.6}),
-        ]),
+        ("Do", "WalkToMother", "MoveAction", {"Target_ID": "Player", "Offset": 1.2}),
     ])
 
 
@@ -641,12 +643,15 @@ VILLAGERS = [  # name, speed, patrol points (x, z) or a wander home, pause; tool
 ]
 
 
+CHILD_SPEED = 2.0  # the child's walking pace, m/s; tools/motionclips reads it
+
+
 def add_people(s, child_movement_id):
     """The child's walking and thinking, the villagers, their points and the console's tree print."""
     child = next(o for o in s.objects if o["name"] == "Child")
-    # a little quicker than her mother, so she catches up; her clips' stride is
-    # made for the mother's pace, so she is not much quicker
-    movement = walker(2.0) + (child_movement_id,)
+    # a little quicker than her mother, so she catches up; tools/motionclips
+    # makes her clips at this pace
+    movement = walker(CHILD_SPEED) + (child_movement_id,)
     movement[1]["SaveManager"] = asset("SaveManager")  # she is saved where she stands, like her mother
     child["components"] += [s.component(c) for c in [movement] +
                             npc_brain(s, write_tree("Child", child_tree()), write_context("Child"))]
