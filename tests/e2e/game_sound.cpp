@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "app/app_run.h"
+#include "core/data/float_variable.h"
 #include "core/events/game_event.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/render/camera.h"
 #include "engine/storage/settings_store.h"
 #include "tests/support/game_types.h"
 #include "tests/e2e/game_run.h"
+#include "tests/e2e/loudness_meter.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -76,6 +78,11 @@ TEST(GameSound, AMinuteOfWalkingSoundsCalmWithTheCountrysideAndHerSteps) {
     const auto [bedPeak, bedRms] = Level(mix, 8, 60);
     std::printf("the minute: peak %.1f dBFS, RMS %.1f dBFS; from 8 s: RMS %.1f dBFS; steps up to %.1f dBFS, "
                 "ambience never below %.1f dBFS\n", peak, rms, bedRms, loudestSteps, quietestAmbience);
+    const QuillfenTest::Loudness loudness = QuillfenTest::MeasureLoudness(mix.samples);
+    std::printf("the minute's loudness: %.1f LUFS integrated, true peak %.1f dBTP\n", loudness.integratedLufs,
+                loudness.truePeakDbtp);
+    EXPECT_NEAR(loudness.integratedLufs, -16.0, 1.5);  // where games are played on a phone
+    EXPECT_LT(loudness.truePeakDbtp, -1.0);
     EXPECT_LT(peak, -1.0);               // no clipping, headroom kept
     EXPECT_GT(bedRms, -45.0);            // the countryside is there all along
     EXPECT_GT(quietestAmbience, -50.0);
@@ -114,9 +121,61 @@ TEST(GameSound, TheProgramReplayingAWalkWritesAMinuteWithHeadroom) {
     const Mix mix = ReadWav(wav);
     ASSERT_GE(mix.samples.size(), static_cast<std::size_t>(59.9 * 48000 * 2));
     const auto [peak, rms] = Level(mix, 0, 60);
-    std::printf("the program's minute: peak %.1f dBFS, RMS %.1f dBFS\n", peak, rms);
+    const QuillfenTest::Loudness loudness = QuillfenTest::MeasureLoudness(mix.samples);
+    std::printf("the program's minute: peak %.1f dBFS, RMS %.1f dBFS, %.1f LUFS, true peak %.1f dBTP\n", peak, rms,
+                loudness.integratedLufs, loudness.truePeakDbtp);
     EXPECT_LT(peak, -1.0);
+    EXPECT_LT(loudness.truePeakDbtp, -1.0);
     for (double from = 5; from < 60; from += 5) EXPECT_GT(Level(mix, from, from + 5).second, -45.0) << from;
+}
+
+// The score under the walk: the calm theme while both are well, the tension
+// when their lives run low (the "Health" state), the lament after a death, and each stepping back while
+// someone speaks.
+TEST(GameSound, TheScoreFollowsTheWalkAndStepsBackForSpeech) {
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    auto* sound = run.world().GetSystem<Engine::Audio::SoundEngine>();
+    ASSERT_NE(sound, nullptr);
+    // The loudest a bus gets over `frames` frames.
+    auto loudest = [&](const char* bus, int frames) {
+        float level = -96.3f;
+        for (int f = 0; f < frames; ++f) {
+            run.Frame();
+            level = std::max(level, sound->BusLevel(bus));
+        }
+        return level;
+    };
+    auto value = [&](const char* name) {
+        return run.world().assets().Load<Quillfen::Data::FloatVariable>(std::string("assets/game/") + name + ".asset");
+    };
+    auto mother = value("PlayerHealth"), child = value("KidHealth");
+    ASSERT_TRUE(mother && child);
+    run.Frames(600);  // the score has faded in
+    EXPECT_GT(loudest("score_walk", 60), -30.0f) << "the calm theme plays while they are well";
+    EXPECT_LT(loudest("score_tension", 60), -60.0f);
+
+    // Over a bar and more of the theme each time, past the duck's transition.
+    const float calm = loudest("music", 240);
+    sound->PostEvent("Play_Speech3", nullptr);
+    run.Frames(30);
+    EXPECT_LT(loudest("music", 240), calm - 6) << "the score steps back while she speaks";
+    sound->PostEvent("Play_SpeechEnd", nullptr);
+    run.Frames(30);
+    EXPECT_GT(loudest("music", 240), calm - 3) << "and comes back after";
+
+    mother->Value = child->Value = 12;  // both low: the tension takes over
+    run.Frames(240);
+    EXPECT_GT(loudest("score_tension", 60), -30.0f);
+    EXPECT_LT(loudest("score_walk", 60), -60.0f);
+
+    auto died = run.world().assets().Load<Quillfen::Events::GameEvent>("assets/game/Died.asset");
+    ASSERT_TRUE(died);
+    died->Raise();
+    run.Frames(360);  // the stings have passed: the lament goes on alone
+    EXPECT_LT(loudest("score_tension", 60), -60.0f);
+    EXPECT_LT(loudest("score_walk", 60), -60.0f);
+    EXPECT_GT(loudest("music", 60), -30.0f) << "the lament plays after the death";
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
 TEST(GameSound, TheScenesEventsAreHeardOnTheirBuses) {

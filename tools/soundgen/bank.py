@@ -19,6 +19,13 @@ def ogg(name):
     return f"audio/{name}.ogg"
 
 
+WALK_MUSIC_DB = -12  # the score under the world
+# Every sound's level is lifted by this much: the files keep their headroom, the
+# mix plays at a player's loudness (about -16 LUFS over a minute of the walk,
+# its true peak under -1 dBTP; tests/e2e/game_sound.cpp measures it).
+PLAYBACK_GAIN_DB = 8
+
+
 def bank():
     sounds, containers, events = [], [], []
 
@@ -69,8 +76,18 @@ def bank():
     # Music: stings on the music bus; a find is a trigger the game may post.
     for name in ("sting_welcome", "sting_found", "sting_death"):
         sounds.append({"name": name, "file": ogg(name), "bus": "music", "priority": 95})
+    # The score: the calm walk and the tension play together from the start, each on a bus of its own that the
+    # "Health" state turns up or down; a death fades both and plays the lament.
+    for name, bus in (("music_walk", "score_walk"), ("music_tension", "score_tension")):
+        sounds.append({"name": name, "file": ogg(name), "bus": bus, "loop": True, "stream": True, "priority": 92,
+                       "fadeInMs": 6000})
+    sounds.append({"name": "music_lament", "file": ogg("music_lament"), "bus": "music", "stream": True,
+                   "priority": 95, "fadeInMs": 1500})
+    events.append({"name": "Play_Music", "actions": [{"play": "music_walk"}, {"play": "music_tension"},
+                                                     {"setState": "Life", "state": "Alive"}]})
     events.append({"name": "Play_Welcome", "actions": [{"play": "sting_welcome"}]})
-    events.append({"name": "Play_Death", "actions": [{"play": "sting_death"}, {"setState": "Life", "state": "Dead"},
+    events.append({"name": "Play_Death", "actions": [{"play": "sting_death"}, {"play": "music_lament"},
+                                                     {"setState": "Life", "state": "Dead"},
                                                      {"stop": "Play_MomLowHealth", "fadeMs": 3000, "curve": "Linear"},
                                                      {"stop": "Play_KidLowHealth", "fadeMs": 3000, "curve": "Linear"}]})
 
@@ -86,17 +103,24 @@ def bank():
                                "cases": cases})
         containers.append({"name": f"Speech{grade}", "type": "switch", "group": "Speaker", "default": "Mom",
                            "cases": [{"switch": w, "play": f"Speech{grade}{w}"} for w in SPEAKERS]})
-        events.append({"name": f"Play_Speech{grade}", "actions": [{"play": f"Speech{grade}"}]})
+        events.append({"name": f"Play_Speech{grade}", "actions": [{"play": f"Speech{grade}"},
+                                                                  {"setState": "Speech", "state": "Talking"}]})
     for part in ("end", "break"):
         for who in SPEAKERS:
             name = f"speech_{who.lower()}_{part}"
             sounds.append({"name": name, "file": ogg(name), "bus": "voice", "attenuation": "Voice", "priority": 80})
         containers.append({"name": f"Speech{part.title()}", "type": "switch", "group": "Speaker", "default": "Mom",
                            "cases": [{"switch": w, "play": f"speech_{w.lower()}_{part}"} for w in SPEAKERS]})
-        events.append({"name": f"Play_Speech{part.title()}", "actions": [{"play": f"Speech{part.title()}"}]})
+        events.append({"name": f"Play_Speech{part.title()}", "actions": [{"play": f"Speech{part.title()}"},
+                                                                         {"setState": "Speech", "state": "Quiet"}]})
 
+    for sound in sounds:
+        sound["volumeDb"] = sound.get("volumeDb", 0) + PLAYBACK_GAIN_DB
     return {
-        "buses": [{"name": "interface", "parent": "master", "volumeDb": 0}],
+        # Levels for a phone's speaker at a player's loudness (about -16 LUFS over a minute of the walk).
+        "buses": [{"name": "interface", "parent": "master", "volumeDb": 0},
+                  {"name": "score_walk", "parent": "music", "volumeDb": WALK_MUSIC_DB},
+                  {"name": "score_tension", "parent": "music", "volumeDb": WALK_MUSIC_DB}],
         # The listener rides the camera, some 60 m from the walkers: steps keep their body out to there.
         "attenuations": [
             {"name": "Steps", "volumeDb": [[0, 0], [50, -3], [90, -10], [160, -30]],
@@ -112,10 +136,18 @@ def bank():
         "states": [
             {"group": "Health", "states": ["Normal", "Low"], "default": "Normal", "transitionMs": 2000,
              "effects": [{"state": "Low", "bus": "ambience", "volumeDb": -7, "lowPassHz": 1400},
-                         {"state": "Low", "bus": "effects", "volumeDb": -3}]},
+                         {"state": "Low", "bus": "effects", "volumeDb": -3},
+                         {"state": "Normal", "bus": "score_tension", "volumeDb": -60},
+                         {"state": "Low", "bus": "score_walk", "volumeDb": -60}]},
             {"group": "Life", "states": ["Alive", "Dead"], "default": "Alive", "transitionMs": 3000,
              "effects": [{"state": "Dead", "bus": "ambience", "volumeDb": -14, "lowPassHz": 700},
-                         {"state": "Dead", "bus": "effects", "volumeDb": -10}]}],
+                         {"state": "Dead", "bus": "effects", "volumeDb": -10},
+                         {"state": "Dead", "bus": "score_walk", "volumeDb": -60},
+                         {"state": "Dead", "bus": "score_tension", "volumeDb": -60}]},
+            # Speech: the score and the countryside step back while someone talks.
+            {"group": "Speech", "states": ["Quiet", "Talking"], "default": "Quiet", "transitionMs": 400,
+             "effects": [{"state": "Talking", "bus": "music", "volumeDb": -10},
+                         {"state": "Talking", "bus": "ambience", "volumeDb": -4}]}],
         "switches": [{"group": "Surface", "switches": ["Grass", "Road"], "default": "Grass"},
                      {"group": "Speaker", "switches": SPEAKERS, "default": "Mom"},
                      {"group": "Mood", "switches": EMOTIONS, "default": "Neutral"}],

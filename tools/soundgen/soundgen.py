@@ -29,6 +29,7 @@ def synthesized():
         ("bag_dropped", foley.bag_dropped),
         ("breath_loop", body.breath), ("heartbeat_loop", body.heartbeat),
         ("sting_welcome", music.welcome), ("sting_found", music.found), ("sting_death", music.death),
+        ("music_walk", music.walk_theme), ("music_tension", music.tension), ("music_lament", music.lament),
     ]
     for k in range(1, 5):
         sounds.append((f"step_grass_{k}", foley.step_grass))
@@ -52,7 +53,7 @@ def main():
                 continue
             wav = tmp / f"{name}.wav"
             write_wav(wav, make(rng_for(name)))
-            encode(wav, out_dir / f"{name}.ogg", quality=2 if name.startswith("amb_") else 4)
+            encode(wav, out_dir / f"{name}.ogg", quality=2 if name.startswith(("amb_", "music_")) else 4)
             print(name)
         for speaker in speech.SPEAKERS:
             for emotion in speech.EMOTIONS:

@@ -1191,8 +1191,8 @@ def write_blend_zones(size=64):
 
 
 def add_sound(s):
-    """The audio manager with its storage, the ambience and its zones, every walker's footsteps, the road's
-    surface, low health, the interface's clicks and the listener on the camera."""
+    """The audio manager with its storage, the ambience and its zones, the score, every walker's footsteps, the
+    road's surface, low health, the interface's clicks and the listener on the camera."""
     os.makedirs(AUDIO_DIR, exist_ok=True)
     by_name = {o["name"]: o for o in s.objects}
     manager_slot = write_audio_asset("AudioManagerObject", "Quillfen.Data.GameObjectVariable", {})
@@ -1222,7 +1222,8 @@ def add_sound(s):
     ambience_stops = write_audio_asset("AmbienceStops", "Quillfen.Data.GameEventSet", {"Items": [asset("Died")]})
     groups.append({"Event": asset("Died"), "Actions": [post("DeathSting", "Play_Death")]})
     groups.append({"Event": event("AmbienceStart"), "Actions": [
-        post("Countryside", "Play_Ambience", stops=ambience_stops), post("WelcomeSting", "Play_Welcome")]})
+        post("Countryside", "Play_Ambience", stops=ambience_stops), post("WelcomeSting", "Play_Welcome"),
+        post("Score", "Play_Music")]})
     groups.append({"Event": event("UIClicked"), "Actions": [post("Click", "Play_UIClick")]})
 
     # Footsteps of every walker, each on its own object (the movement fills its slot), on grass or road.
