@@ -11,6 +11,8 @@
 
 #include "app/app_run.h"
 #include "core/data/float_variable.h"
+#include "animation/mo_ma_animator.h"
+#include "audio/reactive/footstep_from_animation.h"
 #include "core/events/game_event.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/render/camera.h"
@@ -87,6 +89,55 @@ TEST(GameSound, AMinuteOfWalkingSoundsCalmWithTheCountrysideAndHerSteps) {
     EXPECT_GT(bedRms, -45.0);            // the countryside is there all along
     EXPECT_GT(quietestAmbience, -50.0);
     EXPECT_GT(loudestSteps, -40.0);      // her steps are heard
+}
+
+// Her steps heard in the mix: the onsets of the effects bus over a minute of
+// the walk, counted against the heel strikes (flagged frames) her animation's
+// clock passed. Only her steps sound on the bus here (the child's and the
+// villagers' are turned off), so every strike should be one onset.
+TEST(GameSound, EveryStepOfHersIsHeardOnTheEffectsBus) {
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    auto* sound = run.world().GetSystem<Engine::Audio::SoundEngine>();
+    ASSERT_NE(sound, nullptr);
+    for (const char* other : {"Child", "Farmer", "Carter", "Herbwife"})
+        run.Object(other).GetComponent<Quillfen::Audio::FootstepFromAnimation>()->SetEnabled(false);
+    const auto& animator = *run.Object("PlayerController").GetComponent<Quillfen::MotionMatching::MoMaAnimator>();
+
+    // Heel strikes: flagged frames the clock moved through on the clip it kept playing.
+    int strikes = 0;
+    const Quillfen::MotionMatching::MixamoMotionData* clip = nullptr;
+    std::uint32_t frame = 0;
+    auto countStrikes = [&] {
+        const auto* now = animator.CurrentClip.Get();
+        if (now && now == clip && now->FeatureVectors.size() > 1) {
+            const auto loop = static_cast<std::uint32_t>(now->FeatureVectors.size() - 1);
+            for (std::uint32_t f = frame; f != animator.CurrentFrame;) {
+                f = (f + 1) % loop;
+                strikes += now->FeatureVectors[f].IsFootstep;
+            }
+        }
+        clip = now;
+        frame = animator.CurrentFrame;
+    };
+    // An onset: the bus at least 6 dB over the frame before and over -40 dBFS.
+    int onsets = 0;
+    float before = -96.3f;
+    const Engine::Vector3 route[] = {{-8, 0, -6}, {4, 0, -14}, {12, 0, 2}, {-2, 0, 6}, {-10, 0, -2}, {2, 0, 0}};
+    for (const Engine::Vector3& point : route) {
+        const Engine::Vector3 onScreen = Engine::Camera::Main(run.world())->WorldToScreenPoint(point);
+        run.Tap({onScreen.x, onScreen.y});
+        for (int f = 0; f < 600; ++f) {
+            run.Frame();
+            countStrikes();
+            const float level = sound->BusLevel("effects");
+            onsets += level > -40 && level > before + 6;
+            before = level;
+        }
+    }
+    std::printf("her steps: %d heel strikes passed, %d onsets heard on the effects bus\n", strikes, onsets);
+    ASSERT_GT(strikes, 100) << "she walked most of the minute";
+    EXPECT_NEAR(onsets, strikes, strikes * 0.03);
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
 // The program itself, headless, replaying recorded taps that walk the mother
