@@ -2,7 +2,8 @@
 // the motion search, and her child follows her; the planted feet of both are
 // followed in world space (how far a heel or a toe ball slides while it is
 // down), and the child's walk is watched: how often she starts and stops, and
-// whether her walking clip is shown while she moves.
+// whether her walking clip is shown while she moves. Both have their feet
+// locked down by the skeleton's foot lock.
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ TEST_F(FamilyWalk, PlantedFeetHoldTheirGroundThroughTurnsStopsAndStarts) {
     const QuillfenTest::DriftTally& walking = her.feet.walking;
     ASSERT_GT(walking.count, 30);
     EXPECT_LT(walking.Average(), 0.02f);
+    EXPECT_LT(her.feet.startsAndStops.Average(), 0.04f) << "her feet are locked down through starts and stops";
     EXPECT_GE(her.WalkingShare(), 0.95f);
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
@@ -112,6 +114,7 @@ TEST_F(FamilyWalk, TheChildWalksBesideHerMotherAndShowsHerWalk) {
     EXPECT_LE(child.starts, 6) << "she starts walking when her mother has gone ahead, not at every corner";
     EXPECT_GE(child.WalkingShare(), 0.95f);
     EXPECT_LT(child.feet.walking.Average(), 0.02f);
+    EXPECT_LT(child.feet.startsAndStops.Average(), 0.04f);
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 

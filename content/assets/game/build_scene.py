@@ -996,10 +996,12 @@ def character_animation(s, body, movement_id=None):
     else:
         chooser = ("Quillfen.MotionMatching.WalkOrStand", {
             "Animator": {"component": animator_id}, "Idle": clip % (body, "Idle"), "Walk": clip % (body, "Walk")})
+    # After the animator: a planted foot stays where it came down through starts, stops and turns.
     return [("Engine.SkinnedMeshRenderer", {"Mesh": "assets/characters/%s.skinmesh" % body}),
             ("Engine.Skeleton", {}),
             ("Quillfen.MotionMatching.MoMaAnimator", {"CurrentClip": clip % (body, "Idle"), "PlayAnimation": True},
              animator_id),
+            ("Engine.FootLock", {"LockFeet": True, "ReleaseTime": 0.05, "MaxPinDistance": 0.3}),
             chooser], animator_id
 
 
