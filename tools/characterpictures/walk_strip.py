@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A strip of frames from a headless run of the game: the mother walks to a
-tapped point and stops, the child standing by. Runs the program with a
+tapped point and stops, the child following her. Runs the program with a
 recorded tap and screenshots, then cuts the same window out of each picture
 (the camera follows the mother) and lays the cuts side by side.
 
