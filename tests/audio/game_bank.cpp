@@ -34,16 +34,18 @@ TEST_F(GameBankTest, LoadsWithoutAComplaint) {
     for (const Engine::LogEntry& e : log.Entries()) ADD_FAILURE() << e.message;
 }
 
+// Each cue alone, at the level the game plays it (a mix about -16 LUFS): heard,
+// and with room left under full scale for the rest of the mix.
 TEST_F(GameBankTest, EveryCueIsHeardAtACalmLevel) {
     ASSERT_TRUE(sound.LoadBank(world.assets(), "audio/Game.audiobank"));
     struct Cue {
         const char* event;
         double seconds, loudestDb, quietestDb;  // the peak must fall between
     } cues[] = {
-        {"Play_Footstep", 0.4, -8, -30},      {"Play_UIClick", 0.2, -14, -30},      {"Play_BagAdded", 1.0, -8, -30},
-        {"Play_BagFull", 1.1, -8, -30},       {"Play_BagTooHeavy", 1.2, -8, -30},   {"Play_BagDropped", 0.8, -8, -30},
-        {"Play_MomLowHealth", 4.0, -6, -30},  {"Play_Welcome", 3.3, -6, -24},       {"Play_Speech3", 3.9, -8, -30},
-        {"Play_SpeechEnd", 0.5, -10, -36},    {"Play_Ambience", 8.0, -8, -36},
+        {"Play_Footstep", 0.4, -3, -22},      {"Play_UIClick", 0.2, -8, -22},       {"Play_BagAdded", 1.0, -3, -22},
+        {"Play_BagFull", 1.1, -3, -22},       {"Play_BagTooHeavy", 1.2, -3, -22},   {"Play_BagDropped", 0.8, -3, -22},
+        {"Play_MomLowHealth", 4.0, -3, -22},  {"Play_Welcome", 3.3, -3, -16},       {"Play_Speech3", 3.9, -3, -22},
+        {"Play_SpeechEnd", 0.5, -4, -28},     {"Play_Ambience", 8.0, -3, -28},      {"Play_Music", 8.0, -3, -28},
     };
     for (const Cue& c : cues) {
         SCOPED_TRACE(c.event);
