@@ -1,6 +1,9 @@
-// The game's own bank: it loads without a complaint, and what the game posts
-// sounds at a calm level, never near full scale.
+// The game's own bank: it loads without a complaint, what the game posts
+// sounds at a calm level, never near full scale, and the countryside's beds
+// run longer than a minute of play before they come round again.
 #include <gtest/gtest.h>
+
+#include <sndfile.h>
 
 #include "engine/audio/register_types.h"
 #include "engine/audio/sound_engine.h"
@@ -56,6 +59,17 @@ TEST_F(GameBankTest, EveryCueIsHeardAtACalmLevel) {
         EXPECT_GT(peak, c.quietestDb);
         sound.StopAll();
         Render(0.1);
+    }
+}
+
+TEST(AmbienceBeds, EachRunsLongerThanAMinuteBeforeItLoops) {
+    for (const char* bed : {"amb_wind", "amb_birds", "amb_insects", "amb_village"}) {
+        const std::string file = std::string(QF_SOURCE_DIR) + "/content/audio/" + bed + ".ogg";
+        SF_INFO info{};
+        SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
+        ASSERT_NE(f, nullptr) << file;
+        sf_close(f);
+        EXPECT_GT(static_cast<double>(info.frames) / info.samplerate, 60.0) << bed;
     }
 }
 
