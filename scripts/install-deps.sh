@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core
   libstb-dev libtinygltf-dev libcpp-httplib-dev libsndfile1-dev
-  python3
+  python3 sox
   clang libclang-rt-14-dev
 )
 
