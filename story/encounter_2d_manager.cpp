@@ -7,6 +7,7 @@
 #include "engine/dialogue/script_player.h"
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
+#include "engine/scene/scene.h"
 #include "story/marrowdale_dialog_runner.h"
 #include "story/marrowdale_dialog_ui_2d.h"
 
@@ -96,7 +97,9 @@ void Encounter2DManager::GiveUp(Encounter2D& encounter) {
     const std::string why = !encounter.TopLayer ? "its field 'TopLayer' is not set"
                             : !Runner || !Runner->DialogRunner ? "the scene has no dialogue runner"
                                                                : "its dialogue did not start (see the runner's error)";
-    Engine::Log::Error("Encounter2DManager '" + gameObject()->Name() + "': the encounter of event '" + event +
+    const Engine::Scene* scene = gameObject()->scene();
+    Engine::Log::Error("Encounter2DManager '" + gameObject()->Name() + "' of scene '" + (scene ? scene->name : "") +
+                           "': the encounter of event '" + event +
                            "' at node '" + encounter.StartNode + "' cannot start: " + why +
                            "; it is left out for the rest of the run",
                        this);

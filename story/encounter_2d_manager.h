@@ -38,9 +38,6 @@ public:
 
         /// Starts the delayed dialogue as a routine on Manager.
         void OnEventRaised() override;
-        friend bool operator==(const Encounter2D& a, const Encounter2D& b) {
-            return a.Event == b.Event && a.StartNode == b.StartNode && a.TopLayer == b.TopLayer && a.Manager == b.Manager;
-        }
     };
 
     Engine::Ref<Events::GameEvent> OptionClicked;      ///< Raised on every box or option tap and the final tap; authored.

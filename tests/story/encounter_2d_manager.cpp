@@ -129,7 +129,7 @@ TEST(Encounter2DManager, AnEncounterThatCannotStartIsReportedOnceAndTheWorldCome
         }
         int reports = 0;
         for (const Engine::LogEntry& e : log.Entries())
-            if (e.message.find("Encounter2DManager") != std::string::npos) {
+            if (e.message.find("Encounter2DManager 'Encounters'") != std::string::npos) {
                 ++reports;
                 EXPECT_NE(e.message.find("'Met'"), std::string::npos) << e.message;
                 EXPECT_NE(e.message.find(std::string("'") + c.node + "'"), std::string::npos) << e.message;
