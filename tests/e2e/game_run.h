@@ -28,11 +28,12 @@ public:
     /// Builds the world over `content`, attaches the modules and loads `scene`; the save
     /// store lives in `dataDir` when one is given (a later run over it is a restart).
     /// `screenshots` are pictures of chosen frames, as --screenshot takes them; with
-    /// `audioOut`, the run's sound is written there as a WAV file when the run ends.
+    /// `audioOut`, the run's sound is written there as a WAV file when the run ends;
+    /// the screen is `width` × `height` pixels, as --size sets it.
     explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game",
                      const std::filesystem::path& dataDir = {},
                      const std::vector<Engine::ScreenshotRequest>& screenshots = {},
-                     const std::string& audioOut = "");
+                     const std::string& audioOut = "", int width = 1280, int height = 720);
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
