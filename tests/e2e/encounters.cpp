@@ -2,6 +2,8 @@
 // farmer or the carter fades the world out, the overlay's choices change the
 // survival values, the bag and the child's traits, the world comes back and
 // the walk goes on; a saved meeting is remembered after a restart.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
@@ -9,6 +11,7 @@
 #include "core/events/game_event.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture2d.h"
 #include "engine/ui/image.h"
 #include "inventory/inventory.h"
 #include "localization/localization_manager.h"
@@ -58,6 +61,13 @@ void ChooseAndCheck(GameRun& run, int option, std::initializer_list<Change> chan
     for (const Change& c : changes) EXPECT_NEAR(Value(run, c.value) - before[i++], c.by, 0.2f) << c.value;
 }
 
+/// The picture a portrait shows now, by file name ("FarmerWorried.png").
+std::string Face(GameRun& run, const std::string& who) {
+    Engine::GameObject* portrait = QuillfenTest::FindAny(run, who + " Portrait");
+    const Engine::UI::Image* image = portrait ? portrait->GetComponent<Engine::UI::Image>() : nullptr;
+    return image && image->sprite ? std::filesystem::path(image->sprite->path()).filename().string() : "";
+}
+
 /// After an encounter the mother walks again where she is sent.
 void TheWalkGoesOn(GameRun& run) {
     Engine::GameObject& mother = run.Object("PlayerController");
@@ -81,6 +91,9 @@ TEST(Encounters, MeetingTheFarmerPlaysHisScriptAndTheWalkGoesOn) {
     EXPECT_TRUE(QuillfenTest::Shown(run, "Farmer Speaking"));
     EXPECT_FALSE(QuillfenTest::Shown(run, "Carter Speaking"));
 
+    EXPECT_EQ(Face(run, "Farmer"), "FarmerNeutral.png");
+    ASSERT_TRUE(QuillfenTest::WaitForChoices(run));
+    EXPECT_EQ(Face(run, "Farmer"), "FarmerWorried.png");  // the lost wheel shows on his face
     // "Let me take one side": her stamina for his thanks and a loaf
     const float morale = Value(run, "PlayerMoral");
     ChooseAndCheck(run, 1, {{"PlayerStamina", -15}});
@@ -110,7 +123,11 @@ TEST(Encounters, TheCarterOnTheRoadGivesWaterAndTheChildsChoiceMovesHerTraits) {
     EXPECT_TRUE(Bag(run).Contains(3));  // the water flask
     // "Go away, big horse!": aggressive, and the child's morale falls
     ChooseAndCheck(run, 3, {{"KidAggressive", 1}, {"KidMoral", -5}});
+    run.Frames(240);
+    EXPECT_EQ(Face(run, "Child"), "ChildAngry.png");
+    EXPECT_EQ(Face(run, "Carter"), "CarterWorried.png");
     ASSERT_TRUE(QuillfenTest::FinishEncounter(run));
+    EXPECT_EQ(Face(run, "Child"), "ChildNeutral.png");  // hidden with the overlay, her face is put back
     run.Frames(60);
     EXPECT_EQ(ended.count(), 1);
     TheWalkGoesOn(run);

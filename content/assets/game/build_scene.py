@@ -1077,7 +1077,7 @@ def add_encounters(s):
     s.add("Fade Layer", parent=canvas, components=[
         stretch(), ("Engine.UI.Image", {"Color": "#05070900", "RaycastTarget": False}, fade_id)])
     overlay = s.add("Encounter Overlay", parent=canvas, active=False, components=[
-        stretch(), ("Engine.UI.Image", {"Color": "#0A0D11C8"})])
+        stretch(), ("Engine.UI.Image", {"Color": "#0A0D11E0"})])
     other, strangers = add_speech_box(s, overlay, "Other Box", (0.5, 1), (1500, 262), (0, -SAFE_EDGE),
                                       [(who, key) for who, _, _, key in MEETINGS])
     mom, _ = add_speech_box(s, overlay, "Mother Box", (0, 0), (860, 262), (SAFE_SIDE, SAFE_EDGE),
