@@ -101,7 +101,7 @@ void Encounter2DManager::GiveUp(Encounter2D& encounter) {
     Engine::Log::Error("Encounter2DManager '" + gameObject()->Name() + "' of scene '" + (scene ? scene->name : "") +
                            "': the encounter of event '" + event +
                            "' at node '" + encounter.StartNode + "' cannot start: " + why +
-                           "; it is left out for the rest of the run",
+                           "; it is left out from now on",
                        this);
     if (MarrowdaleDialogUI2D* top = encounter.TopLayer.Get()) top->gameObject()->SetActive(false);
     StartFadeFromBlack();

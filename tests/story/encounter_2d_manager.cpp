@@ -112,9 +112,9 @@ TEST(Encounter2DManager, AnEncounterThatCannotStartIsReportedOnceAndTheWorldCome
         const char* script;  ///< Played from a file "Broken.dialogue".
         const char* node;
         const char* expected;  ///< In the runner's own report.
-    } cases[] = {{"missing node", "title: Start_O\n---\nline.one\n===\n", "Nowhere_O", "Nowhere_O"},
+    } cases[] = {{"missing node", "title: Start_O\n---\nline.one\n===\n", "Nowhere_O", "no node titled 'Nowhere_O'"},
                  {"script that does not compile", "title: Start_O\n---\nline.one\n<<if>>\n===\n", "Start_O",
-                  "Broken.dialogue:4"}};
+                  "Broken.dialogue:4:5: error: expected a condition after 'if'"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EncounterStage stage("", c.node, 0.2f, 0.2f);
@@ -135,7 +135,9 @@ TEST(Encounter2DManager, AnEncounterThatCannotStartIsReportedOnceAndTheWorldCome
                 EXPECT_NE(e.message.find(std::string("'") + c.node + "'"), std::string::npos) << e.message;
             }
         EXPECT_EQ(reports, 1);
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.expected));
+        int runnerReports = 0;
+        for (const Engine::LogEntry& e : log.Entries()) runnerReports += e.message.find(c.expected) != std::string::npos;
+        EXPECT_EQ(runnerReports, 1) << c.expected;
         EXPECT_FALSE(stage.overlay->activeSelf());
         EXPECT_EQ(stage.Alpha(), 0.0f);
         EXPECT_EQ(stage.Count("EncounterStarting"), 0);
