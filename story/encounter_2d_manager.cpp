@@ -26,13 +26,14 @@ float Elapsed(float length, float left) {
 void Encounter2DManager::Encounter2D::OnEventRaised() {
     Encounter2DManager* manager = Manager.Get();
     if (!manager || broken) return;
-    manager->StartRoutine(manager->StartDialogDelayed(this));
+    for (const std::shared_ptr<Encounter2D>& copy : manager->registered)
+        if (copy.get() == this) manager->StartRoutine(manager->StartDialogDelayed(copy));
 }
 
 void Encounter2DManager::OnEnable() {
     Runner = world().FindFirst<MarrowdaleDialogRunner>(true);
     for (const Encounter2D& entry : Encounters) {
-        auto copy = std::make_unique<Encounter2D>(entry);
+        auto copy = std::make_shared<Encounter2D>(entry);
         copy->Manager = this;
         listening.Listen(copy->Event, *copy);
         registered.push_back(std::move(copy));
@@ -70,8 +71,7 @@ void Encounter2DManager::Update() {
     layer->color.a = a;
 }
 
-Engine::Routine Encounter2DManager::StartDialogDelayed(Encounter2D* encounter) {
-    // The copy lives while this manager is active, and so does this routine.
+Engine::Routine Encounter2DManager::StartDialogDelayed(std::shared_ptr<Encounter2D> encounter) {
     StartFadeToBlack();
     co_await Engine::WaitForSeconds{FadeToBlack};
     MarrowdaleDialogUI2D* top = encounter->TopLayer.Get();

@@ -64,11 +64,13 @@ public:
 private:
     friend struct Encounter2D;
     /// Fades out, shows the overlay and starts the dialogue, then fades back in.
-    Engine::Routine StartDialogDelayed(Encounter2D* encounter);
+    Engine::Routine StartDialogDelayed(std::shared_ptr<Encounter2D> encounter);
     /// An encounter whose dialogue did not start: reported once, the overlay hidden and the world shown again.
     void GiveUp(Encounter2D& encounter);
 
-    std::vector<std::unique_ptr<Encounter2D>> registered;  ///< The copies listening while active.
+    /// The copies listening while active; shared with a start under way, which a disabled
+    /// component does not stop.
+    std::vector<std::shared_ptr<Encounter2D>> registered;
     Events::ListenWhileActive listening;
 };
 

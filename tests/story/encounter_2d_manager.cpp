@@ -143,3 +143,18 @@ TEST(Encounter2DManager, AnEncounterThatCannotStartIsReportedOnceAndTheWorldCome
         EXPECT_EQ(stage.Count("EncounterStarting"), 0);
     }
 }
+
+TEST(Encounter2DManager, AManagerSwitchedOffDuringTheFadeStillStartsTheEncounterUnderWay) {
+    // A disabled component keeps its routines: the start under way must not outlive its encounter.
+    EncounterStage stage(kScript, "Start_O", 0.2f, 0.2f);
+    stage.met->Raise();
+    stage.Frame();
+    stage.manager->SetEnabled(false);
+    EXPECT_EQ(stage.met->Listeners.size(), 1u);  // no longer listening
+    stage.FramesUntil([&] { return stage.Count("EncounterStarting") > 0; }, 40);
+    EXPECT_EQ(stage.Count("EncounterStarting"), 1);
+    EXPECT_EQ(stage.scene.player->IsRunning(), true);
+    stage.met->Raise();
+    for (int i = 0; i < 40; ++i) stage.Frame();
+    EXPECT_EQ(stage.Count("EncounterStarting"), 1);
+}
