@@ -71,6 +71,7 @@ TEST(EncounterPictures, FadeTypingAndChoiceInBothLanguagesOnDesktopAndPhone) {
     const char* given = std::getenv("QUILLFEN_PICTURES");
     const std::filesystem::path folder =
         given ? std::filesystem::path(given) : std::filesystem::temp_directory_path() / "quillfen-encounter-pictures";
+    std::filesystem::create_directories(folder);
     const Screen screens[] = {{1280, 720}, {2340, 1080}};
     for (const Screen& screen : screens)
         for (bool danish : {false, true}) {
@@ -89,7 +90,12 @@ TEST(EncounterPictures, FadeTypingAndChoiceInBothLanguagesOnDesktopAndPhone) {
                 shots.push_back({frames[i], (folder / (std::string("encounter-") + moments[i] + tail)).string()});
             {
                 GameRun run(QuillfenTest::ShippedContent(), "Game", {}, shots, "", screen.width, screen.height);
+                // the English desktop walk is kept as a recording the program replays (--replay)
+                const bool recorded = !danish && screen.width == 1280;
+                if (recorded) run.Record(folder / "encounter-farmer.jsonl");
                 EXPECT_EQ(PictureWalk(run, danish), frames);
+                if (recorded) std::printf("recorded frames: %lld %lld %lld\n", static_cast<long long>(frames[0]),
+                                          static_cast<long long>(frames[1]), static_cast<long long>(frames[2]));
                 EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
             }
             for (const auto& shot : shots) {
