@@ -32,6 +32,8 @@ struct AppOptions {
     std::string remoteConfig;           ///< --remote-config URL: the remote settings server; wins over content.
     std::string dataDir;                ///< --data-dir DIR: saves, settings and caches; empty for the default.
     std::string audioOut;               ///< --audio-out FILE: mix the sound offline and write it as a WAV file.
+    int width = 1280;                   ///< --size WxH: the screen's width in pixels, 64 to 8192.
+    int height = 720;                   ///< --size WxH: the screen's height in pixels, 64 to 8192.
     bool help = false;                  ///< --help.
 };
 

@@ -7,6 +7,7 @@
 #include "ai/tree_file/tree_file.h"
 #include "animation/register_types.h"
 #include "audio/registration/register_types.h"
+#include "cinematics/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
 #include "devtools/motion/motion_command.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterLocalizationTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
     Quillfen::RegisterStoryTypes(registry);
+    Quillfen::RegisterCinematicsTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);

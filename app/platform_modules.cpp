@@ -14,6 +14,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/game_window.h"
 #include "engine/render/register_types.h"
+#include "engine/render/screen.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/register_types.h"
@@ -135,8 +136,12 @@ void AddPlatformModules(AppServices& services) {
     AddSimulationModules(services);
     AddLocalizationModules(services);
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
+        // without a window the screen is still the size asked for: the interface is laid out for it
+        Screen::SetSize(o.width, o.height);
         if (o.headless && o.screenshots.empty()) return nullptr;
         Platform::GameWindowOptions w{o.headless, o.dt.has_value(), {}};
+        w.width = o.width;
+        w.height = o.height;
         for (const ScreenshotRequest& s : o.screenshots) w.screenshots.push_back({s.frame, s.path});
         return std::make_unique<WindowModule>(w);
     });

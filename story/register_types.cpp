@@ -5,8 +5,11 @@
 #include "story/dialog_source.h"
 #include "story/dialog_speech.h"
 #include "story/emotion.h"
+#include "story/encounter_2d_manager.h"
 #include "story/marrowdale_dialog_runner.h"
+#include "story/marrowdale_dialog_ui_2d.h"
 #include "story/marrowdale_variable_storage.h"
+#include "story/sprite_fade.h"
 
 namespace Quillfen {
 
@@ -24,6 +27,11 @@ void RegisterStoryTypes(Engine::TypeRegistry& r) {
     RegisterSaveType<StorableCollection<MarrowdaleDialogRunner::NodeCount>>(r);
     Engine::Register<MarrowdaleDialogRunner>(r, "Quillfen.Story.MarrowdaleDialogRunner");
     Engine::Register<MarrowdaleVariableStorage>(r, "Quillfen.Story.MarrowdaleVariableStorage");
+    Engine::Register<MarrowdaleDialogUI2D>(r, "Quillfen.Story.MarrowdaleDialogUI2D");
+    Engine::Register<Encounter2DManager::Encounter2D>(r, "Quillfen.Story.Encounter2DManager.Encounter2D");
+    Engine::Register<Encounter2DManager>(r, "Quillfen.Story.Encounter2DManager");
+    Engine::Register<SpriteFade::FadeAnimation>(r, "Quillfen.Story.SpriteFade.FadeAnimation");
+    Engine::Register<SpriteFade>(r, "Quillfen.Story.SpriteFade");
 }
 
 }  // namespace Quillfen

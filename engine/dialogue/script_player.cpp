@@ -20,7 +20,9 @@ void ScriptPlayer::UseProgram(std::shared_ptr<const Program> given) {
 }
 
 bool ScriptPlayer::Prepare() {
-    if (!programGiven && (!program || compiledVersion != library.Version())) {
+    // Scripts that failed to compile are not compiled again until the library changes, so
+    // their diagnostics are reported once, not at every Play.
+    if (!programGiven && compiledVersion != library.Version()) {
         std::vector<SourceFile> sources;
         for (const Ref<DialogueScript>& script : Scripts) {
             if (!script) {

@@ -122,6 +122,21 @@ TEST_F(ProgramFlags, ScreenshotsAreWrittenInTheFormatTheirNameSays) {
     }
 }
 
+TEST_F(ProgramFlags, SizeSetsThePicturesWidthAndHeight) {
+    const auto file = content.path() / "phone.png";
+    const Outcome o = Run({"--content", Content(), "--headless", "--frames", "2", "--size", "1560x720", "--screenshot",
+                           "2:" + file.string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string png = ReadAll(file);
+    ASSERT_GT(png.size(), 24u);
+    const auto word = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(word(16), 1560);  // the header's width and height
+    EXPECT_EQ(word(20), 720);
+}
+
 TEST_F(ProgramFlags, DataDirHoldsTheSaveStoreAndThePositionTraces) {
     const auto data = content.path() / "player data";
     const Outcome o = Run({"--content", Shipped(), "--headless", "--frames", "2", "--dt", "0.02", "--data-dir",

@@ -17,7 +17,8 @@ std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_
 
 GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
                  const std::filesystem::path& dataDir,
-                 const std::vector<Engine::ScreenshotRequest>& screenshots, const std::string& audioOut) {
+                 const std::vector<Engine::ScreenshotRequest>& screenshots, const std::string& audioOut, int width,
+                 int height) {
     Engine::SettingsStore::UseDataDirectory(dataDir.empty() ? data.path() : dataDir);
     Engine::AppOptions options;
     options.content = content.string();
@@ -25,6 +26,8 @@ GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
     options.dt = kFrameTime;
     options.screenshots = screenshots;
     options.audioOut = audioOut;
+    options.width = width;
+    options.height = height;
     Engine::AddPlatformModules(services);
     worldPtr = std::make_unique<Engine::World>(GameTypes(), content);
     for (const auto& factory : services.modules)
@@ -36,6 +39,7 @@ GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
 }
 
 GameRun::~GameRun() {
+    recorder.reset();  // writes the last line
     for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Detach(*worldPtr);
     worldPtr.reset();
     modules.clear();
@@ -70,9 +74,12 @@ void GameRun::Frame() {
     if (strokeUp != Engine::Key::None) input.SetKey(strokeUp, false);
     if (strokeDown != Engine::Key::None) input.SetKey(strokeDown, true);
     strokeUp = std::exchange(strokeDown, Engine::Key::None);
+    if (recorder) recorder->Record(worldPtr->time().frameCount() + 1, input, kFrameTime);
     worldPtr->Step(kFrameTime);
     for (auto& module : modules) module->EndFrame(*worldPtr);
 }
+
+void GameRun::Record(const std::filesystem::path& file) { recorder = std::make_unique<Engine::InputRecorder>(file); }
 
 void GameRun::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();

@@ -929,8 +929,8 @@ TRAIT_EVENTS = ["AggressiveDominatingEvent", "PlayfulDominatingEvent", "Analytic
                 "AggressiveLowered", "AnalyticalLowered", "PlayfulLowered"]
 SURVIVAL_EVENTS = ["KidStatsHealthChanged", "KidStatsMoraleChanged", "KidStatsStaminaChanged",
                    "PlayerStatsHealthChanged", "PlayerStatsMoraleChanged", "PlayerStatsStaminaChanged"]
-DIALOGUE_EVENTS = ["FarmerLeaves"]  # the events scripts raise by name
-SCRIPTS = ["dialogue/Farmer.dialogue"]
+DIALOGUE_EVENTS = ["FarmerLeaves", "CarterLeaves"]  # the events scripts raise by name (and the faces, below)
+SCRIPTS = ["dialogue/Farmer.dialogue", "dialogue/Carter.dialogue", "dialogue/Meetings.dialogue"]
 
 
 def write_dialogue_assets():
@@ -943,7 +943,7 @@ def write_dialogue_assets():
     for event in TRAIT_EVENTS + SURVIVAL_EVENTS + DIALOGUE_EVENTS:
         write(event, '{"type": "Quillfen.Events.GameEvent", "fields": {}}')
     write("DialogEvents", json.dumps({"type": "Quillfen.Data.GameEventSet",
-                                      "fields": {"Items": [asset(e) for e in DIALOGUE_EVENTS]}}))
+                                      "fields": {"Items": [asset(e) for e in DIALOGUE_EVENTS + EXPRESSION_EVENTS]}}))
 
 
 def add_dialogue(s):
@@ -961,6 +961,168 @@ def add_dialogue(s):
         ("Quillfen.Story.MarrowdaleDialogRunner", {
             "DialogRunner": {"component": player_id}, "Inventory": asset("Bag"), "SaveManager": asset("SaveManager"),
             "AllEvents": asset("DialogEvents"), "DialogAudioController": "assets/audio/DialogueSpeech.asset"})])
+
+
+# ---------------------------------------------------------------------------
+# 2D encounters: the overlay, the fade layer, the farmer and the carter
+# ---------------------------------------------------------------------------
+#
+# Walking up to the farmer or the carter fades the world to black and shows
+# the encounter overlay: the other character's box at the top, the mother's
+# and the child's below, three option buttons between them. Portraits come
+# from tools/portraits (four expressions each); a picture cross-fades when a
+# script raises its expression event ("FarmerGlad", ...) and the child's face
+# follows her traits rising. A meeting happens once a run; a save remembers it
+# through the visited nodes, so the second meeting after a continue is short.
+
+SPEAKERS = ["Mother", "Child", "Farmer", "Carter"]
+EXPRESSIONS = ["Neutral", "Worried", "Glad", "Angry"]
+EXPRESSION_EVENTS = [who + face for who in SPEAKERS for face in EXPRESSIONS]
+MEETINGS = [  # who, the node the meeting starts at, the distance at which she meets them, the name key
+    ("Farmer", "FarmerMeeting_O", 2.8, "encounter.name.farmer"),
+    ("Carter", "Carter_O", 2.8, "encounter.name.carter"),
+]
+ENCOUNTER_EVENTS = ["FarmerMet", "CarterMet", "EncounterOptionClicked", "EncounterStarting",
+                    "EncounterStopping", "EncounterFadeToBlack", "EncounterEnded"]
+BOX_TEXT = 40      # canvas units on a canvas 1080 units tall: about 2.5 mm on a 6-inch phone held sideways
+OPTION_TEXT = 38
+SAFE_SIDE, SAFE_EDGE = 96, 44   # margins clear of rounded corners and camera cut-outs
+
+
+def portrait(name):
+    return "assets/ui/portraits/%s.png" % name
+
+
+def write_encounter_assets():
+    """The encounter events and the portraits' expression bindings, one holder a face."""
+    for event in ENCOUNTER_EVENTS + EXPRESSION_EVENTS:
+        with open(os.path.join(HERE, event + ".asset"), "w") as f:
+            f.write('{"type": "Quillfen.Events.GameEvent", "fields": {}}\n')
+    child_traits = {"Glad": "PlayfulRise", "Angry": "AggressiveRise", "Neutral": "AnalyticalRise"}
+    for who in SPEAKERS:
+        bindings = [{"Event": asset(who + face), "Image": portrait(who + face)} for face in EXPRESSIONS]
+        if who == "Child":  # her face follows her traits as the choices move them
+            bindings += [{"Event": asset(e), "Image": portrait("Child" + face)} for face, e in child_traits.items()]
+        with open(os.path.join(HERE, who + "Faces.asset"), "w") as f:
+            json.dump({"type": "Quillfen.Animations.AnimationHolder", "fields": {"Animations": bindings}}, f, indent=1)
+            f.write("\n")
+
+
+def find_object(s, name):
+    return next(o for o in s.objects if o["name"] == name)
+
+
+def component_ref(s, obj, type_name):
+    """A reference to an object's component, giving it an id when it has none."""
+    c = next(c for c in obj["components"] if c["type"] == type_name)
+    if "id" not in c:
+        c["id"] = s.component_id()
+    return {"component": c["id"]}
+
+
+def add_portrait(s, parent, who, size, position):
+    """A face that cross-fades between its expressions; the incoming one is drawn over it."""
+    face = s.add(who + " Portrait", parent=parent, components=[
+        rect((0, 0.5), (0, 0.5), (0, 0.5), (size, size), position),
+        ("Engine.UI.Image", {"Sprite": portrait(who + "Neutral"), "RaycastTarget": False})])
+    buffer_id = s.component_id()
+    s.add("Incoming", parent=face, components=[
+        stretch(), ("Engine.UI.Image", {"Color": "#FFFFFF00", "RaycastTarget": False}, buffer_id)])
+    find_object(s, who + " Portrait")["components"].append(s.component(
+        ("Quillfen.Animations.CharacterFade", {"FadeTime": 2.5, "AnimationHolder": asset(who + "Faces"),
+                                               "BufferImage": {"component": buffer_id}})))
+    return face
+
+
+def add_speech_box(s, parent, name, anchor, size, position, speakers):
+    """A speaker's box: the line first among its children (the presenter types into the first text),
+    then each speaker's portrait and name plate; more than one speaker share a box in turn."""
+    box = s.add(name, parent=parent, components=[
+        rect(anchor, anchor, anchor, size, position),
+        ("Engine.UI.Image", {"Color": "#6E5634"}),
+        ("Engine.UI.Button", {"Colors": {"NormalColor": "#FFFFFF", "PressedColor": "#E6DCCB",
+                                         "DisabledColor": "#FFFFFF"}})])
+    s.add("Fill", parent=box, components=[
+        rect((0, 0), (1, 1), (0.5, 0.5), (-6, -6), (0, 0)),
+        ("Engine.UI.Image", {"Color": "#161B21F2", "RaycastTarget": False})])
+    left = 36 + 190 + 36
+    s.add("Line", parent=box, components=[
+        rect((0, 0), (1, 1), (0, 1), (-left - 36, -92), (left, -66)),
+        text("", BOX_TEXT, "#F4EBDD", "Left", "Top")])
+    groups = {}
+    for who, key in speakers:
+        group = s.add(who + " Speaking", parent=box, active=len(speakers) == 1, components=[stretch()])
+        add_portrait(s, group, who, 190, (36, 0))
+        s.add("Name", parent=group, components=[
+            rect((0, 1), (1, 1), (0, 1), (-left - 36, 44), (left, -18))] + label(s, key, 30, "#E2B66E", "Left"))
+        groups[who] = group
+    return box, groups
+
+
+def add_option_buttons(s, parent):
+    container = s.add("Choices", parent=parent, active=False, components=[
+        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1240, 400), (0, 24))])
+    for i in range(3):
+        button = s.add("Option %d" % (i + 1), parent=container, components=[
+            rect((0.5, 1), (0.5, 1), (0.5, 1), (1240, 112), (0, -i * 144)),
+            ("Engine.UI.Image", {"Color": "#8C5A2EF2"}),
+            ("Engine.UI.Button", {"Colors": {"NormalColor": "#FFFFFF", "PressedColor": "#D9C2A3",
+                                             "DisabledColor": "#B0A69A"}})])
+        s.add("Words", parent=button, components=[
+            rect((0, 0), (1, 1), (0.5, 0.5), (-64, -12), (0, 0)), text("", OPTION_TEXT, "#FFF6E8")])
+    return container
+
+
+def add_encounters(s):
+    """The encounter canvas over the HUD: the fade layer, then the overlay; the manager and the meetings."""
+    canvas = s.add("Encounter Screen", components=[
+        ("Engine.UI.RectTransform", {}),
+        ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080], "MatchWidthOrHeight": 1, "SortingOrder": 10})])
+    fade_id, ui_id, manager_id = s.component_id(), s.component_id(), s.component_id()
+    s.add("Fade Layer", parent=canvas, components=[
+        stretch(), ("Engine.UI.Image", {"Color": "#05070900", "RaycastTarget": False}, fade_id)])
+    overlay = s.add("Encounter Overlay", parent=canvas, active=False, components=[
+        stretch(), ("Engine.UI.Image", {"Color": "#0A0D11E0"})])
+    other, strangers = add_speech_box(s, overlay, "Other Box", (0.5, 1), (1500, 262), (0, -SAFE_EDGE),
+                                      [(who, key) for who, _, _, key in MEETINGS])
+    mom, _ = add_speech_box(s, overlay, "Mother Box", (0, 0), (860, 262), (SAFE_SIDE, SAFE_EDGE),
+                            [("Mother", "encounter.name.mother")])
+    son, _ = add_speech_box(s, overlay, "Child Box", (1, 0), (860, 262), (-SAFE_SIDE, SAFE_EDGE),
+                            [("Child", "encounter.name.child")])
+    choices = add_option_buttons(s, overlay)
+    find_object(s, "Encounter Overlay")["components"].append(s.component(
+        ("Quillfen.Story.MarrowdaleDialogUI2D", {
+            "DialogContainer": {"object": choices}, "DialogMom": {"component": component_ref_of(s, mom)},
+            "DialogSon": {"component": component_ref_of(s, son)},
+            "DialogOther": {"component": component_ref_of(s, other)},
+            "EndEncounterEvent": asset("EncounterEnded")}, ui_id)))
+    encounters, listeners = [], []
+    for who, node, distance, _ in MEETINGS:
+        person = find_object(s, who)
+        ai = component_ref(s, person, "Quillfen.AI.AIController")
+        meeting = s.add(who + " Meeting", components=[("Quillfen.Events.ProximityEventInvoker", {
+            "InRange": asset(who + "Met"), "ObjectA": {"Constant": {"object": person["id"]}},
+            "ObjectB": {"UseVariable": True, "Variable": asset("PlayerObject")}, "Distance": constant(distance)})])
+        encounters.append({"Event": asset(who + "Met"), "StartNode": node, "TopLayer": {"component": ui_id}})
+        # the one met stands still and shows in the top box; once parted the meeting is over for the run
+        show = [{"target": {"object": strangers[w]}, "method": "SetActive", "argument": w == who} for w in strangers]
+        listeners += [
+            ("Quillfen.Events.GameEventListener", {"Event": asset(who + "Met"), "Response": show + [
+                {"target": ai, "method": "SetAI", "argument": False}]}),
+            ("Quillfen.Events.GameEventListener", {"Event": asset(who + "Leaves"), "Response": [
+                {"target": {"object": meeting}, "method": "SetActive", "argument": False},
+                {"target": ai, "method": "SetAI", "argument": True}]})]
+    s.add("Encounters", components=[
+        ("Quillfen.Story.Encounter2DManager", {
+            "OptionClicked": asset("EncounterOptionClicked"), "EncounterStarting": asset("EncounterStarting"),
+            "EncounterStopping": asset("EncounterStopping"), "FadeLayer": {"component": fade_id},
+            "FadeToBlack": 0.8, "FadeFromBlack": 0.8, "FadeToBlackEvent": asset("EncounterFadeToBlack"),
+            "Encounters": encounters}, manager_id)] + listeners)
+
+
+def component_ref_of(s, object_id):
+    """The id of the button on a speech box."""
+    return component_ref(s, next(o for o in s.objects if o["id"] == object_id), "Engine.UI.Button")["component"]
 
 
 # ---------------------------------------------------------------------------
@@ -1420,6 +1582,7 @@ def build():
     add_people(s, child_movement_id)
     add_dialogue(s)
     add_items(s, canvas)
+    add_encounters(s)
     add_sound(s)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
@@ -1432,6 +1595,7 @@ def build():
 def main():
     write_terrain_model(os.path.join(HERE, "Terrain.glb"))
     write_dialogue_assets()
+    write_encounter_assets()
     with open(os.path.join(CONTENT, "scenes", "Game.scene"), "w") as f:
         json.dump(build(), f, separators=(",", ":"))
         f.write("\n")

@@ -225,6 +225,15 @@ TEST(EngineDialoguePlayer, CompilesItsScriptsAgainstItsLibraryAndReportsTheirErr
     stage.player->Play(*stage.presenter, "A_O");
     EXPECT_FALSE(stage.player->IsRunning());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken:3:13: error: unknown function 'missing'"));
+    // playing again reports nothing new: the same scripts against the same library fail the same way
+    const std::size_t reported = log.Entries().size();
+    stage.player->Play(*stage.presenter, "A_O");
+    stage.player->Play(*stage.presenter, "A_O");
+    EXPECT_FALSE(stage.player->IsRunning());
+    int again = 0;
+    for (std::size_t i = reported; i < log.Entries().size(); ++i)
+        again += log.Entries()[i].message.find("Broken:3:13") != std::string::npos;
+    EXPECT_EQ(again, 0);
 }
 
 /// A presenter whose every routine finishes at once, allocating nothing.
