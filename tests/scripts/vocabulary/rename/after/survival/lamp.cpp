@@ -1,0 +1,3 @@
+void Lamp::OnSetup() { eye.tag = "ViewCamera"; }
+void Lamp::OnActivate() { world().FindFirstWithTag("ViewCamera"); }
+void Lamp::OnOverlapBegin(Collider& other) { OnBegin(); }

@@ -1,0 +1,7 @@
+#include "engine/nav/nav_walker.h"
+
+TEST(NavMeshAgentTest, StartsWhereItStands) {
+    RayHit hit;
+    world.LoadSceneInBackground(scene.manifestIndex);
+    EXPECT_EQ(agent.placement().globalScale(), Vector3(1));
+}

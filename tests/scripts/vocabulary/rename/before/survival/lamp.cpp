@@ -1,0 +1,3 @@
+void Lamp::Awake() { eye.tag = "MainCamera"; }
+void Lamp::OnEnable() { world().FindFirstWithTag("MainCamera"); }
+void Lamp::OnTriggerEnter(Collider& other) { Start(); }
