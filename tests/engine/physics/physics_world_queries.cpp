@@ -31,7 +31,7 @@ protected:
         RegisterPhysicsTypes(types);
         world.AddSystem(physics);
         auto& ground = world.CreateGameObject("Ground");
-        ground.transform().localPosition = {-10, 0, -10};
+        ground.placement().localPosition = {-10, 0, -10};
         auto& terrain = ground.AddComponent<MeshCollider>();
         terrain.heightField.resolution = 4;
         terrain.heightField.heights.assign(25, 0.0f);
@@ -44,7 +44,7 @@ protected:
 
     GameObject& Box(const char* name, Vector3 at, int layer) {
         auto& o = world.CreateGameObject(name);
-        o.transform().localPosition = at;
+        o.placement().localPosition = at;
         o.layer = layer;
         o.AddComponent<BoxCollider>();
         return o;
@@ -77,12 +77,12 @@ TEST_F(Queries, RayHonoursMaskAndMaximumLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RaycastHit hit;
+        RayHit hit;
         const bool found = physics.Raycast({0, 1, 0}, {0, 0, 2}, c.maxDistance, c.mask, hit);
         ASSERT_EQ(found, c.expected != nullptr);
         if (!found) continue;
         EXPECT_EQ(hit.gameObject->Name(), c.expected);
-        EXPECT_EQ(hit.collider, hit.gameObject->GetComponent<Collider>());
+        EXPECT_EQ(hit.collider, hit.gameObject->FindComponent<Collider>());
         EXPECT_NEAR(hit.distance, c.distance, 1e-3);
         EXPECT_NEAR(hit.point.z, c.distance, 1e-3);
         EXPECT_NEAR(hit.normal.z, -1, 1e-3);
@@ -90,7 +90,7 @@ TEST_F(Queries, RayHonoursMaskAndMaximumLength) {
 }
 
 TEST_F(Queries, CameraRayIsUnlimitedAndSkipsTheReservedLayer) {
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(physics.Raycast({0, 1, -500}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject, a);
     EXPECT_NEAR(hit.distance, 504.5f, 1e-2);
@@ -104,10 +104,10 @@ TEST_F(Queries, CameraRayIsUnlimitedAndSkipsTheReservedLayer) {
 }
 
 TEST_F(Queries, CollidersFollowTheirObjectsAtTheNextStep) {
-    a->transform().localPosition = {0, 1, 7};
-    a->transform().localScale = {1, 1, 3};  // 3 deep: front face at z 5.5
+    a->placement().localPosition = {0, 1, 7};
+    a->placement().localScale = {1, 1, 3};  // 3 deep: front face at z 5.5
     physics.debugDraw = true;  // lines go nowhere without a renderer, but every shape is walked
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 100, 1u << 0, hit));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3) << "moved only when the physics steps";
     world.Step(0.02f);
@@ -120,7 +120,7 @@ TEST_F(Queries, CollidersFollowTheirObjectsAtTheNextStep) {
 }
 
 TEST_F(Queries, SphereSweepReportsNearestHitsWithinCapacity) {
-    RaycastHit hits[8];
+    RayHit hits[8];
     int n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
     ASSERT_EQ(n, 3);
     EXPECT_EQ(hits[0].gameObject, near);
@@ -147,7 +147,7 @@ TEST_F(Queries, SphereSweepReportsNearestHitsWithinCapacity) {
 }
 
 TEST_F(Queries, SphereSweepCountsInitialOverlapsAtDistanceZero) {
-    RaycastHit hits[8];
+    RayHit hits[8];
     // Starts inside A's reach (A spans z 4.5..5.5; the sphere 4.3..5.3).
     int n = physics.SphereCast({0, 1, 4.8f}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
     ASSERT_EQ(n, 2);
@@ -169,8 +169,8 @@ TEST_F(Queries, SphereSweepCountsInitialOverlapsAtDistanceZero) {
 }
 
 TEST_F(Queries, QueriesAllocateNothing) {
-    RaycastHit hit;
-    RaycastHit hits[4];
+    RayHit hit;
+    RayHit hits[4];
     auto query = [&] {
         int found = 0;
         found += physics.Raycast({0, 1, 0}, {0, 0, 1}, kInf, AllLayers, hit);
@@ -193,11 +193,11 @@ TEST_F(Queries, TheDrawnTerrainMeshIsWhatCollides) {
     terrain->Resolution = 32;
     terrain->Generate();
     auto& hills = world.CreateGameObject("Hills");
-    hills.transform().localPosition = {100, 0, 0};
+    hills.placement().localPosition = {100, 0, 0};
     hills.AddComponent<MeshCollider>().sharedMesh = Ref<Mesh>(terrain.get());
     world.Step(0.02f);
     for (Vector3 p : {Vector3(3, 0, 4), Vector3(20, 0, 31.5f), Vector3(37, 0, 9)}) {
-        RaycastHit hit;
+        RayHit hit;
         ASSERT_TRUE(physics.Raycast(p + Vector3(100, 50, 0), {0, -1, 0}, hit));
         EXPECT_EQ(hit.gameObject, &hills);
         EXPECT_NEAR(hit.point.y, terrain->HeightAt(p.x, p.z), 0.02f);

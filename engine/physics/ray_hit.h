@@ -9,7 +9,7 @@ class GameObject;
 
 namespace Engine::Physics {
 
-struct RaycastHit {
+struct RayHit {
     Collider* collider = nullptr;      ///< The collider hit.
     GameObject* gameObject = nullptr;  ///< Its scene object.
     Vector3 point{0, 0, 0};            ///< World point of the hit (on the collider's surface).
