@@ -112,8 +112,8 @@ public:
     void LoadScene(std::string_view name);
     void LoadScene(int manifestIndex);
     /// Loads in the background: the file is read on a worker thread, the scene is built
-    /// and switched to at the end of the next frame (held at progress 0.9 while
-    /// switchWhenReady is false).
+    /// and switched to at the end of the next frame (held at SceneLoad::Stage::Built
+    /// while switchWhenReady is false).
     std::shared_ptr<SceneLoad> LoadSceneInBackground(std::string_view name);
     std::shared_ptr<SceneLoad> LoadSceneInBackground(int manifestIndex);
     /// The scene new objects go to and whose name the game reads.

@@ -143,15 +143,14 @@ void World::ProcessSceneLoads() {
     try {
         if (!load.built) {
             load.built = MakeScene(*this, buildList, load.manifestIndex, *load.parsed.get());
-            load.operation->progressValue = 0.9f;
+            load.operation->current = SceneLoad::Stage::Built;
         }
         if (!load.operation->switchWhenReady) return;
         std::shared_ptr<SceneLoad> operation = load.operation;
         std::unique_ptr<Scene> scene = std::move(load.built);
         loads.erase(loads.begin());
         SwitchTo(std::move(scene));
-        operation->progressValue = 1.0f;
-        operation->done = true;
+        operation->current = SceneLoad::Stage::Switched;
     } catch (...) {
         loads.erase(loads.begin());
         throw;

@@ -185,9 +185,9 @@ TEST_F(EngineCoreRoutines, ARoutineMayStopItselfMidStep) {
     EXPECT_EQ(world->routines().Count(), 0u);
 }
 
-Routine LoadAndNote(World* world, Resumed* out, float* progressSeen) {
+Routine LoadAndNote(World* world, Resumed* out, SceneLoad::Stage* stageSeen) {
     std::shared_ptr<SceneLoad> load = world->LoadSceneInBackground("Next");
-    *progressSeen = load->progress();
+    *stageSeen = load->stage();
     co_await *load;
     out->frame = world->time().framesBegun();
     out->phase = world->activeScene().name;
@@ -196,9 +196,9 @@ Routine LoadAndNote(World* world, Resumed* out, float* progressSeen) {
 TEST_F(EngineCoreRoutines, AwaitingABackgroundLoadResumesTheFrameAfterTheSwitch) {
     world->LoadScene("Empty");
     Resumed resumed;
-    float progress = -1;
-    host->StartRoutine(LoadAndNote(world.get(), &resumed, &progress));
-    EXPECT_EQ(progress, 0.0f);
+    SceneLoad::Stage stage = SceneLoad::Stage::Switched;
+    host->StartRoutine(LoadAndNote(world.get(), &resumed, &stage));
+    EXPECT_EQ(stage, SceneLoad::Stage::Reading);
     world->Step(0.1f);  // the switch happens at the end of frame 1
     EXPECT_EQ(world->activeScene().name, "Next");
     EXPECT_EQ(resumed.frame, -1);
@@ -207,18 +207,19 @@ TEST_F(EngineCoreRoutines, AwaitingABackgroundLoadResumesTheFrameAfterTheSwitch)
     EXPECT_EQ(resumed.phase, "Next");
 }
 
-TEST_F(EngineCoreRoutines, ABackgroundLoadHeldBackStopsAtNinetyPercent) {
+TEST_F(EngineCoreRoutines, ABackgroundLoadHeldBackStaysBuiltUntilItMaySwitch) {
     world->LoadScene("Empty");
     std::shared_ptr<SceneLoad> load = world->LoadSceneInBackground(1);
     load->switchWhenReady = false;
+    EXPECT_EQ(load->stage(), SceneLoad::Stage::Reading);
     for (int i = 0; i < 3; ++i) world->Step(0.1f);
-    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_EQ(load->stage(), SceneLoad::Stage::Built);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(world->activeScene().name, "Empty");
     load->switchWhenReady = true;
     world->Step(0.1f);
+    EXPECT_EQ(load->stage(), SceneLoad::Stage::Switched);
     EXPECT_TRUE(load->isDone());
-    EXPECT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(world->activeScene().name, "Next");
 }
 
