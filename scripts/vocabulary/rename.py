@@ -27,6 +27,7 @@ What it converts:
 from __future__ import annotations
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -107,8 +108,8 @@ CONTEXTUAL: dict[str, str] = {
     "Update": "OnFrame",
 }
 
-# Accessors renamed only as calls or declarations (`transform()`), since the
-# plain words are also locals and std::transform.
+# Accessors renamed only with an empty argument list (`transform()`), since the
+# plain words are also locals, and std::transform always takes arguments.
 ACCESSORS: dict[str, str] = {
     "transform": "placement",
     "gameObject": "entity",
@@ -167,11 +168,11 @@ def _token(word: str) -> str:
 _TOKEN_RE = re.compile("|".join(_token(w) for w in sorted(TOKENS, key=len, reverse=True)))
 _CONTEXT_RE = re.compile(
     r"(?P<pre>&\s*\w+::|(?:Moments|FrameList)::|`)?"
-    rf"(?<!{IDENT})(?P<word>Start|Update)(?!{IDENT})"
+    rf"(?<!{IDENT})(?P<word>{'|'.join(CONTEXTUAL)})(?!{IDENT})"
     r"(?P<post>\s*\(\s*\)|`)?")
 _ACCESSOR_RE = re.compile(
-    rf"(?<!std::)(?<!ranges::)(?<!views::)(?<!{IDENT})(?P<word>transform|gameObject)(?P<post>\s*\(\s*\))")
-_WHOLE_CONTEXT_RE = re.compile(rf"(?<!{IDENT})(?P<word>Start|Update)(?!{IDENT})")
+    rf"(?<!{IDENT})(?P<word>{'|'.join(ACCESSORS)})(?P<post>\s*\(\s*\))")
+_WHOLE_CONTEXT_RE = re.compile(rf"(?<!{IDENT})(?P<word>{'|'.join(CONTEXTUAL)})(?!{IDENT})")
 _STRING_RE = re.compile("|".join(rf'"{re.escape(s)}"' for s in STRINGS))
 _TAG_RE = re.compile(
     r'(?P<pre>(?:\btag\s*==?\s*|Tag\s*\(\s*|"tag"\s*:\s*|\btagged\s+(?://\s*)?))(?P<word>"' + TAG_OLD + '")')
@@ -306,8 +307,7 @@ def _realign(before: str, after: str) -> str:
     for i, (old, new) in enumerate(zip(old_lines, new_lines)):
         if old == new or len(old) == len(new):
             continue
-        first = next(k for k in range(min(len(old), len(new))) if old[k] != new[k]) \
-            if any(a != b for a, b in zip(old, new)) else min(len(old), len(new))
+        first = len(os.path.commonprefix([old, new]))
         old_gap, new_gap = _GAP_RE.search(old, first), _GAP_RE.search(new, first)
         if not old_gap or not new_gap or not _is_aligned(new, new_gap.end()):
             continue
