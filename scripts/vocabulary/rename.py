@@ -17,8 +17,8 @@ What it converts:
   `&T::Update`, `Moments::Update`, anywhere in the files of LIFECYCLE_FILES);
   `#include` paths of renamed files.
 - String literals everywhere (C++, Python, content JSON, fixtures, fuzz
-  seeds): the authored names of STRINGS, and the camera tag in tag contexts
-  only (a design field may be called MainCamera).
+  seeds): the authored names of STRINGS, and the camera tag wherever it is no
+  field name (a design field is called MainCamera).
 - Markdown under docs/ and at the top: as C++ text, outside regions marked
   <!-- vocabulary: old names --> ... <!-- vocabulary: end -->.
 - Files named after a renamed type are moved with `git mv` (plain rename
@@ -136,7 +136,7 @@ STRINGS: dict[str, str] = {
     "AnchorMax": "AnchorHigh",
 }
 
-# The camera tag, renamed only where it is used as a tag.
+# The camera tag (see _TAG_CPP_RE and _TAG_DATA_RE for where it is one).
 TAG_OLD, TAG_NEW = "MainCamera", "ViewCamera"
 
 # Files named after a renamed type: old stem -> new stem.
@@ -174,8 +174,10 @@ _ACCESSOR_RE = re.compile(
     rf"(?<!{IDENT})(?P<word>{'|'.join(ACCESSORS)})(?P<post>\s*\(\s*\))")
 _WHOLE_CONTEXT_RE = re.compile(rf"(?<!{IDENT})(?P<word>{'|'.join(CONTEXTUAL)})(?!{IDENT})")
 _STRING_RE = re.compile("|".join(rf'"{re.escape(s)}"' for s in STRINGS))
-_TAG_RE = re.compile(
-    r'(?P<pre>(?:\btag\s*==?\s*|Tag\s*\(\s*|"tag"\s*:\s*|\btagged\s+(?://\s*)?))(?P<word>"' + TAG_OLD + '")')
+# The tag as a C++ literal anywhere but as the name of a described field, and
+# in Python and JSON anywhere but as a key: a design field may be named so.
+_TAG_CPP_RE = re.compile(r'(?P<field>Field\s*\(\s*)?(?P<word>"' + TAG_OLD + '")')
+_TAG_DATA_RE = re.compile(r'(?P<word>"' + TAG_OLD + r'")(?P<key>\s*:)?')
 _INCLUDE_RE = re.compile(r'(#\s*include\s*[<"])(?P<word>[^">]+)([">])')
 # C++ comments (converted as code: an apostrophe in them is no literal) and
 # literals: raw strings (any delimiter), strings and characters.
@@ -235,8 +237,13 @@ class Converter:
         return self._sub(_CONTEXT_RE, contextual, text)
 
     def _strings(self, text: str) -> str:
-        text = self._sub(_STRING_RE, lambda m: '"' + STRINGS[m.group(0)[1:-1]] + '"', text)
-        return self._sub(_TAG_RE, lambda m: m["pre"] + f'"{TAG_NEW}"', text)
+        return self._sub(_STRING_RE, lambda m: '"' + STRINGS[m.group(0)[1:-1]] + '"', text)
+
+    def _cpp_tag(self, text: str) -> str:
+        return self._sub(_TAG_CPP_RE, lambda m: m.group(0) if m["field"] else f'"{TAG_NEW}"', text)
+
+    def _data_tag(self, text: str) -> str:
+        return self._sub(_TAG_DATA_RE, lambda m: m.group(0) if m["key"] else f'"{TAG_NEW}"', text)
 
     def _literal(self, text: str) -> str:
         """A C++ literal: authored names, and the unambiguous identifiers (in messages, notes)."""
@@ -266,15 +273,14 @@ class Converter:
         self._offset = last
         out.append(self._code(text[last:], whole_context))
         self._offset = 0
-        # Tag comparisons span a literal and the code before it.
+        # Whether a literal names a field shows in the code before it.
         self._text = joined = "".join(out)
-        converted = self._sub(_TAG_RE, lambda m: m["pre"] + f'"{TAG_NEW}"', joined)
-        return _realign(text, converted)
+        return _realign(text, self._cpp_tag(joined))
 
     def data(self, text: str) -> str:
         """Python, JSON content and seeds: authored names only."""
         self._text, self._offset = text, 0
-        return self._strings(text)
+        return self._data_tag(self._strings(text))
 
     def markdown(self, text: str) -> str:
         """Documentation: as code, except the kept regions."""
@@ -283,7 +289,7 @@ class Converter:
             begin = rest.find(_KEEP_BEGIN)
             head = rest if begin < 0 else rest[:begin]
             self._text, self._offset = text, base
-            out.append(self._strings(self._code(head, False)))
+            out.append(self._data_tag(self._strings(self._code(head, False))))
             if begin < 0:
                 return "".join(out)
             end = rest.find(_KEEP_END, begin)

@@ -1,3 +1,4 @@
 void Lamp::Awake() { eye.tag = "MainCamera"; }
 void Lamp::OnEnable() { world().FindFirstWithTag("MainCamera"); }
 void Lamp::OnTriggerEnter(Collider& other) { Start(); }
+constexpr const char* kEyeTag = "MainCamera";
