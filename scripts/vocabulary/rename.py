@@ -115,7 +115,8 @@ ACCESSORS: dict[str, str] = {
     "gameObject": "entity",
 }
 
-# Files about the lifecycle itself, where every `Start` / `Update` is a moment.
+# Files about the lifecycle itself, where every `Start` / `Update` is a moment
+# (in their literals too: the test recorder's notes).
 LIFECYCLE_FILES = {
     "engine/core/component.h",
     "engine/core/frame_list.h",
@@ -124,6 +125,7 @@ LIFECYCLE_FILES = {
     "engine/core/world_lifecycle.cpp",
     "engine/core/world.h",
     "engine/core/system.h",
+    "tests/engine/core/test_world.h",
 }
 
 # Authored names: whole string literals (type names, authored fields).
@@ -173,6 +175,7 @@ _CONTEXT_RE = re.compile(
 _ACCESSOR_RE = re.compile(
     rf"(?<!{IDENT})(?P<word>{'|'.join(ACCESSORS)})(?P<post>\s*\(\s*\))")
 _WHOLE_CONTEXT_RE = re.compile(rf"(?<!{IDENT})(?P<word>{'|'.join(CONTEXTUAL)})(?!{IDENT})")
+_NOTE_RE = re.compile(rf"(?<=\.)(?P<word>{'|'.join(CONTEXTUAL)})(?=\")")
 _STRING_RE = re.compile("|".join(rf'"{re.escape(s)}"' for s in STRINGS))
 # The tag as a C++ literal anywhere but as the name of a described field, and
 # in Python and JSON anywhere but as a key: a design field may be named so.
@@ -245,9 +248,12 @@ class Converter:
     def _data_tag(self, text: str) -> str:
         return self._sub(_TAG_DATA_RE, lambda m: m.group(0) if m["key"] else f'"{TAG_NEW}"', text)
 
-    def _literal(self, text: str) -> str:
-        """A C++ literal: authored names, and the unambiguous identifiers (in messages, notes)."""
-        return self._sub(_TOKEN_RE, lambda m: TOKENS[m.group(0)], self._strings(text))
+    def _literal(self, text: str, whole_context: bool) -> str:
+        """A C++ literal: authored names, the unambiguous identifiers (in messages,
+        notes), and a moment named after an object ("Root.Update")."""
+        text = self._sub(_TOKEN_RE, lambda m: TOKENS[m.group(0)], self._strings(text))
+        moments = _WHOLE_CONTEXT_RE if whole_context else _NOTE_RE
+        return self._sub(moments, lambda m: CONTEXTUAL[m["word"]], text)
 
     def _includes(self, text: str) -> str:
         def path(m: re.Match) -> str:
@@ -268,7 +274,8 @@ class Converter:
             out.append(self._code(text[last:m.start()], whole_context))
             self._offset = m.start()
             segment = m.group(0)
-            out.append(self._code(segment, whole_context) if m["comment"] else self._literal(segment))
+            out.append(self._code(segment, whole_context) if m["comment"]
+                       else self._literal(segment, whole_context))
             last = m.end()
         self._offset = last
         out.append(self._code(text[last:], whole_context))
