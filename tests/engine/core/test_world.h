@@ -12,7 +12,7 @@
 
 namespace EngineTest {
 
-/// Moments in the order they happened: "Name.OnSetup", "Name.Update", ...
+/// Moments in the order they happened: "Name.OnSetup", "Name.OnFrame", ...
 struct Journal {
     std::vector<std::string> lines;
     bool fixedSteps = false;  ///< OnPhysicsStep is written only when set.
@@ -29,9 +29,9 @@ public:
     static void Describe(Engine::TypeBuilder<Recorder>& t);
     void OnSetup() override { Note("OnSetup"); }
     void OnActivate() override { Note("OnActivate"); }
-    void OnBegin() override { Note("Start"); }
+    void OnBegin() override { Note("OnBegin"); }
     void OnPhysicsStep() override;
-    void OnFrame() override { Note("Update"); }
+    void OnFrame() override { Note("OnFrame"); }
     void OnLateFrame() override { Note("OnLateFrame"); }
     void OnDeactivate() override { Note("OnDeactivate"); }
     void OnTeardown() override { Note("OnTeardown"); }

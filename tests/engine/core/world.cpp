@@ -59,10 +59,10 @@ TEST_F(EngineCoreLifecycle, LoadWakesActiveObjectsParentsFirstAndStartsBeforeThe
     world->LoadScene("Nested");
     EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnSetup", "Root.OnActivate", "RootOff.OnSetup", "Child.OnSetup", "Child.OnActivate"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Start", "Child.Start", "Root.Update", "Child.Update", "Root.OnLateFrame",
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnBegin", "Child.OnBegin", "Root.OnFrame", "Child.OnFrame", "Root.OnLateFrame",
                                           "Child.OnLateFrame"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Update", "Child.Update", "Root.OnLateFrame", "Child.OnLateFrame"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnFrame", "Child.OnFrame", "Root.OnLateFrame", "Child.OnLateFrame"}));
     EXPECT_EQ(world->activeScene().name, "Nested");
     EXPECT_EQ(world->activeScene().manifestIndex, 0);
 }
@@ -72,11 +72,11 @@ TEST_F(EngineCoreLifecycle, PhysicsStepsRunBeforeUpdateAtTheFixedRate) {
     world->LoadScene("Nested");
     TheJournal().Take();
     world->Step(0.05f);  // two whole physics steps fit in 0.05 s
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Start", "Child.Start", "Root.OnPhysicsStep", "Child.OnPhysicsStep",
-                                          "Root.OnPhysicsStep", "Child.OnPhysicsStep", "Root.Update", "Child.Update",
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnBegin", "Child.OnBegin", "Root.OnPhysicsStep", "Child.OnPhysicsStep",
+                                          "Root.OnPhysicsStep", "Child.OnPhysicsStep", "Root.OnFrame", "Child.OnFrame",
                                           "Root.OnLateFrame", "Child.OnLateFrame"}));
     world->Step(0.01f);  // 0.06 s: the third step is due
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnPhysicsStep", "Child.OnPhysicsStep", "Root.Update", "Child.Update",
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnPhysicsStep", "Child.OnPhysicsStep", "Root.OnFrame", "Child.OnFrame",
                                           "Root.OnLateFrame", "Child.OnLateFrame"}));
 }
 
@@ -96,7 +96,7 @@ TEST_F(EngineCoreLifecycle, ActivatingAParentWakesItsSubtreeOnceAndDeactivatingD
     Named("Root").SetActive(true);
     EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnActivate", "Child.OnActivate", "Grandchild.OnActivate"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Grandchild.Start", "Root.Update", "Child.Update", "Grandchild.Update",
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Grandchild.OnBegin", "Root.OnFrame", "Child.OnFrame", "Grandchild.OnFrame",
                                           "Root.OnLateFrame", "Child.OnLateFrame", "Grandchild.OnLateFrame"}));
 }
 
@@ -107,14 +107,14 @@ TEST_F(EngineCoreLifecycle, DisablingAComponentStopsItsFrameCallsAndAnEnabledLat
     Named("Child").FindComponent<Recorder>()->SetEnabled(false);
     EXPECT_EQ(TheJournal().Take(), Lines{"Child.OnDeactivate"});
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Update", "Root.OnLateFrame"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnFrame", "Root.OnLateFrame"}));
     std::vector<Recorder*> rootRecorders;
     Named("Root").FindComponents(rootRecorders);
     ASSERT_EQ(rootRecorders.size(), 2u);
     rootRecorders[1]->SetEnabled(true);  // awoken at load while disabled: no second OnSetup
     EXPECT_EQ(TheJournal().Take(), Lines{"RootOff.OnActivate"});
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"RootOff.Start", "Root.Update", "RootOff.Update", "Root.OnLateFrame",
+    EXPECT_EQ(TheJournal().Take(), (Lines{"RootOff.OnBegin", "Root.OnFrame", "RootOff.OnFrame", "Root.OnLateFrame",
                                           "RootOff.OnLateFrame"}));
 }
 
@@ -123,7 +123,7 @@ class Meddler : public Component {
 public:
     std::function<void(Meddler&)> onUpdate;
     void OnFrame() override {
-        TheJournal().Add(entity()->Name() + ".Update");
+        TheJournal().Add(entity()->Name() + ".OnFrame");
         if (onUpdate) onUpdate(*this);
     }
 };
@@ -145,11 +145,11 @@ TEST_F(EngineCoreLifecycle, DestroyingDuringIterationSkipsNobodyAndCallsNobodyDe
         self.onUpdate = nullptr;
     };
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"A.Update", "C.OnDeactivate", "B.Update", "B.OnLateFrame", "B.OnDeactivate",
+    EXPECT_EQ(TheJournal().Take(), (Lines{"A.OnFrame", "C.OnDeactivate", "B.OnFrame", "B.OnLateFrame", "B.OnDeactivate",
                                           "B.OnTeardown"}));
     EXPECT_FALSE(refB);
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), Lines{"A.Update"});
+    EXPECT_EQ(TheJournal().Take(), Lines{"A.OnFrame"});
 }
 
 TEST_F(EngineCoreLifecycle, ObjectsCreatedDuringAFrameStartNextFrameBeforeTheirFirstUpdate) {
@@ -161,9 +161,9 @@ TEST_F(EngineCoreLifecycle, ObjectsCreatedDuringAFrameStartNextFrameBeforeTheirF
         self.onUpdate = nullptr;
     };
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"A.Update", "Made.OnSetup", "Made.OnActivate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"A.OnFrame", "Made.OnSetup", "Made.OnActivate"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Made.Start", "A.Update", "Made.Update", "Made.OnLateFrame"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Made.OnBegin", "A.OnFrame", "Made.OnFrame", "Made.OnLateFrame"}));
 }
 
 TEST_F(EngineCoreLifecycle, ComponentsAddedInBulkDuringUpdateJoinFromTheNextFrame) {
@@ -179,13 +179,13 @@ TEST_F(EngineCoreLifecycle, ComponentsAddedInBulkDuringUpdateJoinFromTheNextFram
     TheJournal().Take();
     world->Step(kDt);
     Lines lines = TheJournal().Take();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.Update"), 3) << "both recorders and the meddler, once each";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnFrame"), 3) << "both recorders and the meddler, once each";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnActivate"), 200) << "labelled only after their OnActivate";
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Update"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.OnFrame"), 0);
     world->Step(kDt);
     lines = TheJournal().Take();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Start"), 200);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Update"), 200);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.OnBegin"), 200);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.OnFrame"), 200);
 }
 
 TEST_F(EngineCoreLifecycle, ASceneLoadDestroysTheOldSceneButKeepsObjectsMarkedToSurvive) {
@@ -199,7 +199,7 @@ TEST_F(EngineCoreLifecycle, ASceneLoadDestroysTheOldSceneButKeepsObjectsMarkedTo
     world->LoadScene(1);
     EXPECT_EQ(TheJournal().Take(), (Lines{"Loose.OnDeactivate", "Loose.OnTeardown", "Fresh.OnSetup", "Fresh.OnActivate"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Fresh.Start", "Root.Update", "Child.Update", "Fresh.Update", "Root.OnLateFrame",
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Fresh.OnBegin", "Root.OnFrame", "Child.OnFrame", "Fresh.OnFrame", "Root.OnLateFrame",
                                           "Child.OnLateFrame", "Fresh.OnLateFrame"}));
     EXPECT_EQ(world->activeScene().name, "Other");
     EXPECT_EQ(Named("Root").scene(), world->loadedScenes().front().get());
@@ -213,7 +213,7 @@ TEST_F(EngineCoreLifecycle, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     meddler.onUpdate = [](Meddler& self) { self.world().LoadScene("Other"); };
     TheJournal().Take();
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Update", "Child.Update", "Root.Update", "Root.OnLateFrame",
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnFrame", "Child.OnFrame", "Root.OnFrame", "Root.OnLateFrame",
                                           "Child.OnLateFrame", "Root.OnDeactivate", "Child.OnDeactivate", "Root.OnTeardown",
                                           "RootOff.OnTeardown", "Child.OnTeardown", "Fresh.OnSetup", "Fresh.OnActivate"}));
 }
@@ -273,7 +273,7 @@ TEST_F(EngineCoreLifecycle, DelayedDestroyWaitsForGameTime) {
         EXPECT_EQ(TheJournal().Take().back(), "A.OnLateFrame") << "frame " << frame;
     }
     world->Step(kDt);  // 0.05 s reached
-    EXPECT_EQ(TheJournal().Take(), (Lines{"A.Update", "A.OnLateFrame", "A.OnDeactivate", "A.OnTeardown"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"A.OnFrame", "A.OnLateFrame", "A.OnDeactivate", "A.OnTeardown"}));
 }
 
 TEST_F(EngineCoreLifecycle, DestroyingAComponentLeavesItsObjectAndSharedOwnersKeepItReadable) {

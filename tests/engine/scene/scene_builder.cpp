@@ -153,7 +153,7 @@ TEST_F(EngineCoreContentErrors, EachBrokenFolderIsRefusedWithItsMessage) {
         EXPECT_EQ(EngineTest::TheJournal().Take(), std::vector<std::string>{});
         EXPECT_EQ(world.activeScene().name, "Good");
         world.Step(0.01f);
-        EXPECT_EQ(EngineTest::TheJournal().Take(), (std::vector<std::string>{"Calm.Update", "Calm.OnLateFrame"}));
+        EXPECT_EQ(EngineTest::TheJournal().Take(), (std::vector<std::string>{"Calm.OnFrame", "Calm.OnLateFrame"}));
     }
 }
 
