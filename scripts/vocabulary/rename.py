@@ -115,6 +115,14 @@ ACCESSORS: dict[str, str] = {
     "gameObject": "entity",
 }
 
+# A ray hit's object is a field: its accesses (`hit.gameObject`) and its
+# declaration in the hit's header (before or after that file moves).
+MEMBERS: dict[str, str] = {"gameObject": "entity"}
+FIELD_DECLARATIONS: dict[str, list[tuple[str, str]]] = {
+    header: [(r"GameObject\* (?P<word>gameObject)\b", "GameObject* entity")]
+    for header in ("engine/physics/raycast_hit.h", "engine/physics/ray_hit.h")
+}
+
 # Files about the lifecycle itself, where every `Start` / `Update` is a moment
 # (in their literals too: the test recorder's notes).
 LIFECYCLE_FILES = {
@@ -174,6 +182,8 @@ _CONTEXT_RE = re.compile(
     r"(?P<post>\s*\(\s*\)|`)?")
 _ACCESSOR_RE = re.compile(
     rf"(?<!{IDENT})(?P<word>{'|'.join(ACCESSORS)})(?P<post>\s*\(\s*\))")
+_MEMBER_RE = re.compile(
+    rf"(?:(?<=\.)|(?<=->))(?P<word>{'|'.join(MEMBERS)})(?!{IDENT})(?!\s*\()")
 _WHOLE_CONTEXT_RE = re.compile(rf"(?<!{IDENT})(?P<word>{'|'.join(CONTEXTUAL)})(?!{IDENT})")
 _NOTE_RE = re.compile(rf"(?<=\.)(?P<word>{'|'.join(CONTEXTUAL)})(?=\")")
 _STRING_RE = re.compile("|".join(rf'"{re.escape(s)}"' for s in STRINGS))
@@ -226,6 +236,7 @@ class Converter:
     def _code(self, text: str, whole_context: bool) -> str:
         text = self._sub(_TOKEN_RE, lambda m: TOKENS[m.group(0)], text)
         text = self._sub(_ACCESSOR_RE, lambda m: ACCESSORS[m["word"]] + m["post"], text)
+        text = self._sub(_MEMBER_RE, lambda m: MEMBERS[m["word"]], text)
         if whole_context:
             return self._sub(_WHOLE_CONTEXT_RE, lambda m: CONTEXTUAL[m["word"]], text)
 
@@ -264,10 +275,12 @@ class Converter:
             return m.group(1) + "/".join(parts) + m.group(3)
         return self._sub(_INCLUDE_RE, path, text)
 
-    def cpp(self, text: str, whole_context: bool = False) -> str:
+    def cpp(self, text: str, whole_context: bool = False, rel: str = "") -> str:
         """A C++ source: code and comments by every rule, literals by the string rules and TOKENS."""
-        self._text, out, last = text, [], 0
+        self._text, out, last, original = text, [], 0, text
         text = self._includes(text)
+        for pattern, new in FIELD_DECLARATIONS.get(rel, []):
+            text = self._sub(re.compile(pattern), lambda m: new, text)
         self._text = text
         for m in _LITERAL_RE.finditer(text):
             self._offset = last
@@ -282,7 +295,7 @@ class Converter:
         self._offset = 0
         # Whether a literal names a field shows in the code before it.
         self._text = joined = "".join(out)
-        return _realign(text, self._cpp_tag(joined))
+        return _realign(original, self._cpp_tag(joined))
 
     def data(self, text: str) -> str:
         """Python, JSON content and seeds: authored names only."""
@@ -368,7 +381,7 @@ def convert_file(path: Path, rel: str) -> tuple[str, str, list[Hit]] | None:
     suffix = path.suffix
     top = rel.split("/")[0]
     if suffix in CPP_SUFFIXES:
-        after = c.cpp(before, rel in LIFECYCLE_FILES)
+        after = c.cpp(before, rel in LIFECYCLE_FILES, rel)
     elif suffix == ".md" and (top in DOC_DIRS or "/" not in rel):
         after = c.markdown(before)
     elif suffix in PY_SUFFIXES or suffix in DATA_SUFFIXES or (top == "fuzz" and "/corpus/" in rel):

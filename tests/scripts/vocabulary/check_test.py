@@ -34,6 +34,7 @@ CHECK_FINDINGS = [
     "engine/core/lamp.cpp:12: 'anchorMin' is a former name; use 'anchorLow'",
     "engine/core/lamp.cpp:13: 'Update' is a former name; use 'OnFrame'",
     "engine/core/lamp.cpp:14: 'OnEnable' is a former name; use 'OnActivate'",
+    "engine/core/lamp.cpp:15: 'gameObject' is a former name; use 'entity'",
     "engine/core/lamp.h:3: 'engine/nav/nav_mesh_agent.h' is a former name; use 'engine/nav/nav_walker.h'",
     "engine/core/lamp.h:7: 'Awake' is a former name; use 'OnSetup'",
     "engine/core/lamp.h:8: 'Update' is a former name; use 'OnFrame'",
@@ -49,7 +50,7 @@ class CheckTest(unittest.TestCase):
         result = run("check.py", FIXTURE / "check")
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout.splitlines(), CHECK_FINDINGS)
-        self.assertIn("vocabulary: 20 former name(s); run scripts/vocabulary/rename.py", result.stderr)
+        self.assertIn("vocabulary: 21 former name(s); run scripts/vocabulary/rename.py", result.stderr)
 
     def test_the_check_passes_once_the_rename_has_run(self) -> None:
         with tempfile.TemporaryDirectory() as tmp:

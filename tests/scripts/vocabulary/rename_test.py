@@ -44,7 +44,7 @@ class RenameTest(unittest.TestCase):
         root = self.copy("before")
         first = run("rename.py", root)
         self.assertEqual(first.returncode, 0, first.stderr)
-        self.assertIn("vocabulary: 14 file(s) changed", first.stdout)
+        self.assertIn("vocabulary: 16 file(s) changed", first.stdout)
         self.assertTreeEqual(root, FIXTURE / "rename" / "after")
         second = run("rename.py", root)
         self.assertIn("vocabulary: 0 file(s) changed", second.stdout)

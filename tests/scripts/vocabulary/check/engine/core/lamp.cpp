@@ -12,4 +12,5 @@ Routine Lamp::Blink() {
     FindFirst<RectTransform>()->anchorMin = {0, 0};
     frames.Add(&Lamp::Update);
     Log("OnEnable ran");
+    hit.gameObject = nullptr;
 }
