@@ -11,7 +11,7 @@ void ConnectPointerEvents(UI::PointerRouter& events, const Physics::PhysicsWorld
         const Camera* camera = Camera::Main(world);
         Physics::RayHit hit;
         if (!camera || !physics.Raycast(*camera, screenPoint, hit)) return false;
-        out.object = hit.gameObject;
+        out.object = hit.entity;
         out.point = hit.point;
         out.normal = hit.normal;
         return true;

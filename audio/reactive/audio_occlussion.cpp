@@ -42,7 +42,7 @@ void AudioOcclussion::OnPhysicsStep() {
     if (glm::length(toward) <= 0) return;
     Engine::Physics::RayHit hit;
     if (!physics->Raycast(from, glm::normalize(toward), MaxRayDistance, Engine::Physics::DefaultQueryLayers, hit)) return;
-    if (!hit.gameObject) return;
-    if (hit.gameObject->HasTag(ObjTag)) (void)sound->SetState(NoneState.Group, NoneState.State);
-    if (hit.gameObject->Name() != ObjTag) (void)sound->SetState(OccState.Group, OccState.State);
+    if (!hit.entity) return;
+    if (hit.entity->HasTag(ObjTag)) (void)sound->SetState(NoneState.Group, NoneState.State);
+    if (hit.entity->Name() != ObjTag) (void)sound->SetState(OccState.Group, OccState.State);
 }

@@ -286,7 +286,7 @@ bool CollisionWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistanc
     if (!cb.hasHit()) return false;
     const Body& body = BodyOf(cb.m_collisionObject);
     hit.collider = body.owner;
-    hit.gameObject = body.ownerObject;
+    hit.entity = body.ownerObject;
     hit.point = FromBt(cb.m_hitPointWorld);
     hit.normal = glm::normalize(FromBt(cb.m_hitNormalWorld));
     hit.distance = cb.m_closestHitFraction * reach;

@@ -25,7 +25,7 @@ void NearbyItemSearch::Search() {
     Engine::GameObject* nearest = nullptr;
     float best = 0;
     for (int i = 0; i < hits; ++i) {
-        Engine::GameObject* object = buffer[i].gameObject;
+        Engine::GameObject* object = buffer[i].entity;
         if (!object) continue;
         const Engine::Vector3 d = object->placement().position() - origin;
         const float squared = glm::dot(d, d);
