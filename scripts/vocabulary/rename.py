@@ -11,11 +11,13 @@ still written in the old words, and again after a merge.
 
 What it converts:
 - C++ sources (engine, game folders, app, tests, bench, fuzz, tools): the
-  identifiers of TOKENS wherever they stand (comments and literals included,
-  so messages and test notes follow); the ambiguous English words of CONTEXTUAL only where they are
-  plainly the engine's (an empty call `Update()`, a member pointer
-  `&T::Update`, `Moments::Update`, anywhere in the files of LIFECYCLE_FILES);
-  `#include` paths of renamed files.
+  identifiers of TOKENS wherever they stand, comments and literals included
+  (so messages and test notes follow); the ordinary words of CONTEXTUAL only
+  where they are plainly the engine's (an empty call `Update()`, a member
+  pointer `&T::Update`, `Moments::Update`, a note "Root.Update", anywhere in
+  LIFECYCLE_FILES); the ACCESSORS as empty calls, MEMBERS after `.` or `->`;
+  `#include` paths of renamed files. Columns of trailing comments and comment
+  tables are kept.
 - String literals everywhere (C++, Python, content JSON, fixtures, fuzz
   seeds): the authored names of STRINGS, and the camera tag wherever it is no
   field name (a design field is called MainCamera).
@@ -102,7 +104,7 @@ TOKENS: dict[str, str] = {
     "EventSystem": "PointerRouter",
 }
 
-# Ordinary words that are the engine's only in certain places (see CONTEXTS).
+# Ordinary words that are the engine's only in certain places (_CONTEXT_RE).
 CONTEXTUAL: dict[str, str] = {
     "Start": "OnBegin",
     "Update": "OnFrame",
