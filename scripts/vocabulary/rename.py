@@ -20,7 +20,7 @@ What it converts:
   tables are kept.
 - String literals everywhere (C++, Python, content JSON, fixtures, fuzz
   seeds): the authored names of STRINGS, and the camera tag wherever it is no
-  field name (a design field is called MainCamera).
+  field name (the cutscene has a field called MainCamera).
 - Markdown under docs/ and at the top: as C++ text, outside regions marked
   <!-- vocabulary: old names --> ... <!-- vocabulary: end -->.
 - Files named after a renamed type are moved with `git mv` (plain rename
@@ -190,7 +190,7 @@ _WHOLE_CONTEXT_RE = re.compile(rf"(?<!{IDENT})(?P<word>{'|'.join(CONTEXTUAL)})(?
 _NOTE_RE = re.compile(rf"(?<=\.)(?P<word>{'|'.join(CONTEXTUAL)})(?=\")")
 _STRING_RE = re.compile("|".join(rf'"{re.escape(s)}"' for s in STRINGS))
 # The tag as a C++ literal anywhere but as the name of a described field, and
-# in Python and JSON anywhere but as a key: a design field may be named so.
+# in Python and JSON anywhere but as a key: a game field is named so.
 _TAG_CPP_RE = re.compile(r'(?P<field>Field\s*\(\s*)?(?P<word>"' + TAG_OLD + '")')
 _TAG_DATA_RE = re.compile(r'(?P<word>"' + TAG_OLD + r'")(?P<key>\s*:)?')
 _INCLUDE_RE = re.compile(r'(#\s*include\s*[<"])(?P<word>[^">]+)([">])')

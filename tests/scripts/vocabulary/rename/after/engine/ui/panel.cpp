@@ -5,7 +5,7 @@
 
 void Panel::Describe(TypeBuilder<Panel>& t) {
     t.Field("AnchorLow", &Panel::anchorLow);
-    t.Field("MainCamera", &Panel::MainCamera);  // a design field, not the tag
+    t.Field("MainCamera", &Panel::MainCamera);  // a field of that name, not the tag
     t.Method("Start", &Panel::StartNewGameAnimation);
 }
 
