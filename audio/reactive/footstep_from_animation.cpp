@@ -34,7 +34,7 @@ void FootstepFromAnimation::Start() {
     if (Animator.Get() && !source) Engine::Log::Error("Animator of the footsteps has no footstep frames", this);
 }
 
-void FootstepFromAnimation::Update() {
+void FootstepFromAnimation::OnFrame() {
     if (!Animator.Get()) source = nullptr;  // the animator went away
     if (!source) return;
     const void* clip = source->PlayingClip();

@@ -1,0 +1,1 @@
+void Walk::Start() { world().time().timeScale = 0; }
