@@ -29,7 +29,7 @@ int FootstepFromAnimation::FootstepsPassed(const FootstepSource& source, std::ui
     return passed;
 }
 
-void FootstepFromAnimation::Start() {
+void FootstepFromAnimation::OnBegin() {
     source = dynamic_cast<const FootstepSource*>(Animator.Get());
     if (Animator.Get() && !source) Engine::Log::Error("Animator of the footsteps has no footstep frames", this);
 }

@@ -74,7 +74,7 @@ void GameRun::Frame() {
     if (strokeUp != Engine::Key::None) input.SetKey(strokeUp, false);
     if (strokeDown != Engine::Key::None) input.SetKey(strokeDown, true);
     strokeUp = std::exchange(strokeDown, Engine::Key::None);
-    if (recorder) recorder->Record(worldPtr->time().frameCount() + 1, input, kFrameTime);
+    if (recorder) recorder->Record(worldPtr->time().framesBegun() + 1, input, kFrameTime);
     worldPtr->Step(kFrameTime);
     for (auto& module : modules) module->EndFrame(*worldPtr);
 }

@@ -1076,7 +1076,7 @@ def add_option_buttons(s, parent):
 def add_encounters(s):
     """The encounter canvas over the HUD: the fade layer, then the overlay; the manager and the meetings."""
     canvas = s.add("Encounter Screen", components=[
-        ("Engine.UI.RectTransform", {}),
+        ("Engine.UI.LayoutBox", {}),
         ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080], "MatchWidthOrHeight": 1, "SortingOrder": 10})])
     fade_id, ui_id, manager_id = s.component_id(), s.component_id(), s.component_id()
     s.add("Fade Layer", parent=canvas, components=[

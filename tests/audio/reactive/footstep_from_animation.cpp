@@ -110,7 +110,7 @@ TEST_F(FootstepTest, EveryHeelStrikeOfTheWalkIsHeardAtEveryFrameRate) {
         Engine::GameObject& mother = Object("Mother at " + std::to_string(fps));
         mother.SetActive(false);
         mother.AddComponent<Engine::Skeleton>();
-        Engine::BuildHumanoidRig(*world, mother.transform(), 1.68f);
+        Engine::BuildHumanoidRig(*world, mother.placement(), 1.68f);
         auto& animator = mother.AddComponent<Quillfen::MotionMatching::MoMaAnimator>();
         animator.CurrentClip = clip;
         animator.TargetClip = clip;
