@@ -6,6 +6,7 @@
 #include "app/game_types.h"
 #include "app/pointer_events.h"
 #include "app/wav_file.h"
+#include "devtools/host/developer_mode.h"
 #include "engine/audio/register_types.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/game_window.h"
 #include "engine/render/register_types.h"
+#include "engine/render/screen.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/register_types.h"
@@ -34,6 +36,16 @@ public:
 
 private:
     Platform::GameWindow window;
+};
+
+// --dev: the developer tools show their read-outs from the start.
+class DeveloperModule final : public AppModule {
+public:
+    void Attach(World& world) override { world.AddSystem(mode); }
+    void Detach(World& world) override { world.RemoveSystem(mode); }
+
+private:
+    DeveloperMode mode;
 };
 
 // The remote settings client that RemoteConfigManager asks and CameraFollow hears.
@@ -135,10 +147,19 @@ void AddPlatformModules(AppServices& services) {
     AddSimulationModules(services);
     AddLocalizationModules(services);
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
-        if (o.headless && o.screenshots.empty()) return nullptr;
+        if (o.headless && o.screenshots.empty()) {
+            // Nothing is drawn, but the user interface still lays itself out for the screen asked for.
+            Screen::SetSize(o.windowWidth, o.windowHeight);
+            return nullptr;
+        }
         Platform::GameWindowOptions w{o.headless, o.dt.has_value(), {}};
+        w.width = o.windowWidth;
+        w.height = o.windowHeight;
         for (const ScreenshotRequest& s : o.screenshots) w.screenshots.push_back({s.frame, s.path});
         return std::make_unique<WindowModule>(w);
+    });
+    services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
+        return o.developer ? std::make_unique<DeveloperModule>() : nullptr;
     });
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         return std::make_unique<RemoteConfigModule>(o.remoteConfig);

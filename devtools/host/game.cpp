@@ -1,6 +1,7 @@
 #include "devtools/host/game.h"
 
 #include "devtools/console/console.h"
+#include "devtools/host/developer_mode.h"
 #include "devtools/overlay/debug_overlay.h"
 #include "devtools/stats/stats.h"
 #include "engine/core/world.h"
@@ -24,6 +25,8 @@ void Game::Init() {
     m_Console->AddCommand("quit", [this](const std::vector<std::string>& args) { CmdQuit(args); }, "Quit game");
     m_Stats = std::make_unique<Stats>();
     m_Stats->Init(*m_Console);
+    // A player's run shows nothing of the tools until the console asks for it.
+    m_Stats->SetLevel(m_World.GetSystem<DeveloperMode>() ? 1 : 0);
     m_Console->Write("^FFFGame initialized^F44.^4F4.^44F.\n");
 }
 

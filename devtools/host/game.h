@@ -26,7 +26,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Builds overlay, console and statistics, registers "quit" and writes the banner.
+    /// Builds overlay, console and statistics, registers "quit" and writes the banner; the
+    /// statistics are shown from the start only when the world has a DeveloperMode.
     void Init();
     /// Every frame: statistics, then console input.
     void Tick();

@@ -24,6 +24,8 @@ GameWindow::GameWindow(const GameWindowOptions& options)
     else if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) NoDisplay();
     WindowSettings settings;
     settings.pace = !options.fixedFrameTime;
+    settings.width = options.width;
+    settings.height = options.height;
     win = std::make_unique<Window>(settings);
     // Without a display SDL falls back to a driver that draws where nobody sees it.
     if (!options.headless && !win->showsOnScreen()) NoDisplay();
