@@ -16,6 +16,7 @@
 #include "survival/set_ui_order.h"
 #include "survival/stats_ui.h"
 #include "survival/trait_feedback.h"
+#include "survival/tutorial_record.h"
 
 namespace Quillfen {
 
@@ -38,6 +39,7 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<::SetUIOrder>(registry, "SetUIOrder");
     Engine::Register<::SetInTutorialBool>(registry, "SetInTutorialBool");
     Engine::Register<::TraitFeedback>(registry, "TraitFeedback");
+    Engine::Register<::TutorialRecord>(registry, "TutorialRecord");
 }
 
 }  // namespace Quillfen

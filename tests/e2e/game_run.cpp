@@ -17,7 +17,8 @@ std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_
 
 GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
                  const std::filesystem::path& dataDir,
-                 const std::vector<Engine::ScreenshotRequest>& screenshots, const std::string& audioOut) {
+                 const std::vector<Engine::ScreenshotRequest>& screenshots, const std::string& audioOut,
+                 Engine::Vector2 window) {
     Engine::SettingsStore::UseDataDirectory(dataDir.empty() ? data.path() : dataDir);
     Engine::AppOptions options;
     options.content = content.string();
@@ -25,6 +26,8 @@ GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
     options.dt = kFrameTime;
     options.screenshots = screenshots;
     options.audioOut = audioOut;
+    options.windowWidth = static_cast<int>(window.x);
+    options.windowHeight = static_cast<int>(window.y);
     Engine::AddPlatformModules(services);
     worldPtr = std::make_unique<Engine::World>(GameTypes(), content);
     for (const auto& factory : services.modules)

@@ -29,10 +29,11 @@ public:
     /// store lives in `dataDir` when one is given (a later run over it is a restart).
     /// `screenshots` are pictures of chosen frames, as --screenshot takes them; with
     /// `audioOut`, the run's sound is written there as a WAV file when the run ends.
+    /// `window` is the screen in pixels, as --window takes it.
     explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game",
                      const std::filesystem::path& dataDir = {},
                      const std::vector<Engine::ScreenshotRequest>& screenshots = {},
-                     const std::string& audioOut = "");
+                     const std::string& audioOut = "", Engine::Vector2 window = {1280, 720});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
