@@ -504,6 +504,15 @@ def add_death_screen(s, canvas, survival_id, death):
     s.add("Label", parent=again, components=[stretch()] + label(s, "death_start_again", 36))
 
 
+# The survival value each ring shows, by the ring's image field prefix and kind.
+VALUE_OF = {"PlayerHealth": "PlayerHealth", "PlayerMorale": "PlayerMoral", "PlayerStamina": "PlayerStamina",
+            "ChildHealth": "KidHealth", "ChildMorale": "KidMoral", "ChildStamina": "KidStamina"}
+
+
+def find_object(s, object_id):
+    return next(o for o in s.objects if o["id"] == object_id)
+
+
 def add_hud(s, survival_id, tutorial_id):
     images = {}
     canvas = s.add("HUD", components=[("Engine.UI.RectTransform", {}),
@@ -521,7 +530,7 @@ def add_hud(s, survival_id, tutorial_id):
         for k, (kind, word_key) in enumerate(kinds):
             x = 150 + k * 136
             ring = s.add(kind + " Ring", parent=panel, components=[
-                rect((0, 1), (0, 1), (0, 1), (100, 100), (x, y)),
+                rect((0, 1), (0, 1), (0.5, 0.5), (100, 100), (x + 50, y - 50)),  # pulses about its middle
                 ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#00000066", "RaycastTarget": False})])
             fill_id = s.component_id()
             s.add(kind + " Fill", parent=ring, components=[
@@ -534,6 +543,13 @@ def add_hud(s, survival_id, tutorial_id):
                 ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#1A2026E6", "RaycastTarget": False})])
             s.add(kind + " Word", parent=ring, components=[
                 rect((0.5, 0), (0.5, 0), (0.5, 1), (140, 30), (0, -4))] + label(s, word_key, 20, "#E8DCC8"))
+            # a change at a stroke: the ring swells and the amount shows in its middle
+            amount_id = s.component_id()
+            s.add(kind + " Change", parent=ring, active=False, components=[
+                stretch(), text("", 30, "#FFF1C2") + (amount_id,)])
+            find_object(s, ring)["components"].append(s.component(("Quillfen.UI.StatChangeFeedback", {
+                "Value": asset(VALUE_OF[prefix + kind]), "Ring": {"object": ring},
+                "Amount": {"component": amount_id}, "SmallestChange": 1, "ShowSeconds": 1.6, "PulseScale": 1.22})))
             images[prefix + kind + "UI"] = {"component": fill_id}
     # the save button
     save = s.add("Save Button", parent=canvas, components=[
