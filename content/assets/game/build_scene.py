@@ -462,12 +462,44 @@ def add_meadow(s, parent, rng):
           components=[mesh("Cylinder", "Bark")] + carve((1.0, 2.0, 1.0)))
 
 
+POND_RIM = 0.3    # metres of the shore kept clear of walkers round the water's edge
+POND_RINGS = 12   # rings of the pond bed, centre to rim
+POND_SPOKES = 48  # and spokes round it
+POND_BED_LIFT = 0.7  # metres above the ground: over the bake's 0.4 m step, under its 1.8 m clearance
+
+
+def add_pond_bed(s, parent):
+    """The pond's floor and rim cut out of the walkable ground: a sheet over the water and POND_RIM
+    beyond its edge, following the ground POND_BED_LIFT above it, baked as "Not Walkable" (the sunken
+    ground under the water is otherwise walkable, and wanderers would walk in). Higher than a step
+    (the bake would take it for one, walkable) and lower than a walker, it leaves the ground under it
+    no room to stand. On the "NoQueries" layer, like the road's strip, so taps go through it."""
+    x, z = POND
+    a, b = POND_RADIUS + 0.75 + POND_RIM, POND_RADIUS / 1.25 + 0.75 + POND_RIM  # the water's half-axes
+    verts = [[x, round(height_at(x, z) + POND_BED_LIFT, 3), z]]
+    for r in range(1, POND_RINGS + 1):
+        for k in range(POND_SPOKES):
+            t = 2 * math.pi * k / POND_SPOKES
+            px, pz = x + a * r / POND_RINGS * math.cos(t), z + b * r / POND_RINGS * math.sin(t)
+            verts.append([round(px, 3), round(height_at(px, pz) + POND_BED_LIFT, 3), round(pz, 3)])
+    tris = []
+    ring = lambda r, k: 1 + (r - 1) * POND_SPOKES + k % POND_SPOKES
+    for k in range(POND_SPOKES):
+        tris += [0, ring(1, k + 1), ring(1, k)]
+        for r in range(1, POND_RINGS):
+            tris += [ring(r, k), ring(r, k + 1), ring(r + 1, k), ring(r, k + 1), ring(r + 1, k + 1), ring(r + 1, k)]
+    s.add("Pond Bed", parent=parent, layer=2, components=[
+        ("Engine.Physics.MeshCollider", {"Vertices": verts, "Triangles": tris}),
+        ("Engine.NavMeshSurface", {"Area": "Not Walkable"})])
+
+
 def add_pond(s, parent):
     x, z = POND
     level = height_at(x, z) + 0.9
     s.add("Water", (x, level, z), scale=(2 * POND_RADIUS + 1.5, 0.02, 2 * POND_RADIUS / 1.25 + 1.5),
           parent=parent, components=[mesh("Cylinder", "Water", shadows=False)] +
           carve((1.0, 60.0, 1.0), (0, 0, 0)))
+    add_pond_bed(s, parent)
     for k in range(7):
         a = k * 0.9 + 0.3
         rx, rz = x + math.cos(a) * (POND_RADIUS + 0.6), z + math.sin(a) * (POND_RADIUS / 1.25 + 0.6)
@@ -678,7 +710,7 @@ def npc_brain(s, tree_path, context_path, way_points=()):
 VILLAGERS = [  # name, speed, patrol points (x, z) or a wander home, pause; tools/motionclips reads the speeds
     ("Farmer", 1.6, [(-24.0, 1.0), (-14.0, -9.0), (-6.0, 5.0)], 2.5),
     ("Carter", 1.9, [(-12.0, None), (6.0, None), (20.0, None)], 1.5),
-    ("Herbwife", 1.2, (-11.0, -14.0), None),
+    ("Herbwife", 1.2, (-9.5, -12.5), None),  # her garden runs down to the pond
 ]
 
 
