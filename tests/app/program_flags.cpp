@@ -122,6 +122,22 @@ TEST_F(ProgramFlags, ScreenshotsAreWrittenInTheFormatTheirNameSays) {
     }
 }
 
+TEST_F(ProgramFlags, TheWindowFlagSizesTheScreenshot) {
+    const auto file = content.path() / "upright.png";
+    const Outcome o = Run({"--content", Content(), "--headless", "--frames", "2", "--window", "360x640", "--screenshot",
+                           "2:" + file.string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string png = ReadAll(file);
+    ASSERT_GE(png.size(), 24u);
+    // the PNG header's IHDR: width and height, big-endian, at bytes 16 and 20
+    auto word = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(word(16), 360);
+    EXPECT_EQ(word(20), 640);
+}
+
 TEST_F(ProgramFlags, DataDirHoldsTheSaveStoreAndThePositionTraces) {
     const auto data = content.path() / "player data";
     const Outcome o = Run({"--content", Shipped(), "--headless", "--frames", "2", "--dt", "0.02", "--data-dir",
