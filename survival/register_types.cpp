@@ -14,6 +14,7 @@
 #include "survival/set_in_tutorial_bool.h"
 #include "survival/set_text.h"
 #include "survival/set_ui_order.h"
+#include "survival/fed_reaction.h"
 #include "survival/stat_change_feedback.h"
 #include "survival/stats_ui.h"
 #include "survival/trait_feedback.h"
@@ -29,6 +30,7 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<UI::StatsUI::ColorLimit>(registry, "Quillfen.UI.StatsUI.ColorLimit");
     Engine::Register<UI::StatsUI>(registry, "Quillfen.UI.StatsUI");
     Engine::Register<UI::StatChangeFeedback>(registry, "Quillfen.UI.StatChangeFeedback");
+    Engine::Register<UI::FedReaction>(registry, "Quillfen.UI.FedReaction");
     Engine::Register<SceneLoader>(registry, "Quillfen.SceneLoader");
     Engine::Register<OnStartResponse>(registry, "Quillfen.OnStartResponse");
     Engine::Register<OnePerRun>(registry, "Quillfen.OnePerRun");

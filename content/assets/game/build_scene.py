@@ -1141,7 +1141,17 @@ def add_feedback(s, canvas, death, mother, movement_id):
         ("Quillfen.Events.GameEventListener", {"Event": asset("MotherDied"), "Response": [
             {"target": {"object": lines["Mother"]}, "method": "SetActive", "argument": True}]}),
         ("Quillfen.Events.GameEventListener", {"Event": asset("ChildDied"), "Response": [
-            {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})])
+            {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})]
+        + fed_reactions(s))
+
+
+def fed_reactions(s):
+    """The one who ate looks up at the player (towards the camera) for a moment."""
+    named = {o["name"]: o["id"] for o in s.objects if o["name"] in ("PlayerController", "Child", "Main Camera")}
+    return [("Quillfen.UI.FedReaction", {"Fed": [item_asset(e) for e in events], "Body": {"object": named[who]},
+                                         "LookAt": {"object": named["Main Camera"]}, "LookSeconds": 1.4,
+                                         "TurnSpeed": 5})
+            for who, events in (("PlayerController", ("FedMother", "FedBoth")), ("Child", ("FedChild", "FedBoth")))]
 
 
 def add_store_damaged_note(s, canvas):
