@@ -3,6 +3,7 @@
 #include "engine/reflect/describe.h"
 #include "survival/activate_panel.h"
 #include "survival/continue_tutorial.h"
+#include "survival/cover_developer_overlay.h"
 #include "survival/deplete_over_time.h"
 #include "survival/hints.h"
 #include "survival/on_start_response.h"
@@ -27,6 +28,7 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<::ResetAllStats>(registry, "ResetAllStats");
     Engine::Register<::ResetStats>(registry, "ResetStats");
     Engine::Register<::PlayerDies>(registry, "PlayerDies");
+    Engine::Register<::CoverDeveloperOverlay>(registry, "CoverDeveloperOverlay");
     Engine::Register<UI::StatsUI::ColorLimit>(registry, "Quillfen.UI.StatsUI.ColorLimit");
     Engine::Register<UI::StatsUI>(registry, "Quillfen.UI.StatsUI");
     Engine::Register<UI::StatChangeFeedback>(registry, "Quillfen.UI.StatChangeFeedback");

@@ -45,16 +45,18 @@ bool Game::FrameIsDrawn() const {
     return !renderer || renderer->drawEnabled;
 }
 
+bool Game::OverlayShows() const { return FrameIsDrawn() && (!m_OverlayCovered || (m_Console && m_Console->isOpen())); }
+
 void Game::LateTick() {
     if (!m_Console) return;
     m_Console->TickLateUpdate(m_World.time().unscaledDeltaTime());
     // A frame nobody sees uploads nothing: headless runs between screenshots stay flat and fast.
-    if (FrameIsDrawn()) m_DebugOverlay->TickLateUpdate();
+    if (OverlayShows()) m_DebugOverlay->TickLateUpdate();
     else m_DebugOverlay->DropFrame();
 }
 
 void Game::EndOfFrame() {
-    if (m_DebugOverlay && FrameIsDrawn()) m_DebugOverlay->Render();
+    if (m_DebugOverlay && OverlayShows()) m_DebugOverlay->Render();
 }
 
 void Game::Shutdown() {

@@ -7,6 +7,7 @@
 
 #include "core/data/float_variable.h"
 #include "core/events/game_event.h"
+#include "devtools/host/game.h"
 #include "engine/render/camera.h"
 #include "inventory/inventory.h"
 #include "engine/ui/button.h"
@@ -100,6 +101,8 @@ TEST(Death, StartAgainBeginsANewWalkThatTheLastSaveDoesNotReach) {
 
     UntilDeath(run, 10);
     ASSERT_NE(run.world().Find("Death Screen"), nullptr);
+    ASSERT_NE(Game::_instance, nullptr);
+    EXPECT_TRUE(Game::_instance->overlayCovered()) << "no developer read-out over the death screen";
     // the death screen covers the HUD: a tap on the apple's slot uses nothing
     run.Tap(run.WidgetCentre("Slot 1"));
     run.Frames(2);
@@ -109,6 +112,7 @@ TEST(Death, StartAgainBeginsANewWalkThatTheLastSaveDoesNotReach) {
     run.Tap(run.WidgetCentre("Start Again"));
     run.Frames(2);
     EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
+    EXPECT_FALSE(Game::_instance->overlayCovered());
     EXPECT_EQ(run.SavedText("Auto"), "") << "the save that led to the death is gone";
     Engine::GameObject& again = run.Object("PlayerController");
     EXPECT_LT(glm::distance(again.transform().position(), start), 0.01f) << "she starts where a new walk starts";

@@ -518,7 +518,7 @@ def add_death_screen(s, canvas, survival_id, death):
     """The death screen (its id reserved), last on the canvas: drawn over the whole HUD, it dims it and
     takes every tap, so nothing under it can be used."""
     s.add("Death Screen", parent=canvas, active=False, reserved_id=death, components=[
-        stretch(), ("Engine.UI.Image", {"Color": "#0B0D10D8"})])
+        stretch(), ("Engine.UI.Image", {"Color": "#0B0D10D8"}), ("CoverDeveloperOverlay", {})])
     s.add("Title", parent=death, components=[
         rect((0.05, 0.5), (0.95, 0.5), (0.5, 0.5), (0, 120), (0, 120))] + label(s, "death_title", 76, "#F1E6D6"))
     s.add("Subtitle", parent=death, components=[

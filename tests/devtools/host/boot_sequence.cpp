@@ -195,4 +195,31 @@ TEST_F(BootSequenceTest, ASecondBootLeavesTheFirstOverlayDrawingEveryTool) {
     expectToolsOnScreen();
 }
 
+TEST_F(BootSequenceTest, ACoveringScreenHidesTheReadOutsButNotAConsoleAskedFor) {
+    dw.world.AddSystem(developer);
+    dw.Frame();
+    const auto sky = ScreenPixel(640, 700);
+    BootSequence& boot = dw.Boot();
+    for (int i = 0; i < 20; ++i) dw.Frame();
+    auto graphShows = [&] {  // the frame-rate graph's pure green left edge, not the sky under it
+        const auto p = ScreenPixel(42, 150);
+        return p[0] < 20 && p[1] > 200 && p[2] < 20;
+    };
+    ASSERT_TRUE(graphShows());
+
+    boot.m_Game->SetOverlayCovered(true);  // as the death screen does
+    for (int i = 0; i < 3; ++i) dw.Frame();
+    EXPECT_FALSE(graphShows());
+    dw.Frame({Key::F12});  // a developer opens the console all the same: it shows, over the sky
+    for (int i = 0; i < 20; ++i) dw.Frame();
+    EXPECT_LT(ScreenPixel(640, 700)[0], sky[0] / 2.0);
+    dw.Frame({Key::F12});
+    for (int i = 0; i < 20; ++i) dw.Frame();
+    EXPECT_FALSE(graphShows());
+
+    boot.m_Game->SetOverlayCovered(false);
+    for (int i = 0; i < 3; ++i) dw.Frame();
+    EXPECT_TRUE(graphShows());
+}
+
 }  // namespace
