@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -114,6 +115,27 @@ TEST_P(HudLayout, EveryTextFitsItsBoxInBothLanguages) {
         }
     }
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+TEST_P(HudLayout, NoItemOnTheWayLiesUnderThePanelsAtTheStart) {
+    const Screen screen = GetParam();
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent(), "Game", {}, {}, "",
+                              {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    run.Frames(2);
+    const auto* camera = Engine::Camera::Main(run.world());
+    ASSERT_NE(camera, nullptr);
+    const char* panels[] = {"Stats", "Save Button", "Slot Row", "Gather Button", "Hint Panel"};
+    for (Engine::Transform* item : run.Object("World Items").transform().children()) {
+        const Engine::Vector3 p = camera->WorldToScreenPoint(item->position());
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen.width || p.y > screen.height) continue;  // not in view
+        for (const char* panel : panels) {
+            const Box b = BoxOf(run.Object(panel));
+            const float grace = 20;  // an item's own size on screen: its middle must be clear by that much
+            EXPECT_FALSE(p.x > b.left - grace && p.x < b.right + grace && p.y > b.bottom - grace && p.y < b.top + grace)
+                << item->gameObject().Name() << " at " << p.x << ", " << p.y << " lies under " << panel << " (" << b
+                << ")";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,

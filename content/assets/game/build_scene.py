@@ -758,10 +758,12 @@ def add_people(s, child_movement_id):
 ITEM_KINDS = ["Bread", "Apple", "Berries", "WaterFlask", "Bandage", "Herbs", "Blanket", "WoodenHorse"]
 # (kind, x, z): a first meal near the start, fruit by the bushes, the house's
 # stores, the herbwife's herbs, and the child's lost toy further on
+# Placed so that at the start none lies under a panel of the HUD on any screen from 720x1280 to 2560x1080
+# (tests/e2e/hud_layout.cpp): the camera looks along -x, so a smaller x is higher up the screen.
 ITEMS_ON_THE_WAY = [
-    ("Bread", 4.6, -2.4), ("Apple", 9.2, 5.6), ("Apple", 13.5, -7.5), ("Berries", 21.5, -4.8),
-    ("WaterFlask", -3.5, 7.5), ("Bandage", -25.5, 3.0), ("Blanket", -26.5, 9.5), ("Herbs", -9.0, -12.0),
-    ("Berries", 5.0, -11.5), ("WoodenHorse", 24.5, -11.0), ("Bread", -13.5, 1.5),
+    ("Bread", 4.6, -2.4), ("Apple", 9.2, 5.6), ("Apple", -2.0, -6.5), ("Berries", 21.5, -4.8),
+    ("WaterFlask", -3.5, 7.5), ("Bandage", -25.5, 3.0), ("Blanket", -23.0, 9.5), ("Herbs", -9.0, -12.0),
+    ("Berries", 2.5, -11.5), ("WoodenHorse", 24.5, -11.0), ("Bread", -13.5, 1.5),
 ]
 ITEM_LAYER = 8
 
