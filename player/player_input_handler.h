@@ -33,7 +33,7 @@ public:
         cast = false;
     }
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     bool cast = false;                ///< The held finger's point has been cast since navigation went on.

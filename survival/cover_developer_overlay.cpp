@@ -5,10 +5,10 @@
 
 void CoverDeveloperOverlay::Describe(Engine::TypeBuilder<CoverDeveloperOverlay>& t) { t.Base<Engine::Component>(); }
 
-void CoverDeveloperOverlay::OnEnable() {
+void CoverDeveloperOverlay::OnActivate() {
     if (Game::_instance) Game::_instance->SetOverlayCovered(true);
 }
 
-void CoverDeveloperOverlay::OnDisable() {
+void CoverDeveloperOverlay::OnDeactivate() {
     if (Game::_instance) Game::_instance->SetOverlayCovered(false);
 }

@@ -12,6 +12,6 @@ class CoverDeveloperOverlay final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CoverDeveloperOverlay>& t);
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 };

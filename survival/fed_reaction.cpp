@@ -18,30 +18,30 @@ void FedReaction::Describe(Engine::TypeBuilder<FedReaction>& t) {
     t.Method("OnEventRaised", &FedReaction::OnEventRaised);
 }
 
-void FedReaction::OnEnable() {
+void FedReaction::OnActivate() {
     for (const Engine::Ref<Events::GameEvent>& e : Fed) listening.Listen(e, *this);
 }
 
-void FedReaction::OnDisable() { listening.StopAll(); }
+void FedReaction::OnDeactivate() { listening.StopAll(); }
 
 void FedReaction::OnEventRaised() {
     left = LookSeconds;
-    if (const Engine::GameObject* body = Body.Get()) lastPosition = body->transform().position();
+    if (const Engine::GameObject* body = Body.Get()) lastPosition = body->placement().position();
 }
 
-void FedReaction::Update() {
+void FedReaction::OnFrame() {
     if (left <= 0) return;
-    const float dt = world().time().deltaTime();
+    const float dt = world().time().frameSeconds();
     left = std::max(0.0f, left - dt);
     Engine::GameObject* body = Body.Get();
     const Engine::GameObject* target = LookAt.Get();
     if (!body || !target) return;
-    Engine::Transform& t = body->transform();
+    Engine::Transform& t = body->placement();
     const Engine::Vector3 at = t.position();
     const bool walking = glm::distance(at, lastPosition) > 1e-4f;
     lastPosition = at;
     if (walking) return;
-    Engine::Vector3 towards = target->transform().position() - at;
+    Engine::Vector3 towards = target->placement().position() - at;
     towards.y = 0;
     if (glm::dot(towards, towards) < 1e-6f) return;
     t.SetRotation(Engine::Slerp(t.rotation(), Engine::LookRotation(towards, Engine::Vectors::up),

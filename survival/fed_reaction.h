@@ -28,11 +28,11 @@ public:
     /// Game seconds the look has left; 0 when none.
     float secondsLeft() const { return left; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// One of Fed: the look begins (again).
     void OnEventRaised() override;
-    void Update() override;
+    void OnFrame() override;
 
 private:
     Events::ListenWhileActive listening;

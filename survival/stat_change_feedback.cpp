@@ -26,18 +26,18 @@ void StatChangeFeedback::Describe(Engine::TypeBuilder<StatChangeFeedback>& t) {
     t.Field("PulseScale", &StatChangeFeedback::PulseScale);
 }
 
-void StatChangeFeedback::Start() {
+void StatChangeFeedback::OnBegin() {
     if (const Data::FloatVariable* v = Value.Get()) last = v->Value;
     End();
 }
 
-void StatChangeFeedback::Update() {
+void StatChangeFeedback::OnFrame() {
     const Data::FloatVariable* v = Value.Get();
     if (!v) return;
     const float change = v->Value - last;
     last = v->Value;
     if (std::abs(change) >= SmallestChange) Begin(change);
-    if (left > 0) Animate(world().time().deltaTime());
+    if (left > 0) Animate(world().time().frameSeconds());
 }
 
 void StatChangeFeedback::Begin(float change) {
@@ -46,7 +46,7 @@ void StatChangeFeedback::Begin(float change) {
     if (Engine::UI::Text* text = Amount.Get()) {
         text->text = ChangeText(shown);
         text->color.a = 1;
-        text->gameObject()->SetActive(true);
+        text->entity()->SetActive(true);
     }
 }
 
@@ -57,7 +57,7 @@ void StatChangeFeedback::Animate(float dt) {
     if (Engine::GameObject* ring = Ring.Get()) {
         // one smooth swell and back over the pulse's time
         const float s = since < kPulseSeconds ? 1 + (PulseScale - 1) * std::sin(3.14159265f * since / kPulseSeconds) : 1;
-        ring->transform().localScale = {s, s, 1};
+        ring->placement().localScale = {s, s, 1};
     }
     if (Engine::UI::Text* text = Amount.Get()) text->color.a = std::min(1.0f, left / kFadeSeconds);
 }
@@ -65,8 +65,8 @@ void StatChangeFeedback::Animate(float dt) {
 void StatChangeFeedback::End() {
     left = 0;
     shown = 0;
-    if (Engine::GameObject* ring = Ring.Get()) ring->transform().localScale = {1, 1, 1};
-    if (Engine::UI::Text* text = Amount.Get()) text->gameObject()->SetActive(false);
+    if (Engine::GameObject* ring = Ring.Get()) ring->placement().localScale = {1, 1, 1};
+    if (Engine::UI::Text* text = Amount.Get()) text->entity()->SetActive(false);
 }
 
 }  // namespace Quillfen::UI

@@ -35,8 +35,8 @@ public:
     /// The change shown (added up), 0 when none shows.
     float shownChange() const { return shown; }
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
 private:
     void Begin(float change);

@@ -9,16 +9,16 @@ bool TutorialRecord::HasFinished() {
     return kept && *kept == "True";
 }
 
-void TutorialRecord::Awake() {
+void TutorialRecord::OnSetup() {
     if (!HasFinished()) return;
     for (const Engine::Ref<Engine::Component>& part : SkipWhenFinished)
         if (Engine::Component* c = part.Get()) c->SetEnabled(false);
     if (Quillfen::Player::InTutorialBool* flag = TutorialBool.Get()) flag->InTutorial = false;
 }
 
-void TutorialRecord::OnEnable() { listening.Listen(Finished, *this); }
+void TutorialRecord::OnActivate() { listening.Listen(Finished, *this); }
 
-void TutorialRecord::OnDisable() { listening.StopAll(); }
+void TutorialRecord::OnDeactivate() { listening.StopAll(); }
 
 void TutorialRecord::OnEventRaised() {
     if (Engine::Status kept = Engine::SettingsStore::Shared().SetString(kFinishedSetting, "True"); !kept)

@@ -28,9 +28,9 @@ public:
     /// Whether the settings store says the tutorial was finished (a store that cannot be read says no).
     static bool HasFinished();
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSetup() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// Finished was raised: the record is kept (a failure is logged).
     void OnEventRaised() override;
 

@@ -30,12 +30,12 @@ void AIController::Describe(Engine::TypeBuilder<AIController>& t) {
     t.Method("SetAI", &AIController::SetAI);
 }
 
-Engine::Vector3 AIController::position() const { return transform().position(); }
+Engine::Vector3 AIController::position() const { return placement().position(); }
 
-void AIController::Awake() {
+void AIController::OnSetup() {
     activeContext = AIContext.Get();
     if (!activeContext) {
-        Engine::Log::Warning("AIController '" + gameObject()->Name() +
+        Engine::Log::Warning("AIController '" + entity()->Name() +
                                  "': no AIContext is set; the controller keeps its values to itself",
                              this);
         ownContext = std::make_shared<AI::AIContext>();
@@ -43,28 +43,28 @@ void AIController::Awake() {
     }
 }
 
-void AIController::OnEnable() { activeContext->Load(); }
+void AIController::OnActivate() { activeContext->Load(); }
 
-void AIController::Start() {
-    playerMovement = gameObject()->GetComponent<Player::CharacterMovement>();
+void AIController::OnBegin() {
+    playerMovement = entity()->FindComponent<Player::CharacterMovement>();
     if (!playerMovement)
-        Engine::Log::Error("AIController '" + gameObject()->Name() +
+        Engine::Log::Error("AIController '" + entity()->Name() +
                                "': the object has no Quillfen.Player.CharacterMovement; the NPC cannot walk",
                            this);
     Engine::GameObject* tagged = world().FindFirstWithTag(kPlayerTag);
     activeContext->Set(kPlayerName, Engine::Ref<Engine::Object>(tagged));
-    player = Engine::Ref<Engine::GameObject>(tagged != gameObject().Get() ? tagged : nullptr);
+    player = Engine::Ref<Engine::GameObject>(tagged != entity().Get() ? tagged : nullptr);
     std::vector<AIController*> npcs;
     world().FindAll(npcs, true);
     JoinCrowd(npcs);
     navMeshPath.ClearCorners();
     if (!RootNode)
-        Engine::Log::Error("AIController '" + gameObject()->Name() + "': no RootNode is set; the NPC does nothing",
+        Engine::Log::Error("AIController '" + entity()->Name() + "': no RootNode is set; the NPC does nothing",
                            this);
     BehaviorTree = AI::BehaviorTree(RootNode.Get());
 }
 
-void AIController::Update() {
+void AIController::OnFrame() {
     if (AIActive) BehaviorTree.Evaluate(*this);
 }
 
@@ -73,17 +73,17 @@ void AIController::JoinCrowd(const std::vector<AIController*>& npcs) {
         if (npc != this && npc->crowd) crowd = npc->crowd;
     // Cells as wide as the farthest anyone looks, so the cells round an NPC hold every neighbour.
     if (!crowd) crowd = std::make_shared<Crowd>(std::max({GiveWay, PersonalSpace + kCloseReach, 1.0f}));
-    crowd->Join(*gameObject());
+    crowd->Join(*entity());
 }
 
-void AIController::LateUpdate() {
+void AIController::OnLateFrame() {
     // Nothing else keeps bodies apart: paths are planned over the bare mesh,
     // so any walk would run straight through whoever stands on it.
     const auto* nav = world().GetSystem<Engine::NavMesh>();
     if (PersonalSpace <= 0 || !nav || !crowd) return;
     float nearest = std::numeric_limits<float>::infinity();
     const float reach = std::min(crowd->cellSize(), std::max(GiveWay, PersonalSpace + kRoomReach));
-    crowd->ForEachNear(world().time().frameCount(), *gameObject(), position(), reach,
+    crowd->ForEachNear(world().time().framesBegun(), *entity(), position(), reach,
                        [&](const Engine::GameObject& other) { nearest = std::min(nearest, KeepClearOf(other, *nav)); });
     if (const Engine::GameObject* p = player.Get()) nearest = std::min(nearest, KeepClearOf(*p, *nav));
     JudgeWalk(nearest);
@@ -107,7 +107,7 @@ void AIController::JudgeWalk(float nearest) {
         judgedFrom = position();
         judgedTarget = movingTo;
     }
-    judgedSeconds += world().time().deltaTime();
+    judgedSeconds += world().time().frameSeconds();
     if (judgedSeconds < kSettleSeconds) return;
     const Engine::Vector3 at = position();
     // A destination walking on (the player leading the crowd) is followed, never settled for.
@@ -131,29 +131,29 @@ void AIController::JudgeWalk(float nearest) {
 namespace {
 
 bool Walking(const Engine::GameObject& o) {
-    const auto* walk = o.GetComponent<Player::CharacterMovement>();
+    const auto* walk = o.FindComponent<Player::CharacterMovement>();
     return walk && walk->IsMoving;
 }
 
 /// Walking on a way of its own: not an NPC stepping aside, whom nobody steps aside for (in a crowd,
 /// steps aside for steps aside would never end).
 bool WalkingItsWay(const Engine::GameObject& o) {
-    const auto* npc = o.GetComponent<AIController>();
+    const auto* npc = o.FindComponent<AIController>();
     return Walking(o) && !(npc && npc->GivingWay());
 }
 
 }  // namespace
 
 float AIController::KeepClearOf(const Engine::GameObject& other, const Engine::NavMesh& nav) {
-    const Engine::Vector3 from = other.transform().position(), at = position();
+    const Engine::Vector3 from = other.placement().position(), at = position();
     Engine::Vector3 away{at.x - from.x, 0, at.z - from.z};
     const float gap = glm::length(away);
     const bool standing = !playerMovement || !playerMovement->IsMoving;
     if (gap >= PersonalSpace && (gap >= GiveWay || !standing)) return gap;
-    const Engine::Quaternion turn = other.transform().rotation();
+    const Engine::Quaternion turn = other.placement().rotation();
     // Straight on top of the other: step aside to its right rather than nowhere.
     away = gap > 1e-4f ? away / gap : turn * Engine::Vector3(1, 0, 0);
-    Engine::NavMeshHit hit;
+    Engine::NavPoint hit;
     const Engine::Vector3 ahead = turn * Engine::Vector3(0, 0, 1);
     // Settled in a crowd, or just after a step aside it had to give up, it makes way for the
     // player only: the others pressing on would otherwise keep the crowd stepping aside for ever.
@@ -163,13 +163,13 @@ float AIController::KeepClearOf(const Engine::GameObject& other, const Engine::N
         // steps off the walker's line instead, to the side it stands on.
         Engine::Vector3 side{ahead.z, 0, -ahead.x};
         if (glm::dot(side, away) < 0) side = -side;
-        if (nav.SamplePosition(at + side * GiveWay, GiveWay, Engine::kAllNavAreas, hit)) {
+        if (nav.SnapToMesh(at + side * GiveWay, GiveWay, Engine::kAllNavAreas, hit)) {
             MoveTo(hit.position);
             givingWay = playerMovement->IsMoving;
         }
     }
-    if (gap < PersonalSpace && nav.SamplePosition(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
-        transform().SetPosition(hit.position);
+    if (gap < PersonalSpace && nav.SnapToMesh(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
+        placement().SetPosition(hit.position);
     return gap;
 }
 
@@ -181,7 +181,7 @@ void AIController::MoveTo(Engine::Vector3 target) {
         playerMovement->Waypoints = navMeshPath.corners();  // keeps the movement's storage
         playerMovement->PositionOnPath = 0;
     }
-    if (Engine::NavMeshAgent* agent = NavigationAgent.Get()) agent->SetPath(navMeshPath);
+    if (Engine::NavWalker* agent = NavigationAgent.Get()) agent->SetPath(navMeshPath);
 }
 
 void AIController::Stand() {
@@ -196,7 +196,7 @@ void AIController::Stand() {
 void AIController::SetAI(bool active) {
     AIActive = active;
     BehaviorTree.continuing = false;
-    if (Engine::NavMeshAgent* agent = NavigationAgent.Get()) agent->Stop();
+    if (Engine::NavWalker* agent = NavigationAgent.Get()) agent->Stop();
 }
 
 }  // namespace Quillfen::AI

@@ -20,8 +20,8 @@ void Crowd::Rebuild(std::int64_t frame) {
     entries.clear();
     for (const Engine::Ref<Engine::GameObject>& m : members) {
         Engine::GameObject* object = m.Get();
-        if (!object->activeInHierarchy()) continue;  // away for now: nobody to keep clear of
-        const Engine::Vector3 p = object->transform().position();
+        if (!object->activeInTree()) continue;       // away for now: nobody to keep clear of
+        const Engine::Vector3 p = object->placement().position();
         entries.push_back({Key(CellOf(p.x), CellOf(p.z)), object});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });

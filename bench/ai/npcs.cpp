@@ -55,7 +55,7 @@ void BM_NpcsFollowingPerNpc(benchmark::State& state) {
         const float x = -18 + 0.9f * static_cast<float>(i % 40), z = -18 + 1.2f * static_cast<float>(i / 40);
         AIController& npc = field.AddNpc("Npc" + std::to_string(i), {x, 0, z}, trees.back()->root,
                                          field.NewContext("Npc"));
-        npc.gameObject()->GetComponent<Quillfen::Player::CharacterMovement>()->MovementSpeed.Constant = 2.8f;
+        npc.entity()->FindComponent<Quillfen::Player::CharacterMovement>()->MovementSpeed.Constant = 2.8f;
         if (!keepSpace) npc.PersonalSpace = 0;
         npcs.push_back(&npc);
     }
@@ -72,13 +72,13 @@ void BM_NpcsFollowingPerNpc(benchmark::State& state) {
     std::int64_t frames = 0, walking = 0, settled = 0;
     double playerWalked = 0;
     for (auto _ : state) {
-        const Vector3 before = player.transform().position();
+        const Vector3 before = player.placement().position();
         frame();
-        playerWalked += glm::distance(before, player.transform().position());
+        playerWalked += glm::distance(before, player.placement().position());
         ++frames;
         state.PauseTiming();
         for (const AIController* npc : npcs) walking += npc->playerMovement->IsMoving;
-        for (const AIController* npc : npcs) settled += npc->HeldUp(player.transform().position());
+        for (const AIController* npc : npcs) settled += npc->HeldUp(player.placement().position());
         state.ResumeTiming();
     }
     state.counters["player_speed"] = playerWalked / (static_cast<double>(frames) * kDt);
@@ -115,7 +115,7 @@ void BM_NpcsPatrollingPerNpc(benchmark::State& state) {
     std::vector<Engine::Ref<Engine::GameObject>> posts;
     for (const Vector3 p : {Vector3(-10, 0, -12), Vector3(10, 0, 12), Vector3(10, 0, -12), Vector3(-10, 0, 12)}) {
         Engine::GameObject& post = field.world.CreateGameObject("Post");
-        post.transform().SetPosition(p);
+        post.placement().SetPosition(p);
         posts.emplace_back(&post);
     }
     std::vector<std::unique_ptr<PatrolTree>> trees;

@@ -7,7 +7,7 @@
 #include "engine/reflect/describe.h"
 #include "engine/render/screen.h"
 #include "engine/ui/portrait_layout.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 
 namespace Engine::UI {
 namespace {
@@ -20,10 +20,10 @@ std::vector<Canvas*>& Enabled() {
 
 void PlaceBelow(Transform& parent, const Rect& parentRect, bool portrait) {
     for (Transform* child : parent.children()) {
-        GameObject& object = child->gameObject();
+        GameObject& object = child->entity();
         if (object.IsDestroyed()) continue;
-        if (auto* rt = object.GetComponent<RectTransform>()) {
-            if (auto* alternative = object.GetComponent<PortraitLayout>()) alternative->Apply(*rt, portrait);
+        if (auto* rt = object.FindComponent<LayoutBox>()) {
+            if (auto* alternative = object.FindComponent<PortraitLayout>()) alternative->Apply(*rt, portrait);
             rt->Place(parentRect);
             PlaceBelow(*child, rt->placedRect(), portrait);
         } else {
@@ -43,9 +43,9 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("SortingOrder", &Canvas::sortingOrder);
 }
 
-void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnActivate() { Enabled().push_back(this); }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDeactivate() { std::erase(Enabled(), this); }
 
 void Canvas::Collect(const World& world, std::vector<Canvas*>& out) {
     out.clear();
@@ -60,12 +60,12 @@ void Canvas::PlaceRoot() {
     const Vector2 screen{static_cast<float>(std::max(1, Screen::width())), static_cast<float>(std::max(1, Screen::height()))};
     pixelsPerUnit = CanvasScale(uiScaleMode, screen, referenceResolution, matchWidthOrHeight, scaleFactor);
     size = screen / pixelsPerUnit;
-    Transform& t = transform();
+    Transform& t = placement();
     t.localPosition = {0, 0, 0};
     t.localRotation = IdentityRotation();
     t.localScale = {pixelsPerUnit, pixelsPerUnit, 1};
-    if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    if (auto* rt = entity()->FindComponent<LayoutBox>()) {
+        rt->anchorLow = rt->anchorHigh = rt->pivot = {0, 0};
         rt->sizeOffset = size;
         rt->pivotOffset = {0, 0};
         rt->current = rect();
@@ -76,7 +76,7 @@ void Canvas::PlaceRoot() {
 
 void Canvas::UpdateLayout() {
     PlaceRoot();
-    PlaceBelow(transform(), rect(), portrait());
+    PlaceBelow(placement(), rect(), portrait());
 }
 
 }  // namespace Engine::UI

@@ -1,14 +1,14 @@
 #include "engine/ui/portrait_layout.h"
 
 #include "engine/reflect/describe.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 
 namespace Engine::UI {
 
 namespace {
-void Write(RectTransform& rect, const RectLayout& layout) {
-    rect.anchorMin = layout.anchorMin;
-    rect.anchorMax = layout.anchorMax;
+void Write(LayoutBox& rect, const RectLayout& layout) {
+    rect.anchorLow = layout.anchorLow;
+    rect.anchorHigh = layout.anchorHigh;
     rect.pivot = layout.pivot;
     rect.sizeOffset = layout.sizeOffset;
     rect.pivotOffset = layout.pivotOffset;
@@ -17,18 +17,18 @@ void Write(RectTransform& rect, const RectLayout& layout) {
 
 void PortraitLayout::Describe(TypeBuilder<PortraitLayout>& t) {
     t.Base<Component>();
-    t.Field("AnchorMin", &PortraitLayout::anchorMin);
-    t.Field("AnchorMax", &PortraitLayout::anchorMax);
+    t.Field("AnchorLow", &PortraitLayout::anchorLow);
+    t.Field("AnchorHigh", &PortraitLayout::anchorHigh);
     t.Field("Pivot", &PortraitLayout::pivot);
     t.Field("SizeOffset", &PortraitLayout::sizeOffset);
     t.Field("PivotOffset", &PortraitLayout::pivotOffset);
 }
 
-void PortraitLayout::Apply(RectTransform& rect, bool portrait) {
+void PortraitLayout::Apply(LayoutBox& rect, bool portrait) {
     if (portrait == inPortrait) return;
     if (portrait) {
         landscape = rect.layout();
-        Write(rect, {anchorMin, anchorMax, pivot, sizeOffset, pivotOffset});
+        Write(rect, {anchorLow, anchorHigh, pivot, sizeOffset, pivotOffset});
     } else {
         Write(rect, landscape);
     }

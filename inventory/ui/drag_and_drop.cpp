@@ -19,12 +19,12 @@ void DragAndDrop::TranslateLabels() {
     health = TranslatedText("stats_health");
 }
 
-void DragAndDrop::OnEnable() {
+void DragAndDrop::OnActivate() {
     TranslateLabels();
     listening.Listen(LanguageChanged, *this);
 }
 
-void DragAndDrop::OnDisable() { listening.StopAll(); }
+void DragAndDrop::OnDeactivate() { listening.StopAll(); }
 
 void DragAndDrop::OnEventRaised() {
     TranslateLabels();
@@ -52,7 +52,7 @@ Quillfen::Player::Item* DragAndDrop::SlotItem() const {
 void DragAndDrop::ReturnIcon() const {
     Engine::UI::Image* icon = ImageToMove.Get();
     const Engine::GameObject* origin = ImageOriginPosition.Get();
-    if (icon && origin) icon->transform().SetPosition(origin->transform().position());
+    if (icon && origin) icon->placement().SetPosition(origin->placement().position());
 }
 
 void DragAndDrop::OnBeginDrag(Engine::PointerEventData&) {
@@ -68,9 +68,9 @@ void DragAndDrop::OnBeginDrag(Engine::PointerEventData&) {
 
 void DragAndDrop::OnDrag(Engine::PointerEventData& data) {
     if (!SlotItem()) return;
-    if (Engine::UI::Image* icon = ImageToMove.Get()) icon->transform().SetPosition({data.position, 0});
+    if (Engine::UI::Image* icon = ImageToMove.Get()) icon->placement().SetPosition({data.position, 0});
     if (Engine::GameObject* panel = ItemDescriptionPanel.Get())
-        panel->transform().SetPosition({data.position.x, data.position.y + DescriptionOffset, 0});
+        panel->placement().SetPosition({data.position.x, data.position.y + DescriptionOffset, 0});
 }
 
 void DragAndDrop::OnEndDrag(Engine::PointerEventData& data) {
@@ -81,7 +81,7 @@ void DragAndDrop::OnEndDrag(Engine::PointerEventData& data) {
         if (!item->WorldModel.empty()) {
             const Quillfen::Data::GameObjectVariable* mother = PositionOfPlayer.Get();
             if (const Engine::GameObject* at = mother ? mother->Value.Get() : nullptr)
-                world().Spawn(item->WorldModel, at->transform().position(), at->transform().rotation());
+                world().Spawn(item->WorldModel, at->placement().position(), at->placement().rotation());
             else
                 Engine::Log::Error("DragAndDrop: PositionOfPlayer holds no mother; the dropped item is not placed",
                                    this);

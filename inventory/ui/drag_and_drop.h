@@ -47,8 +47,8 @@ public:
     bool ishoveringUI = false;                                   ///< The drag ended without a drop.
     std::string stamina, moral, health;                          ///< The translated stat labels.
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// LanguageChanged: the labels, and the panel while it shows, in the new language.
     void OnEventRaised() override;
     void OnBeginDrag(Engine::PointerEventData& data) override;

@@ -50,13 +50,13 @@ TEST(Death, DrainedHealthEndsOnTheDeathScreenAndIsNeverSaved) {
     // three seconds of grace, under a second of stamina, then a little over a second of health
     run.Frames(60 * 6);
     Engine::GameObject& death = run.Object("Death Screen");
-    EXPECT_TRUE(death.activeInHierarchy());
+    EXPECT_TRUE(death.activeInTree());
     EXPECT_LE(ValueOf(run, "PlayerHealth"), 0);
-    EXPECT_FALSE(run.Object("Survival").GetComponent<Quillfen::UI::DepleteOverTime>()->enabled());
+    EXPECT_FALSE(run.Object("Survival").FindComponent<Quillfen::UI::DepleteOverTime>()->enabled());
 
     // the save button lies under the death screen; asked for all the same, the store refuses
     run.Tap(run.WidgetCentre("Save Button"));
-    run.Object("Save Button").GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    run.Object("Save Button").FindComponent<Engine::UI::Button>()->onClick.Invoke();
     EXPECT_EQ(run.SavedText("Auto"), alive);
 
     Engine::GameObject* tools = &run.Object("Boot");
@@ -69,7 +69,7 @@ TEST(Death, DrainedHealthEndsOnTheDeathScreenAndIsNeverSaved) {
     EXPECT_EQ(run.world().Find("Boot"), tools);
     EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
     EXPECT_FLOAT_EQ(ValueOf(run, "PlayerHealth"), 0.6f);
-    EXPECT_TRUE(run.Object("Survival").GetComponent<Quillfen::UI::DepleteOverTime>()->enabled());
+    EXPECT_TRUE(run.Object("Survival").FindComponent<Quillfen::UI::DepleteOverTime>()->enabled());
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
@@ -86,15 +86,15 @@ TEST(Death, StartAgainBeginsANewWalkThatTheLastSaveDoesNotReach) {
     QuillfenTest::GameRun run(content.path());
     run.Frames(10);
     Engine::GameObject& mother = run.Object("PlayerController");
-    const Engine::Vector3 start = mother.transform().position();
+    const Engine::Vector3 start = mother.placement().position();
     auto* bag = run.world().assets().Load<Quillfen::Player::Inventory>("assets/game/Bag.asset").Get();
     ASSERT_TRUE(bag->AddItem(1));  // an apple to share
 
     // she walks off and the walk is saved there, with the apple in the bag
-    const Engine::Vector3 there = Engine::Camera::Main(run.world())->WorldToScreenPoint(start + Engine::Vector3(-5, 0, -5));
+    const Engine::Vector3 there = Engine::Camera::Main(run.world())->ToScreen(start + Engine::Vector3(-5, 0, -5));
     run.Tap({there.x, there.y});
     run.Frames(180);
-    ASSERT_GT(glm::distance(mother.transform().position(), start), 2);
+    ASSERT_GT(glm::distance(mother.placement().position(), start), 2);
     run.Tap(run.WidgetCentre("Save Button"));
     const std::string saved = run.SavedText("Auto");
     ASSERT_NE(saved.find("PlayerController_position"), std::string::npos);
@@ -115,7 +115,7 @@ TEST(Death, StartAgainBeginsANewWalkThatTheLastSaveDoesNotReach) {
     EXPECT_FALSE(Game::_instance->overlayCovered());
     EXPECT_EQ(run.SavedText("Auto"), "") << "the save that led to the death is gone";
     Engine::GameObject& again = run.Object("PlayerController");
-    EXPECT_LT(glm::distance(again.transform().position(), start), 0.01f) << "she starts where a new walk starts";
+    EXPECT_LT(glm::distance(again.placement().position(), start), 0.01f) << "she starts where a new walk starts";
     EXPECT_FLOAT_EQ(ValueOf(run, "PlayerHealth"), 2.4f);
     EXPECT_FLOAT_EQ(ValueOf(run, "PlayerStamina"), 0.2f);
     EXPECT_EQ(bag->ItemSlotsUsed, 0);
@@ -138,8 +138,8 @@ TEST(Death, TheDeathScreenSaysWhoDied) {
         FastDrainContent content(c.who);
         QuillfenTest::GameRun run(content.path());
         run.Frames(60 * 6);
-        ASSERT_TRUE(run.Object("Death Screen").activeInHierarchy());
-        EXPECT_TRUE(run.Object(c.shown).activeInHierarchy());
+        ASSERT_TRUE(run.Object("Death Screen").activeInTree());
+        EXPECT_TRUE(run.Object(c.shown).activeInTree());
         EXPECT_EQ(run.world().Find(c.hidden), nullptr) << "only the active are found";
         EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
     }

@@ -16,7 +16,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 Vector2 ScreenOf(QuillfenTest::GameRun& run, Vector3 point) {
-    const Vector3 s = Engine::Camera::Main(run.world())->WorldToScreenPoint(point);
+    const Vector3 s = Engine::Camera::Main(run.world())->ToScreen(point);
     return {s.x, s.y};
 }
 
@@ -27,12 +27,12 @@ TEST(Feedback, TheMarkerStandsWhereSheIsHeadingUntilSheArrives) {
     run.Frames(10);
     EXPECT_FALSE(Showing(run, "Destination Marker"));
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& movement = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
-    run.Tap(ScreenOf(run, mother.transform().position() + Vector3(-5, 0, -3)));
+    auto& movement = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
+    run.Tap(ScreenOf(run, mother.placement().position() + Vector3(-5, 0, -3)));
     ASSERT_TRUE(movement.IsMoving);
     run.Frame();
     Engine::GameObject& marker = run.Object("Destination Marker");
-    EXPECT_LT(glm::distance(marker.transform().position(), movement.Waypoints.back()), 0.1f);
+    EXPECT_LT(glm::distance(marker.placement().position(), movement.Waypoints.back()), 0.1f);
     EXPECT_FALSE(Showing(run, "Unreachable Note")) << "the meadow is within reach";
     run.Frames(300);
     ASSERT_FALSE(movement.IsMoving);
@@ -50,7 +50,7 @@ TEST(Feedback, ATapOutOfReachIsSigned) {
         SCOPED_TRACE(c.where);
         QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
         run.Frames(10);
-        run.Tap(ScreenOf(run, run.Object(c.object).transform().position() + Vector3(0, 1, 0)));
+        run.Tap(ScreenOf(run, run.Object(c.object).placement().position() + Vector3(0, 1, 0)));
         EXPECT_TRUE(Showing(run, "Unreachable Note"));
         run.Frames(120);
         EXPECT_FALSE(Showing(run, "Unreachable Note")) << "a brief sign";
@@ -74,8 +74,8 @@ TEST(Feedback, WhileTheConsoleIsOpenTapsDoNotWalkTheMother) {
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(10);
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& movement = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
-    const Vector2 meadow = ScreenOf(run, mother.transform().position() + Vector3(-5, 0, -3));
+    auto& movement = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
+    const Vector2 meadow = ScreenOf(run, mother.placement().position() + Vector3(-5, 0, -3));
     run.Stroke(Engine::Key::F12);
     run.Tap(meadow);
     run.Frames(30);
@@ -95,11 +95,11 @@ TEST(Feedback, TheOneWhoEatsShowsItOnTheRingAndLooksUp) {
     auto* bag = run.world().assets().Load<Quillfen::Player::Inventory>("assets/game/Bag.asset").Get();
     ASSERT_TRUE(bag->AddItem(1));  // an apple: +6 stamina
     Engine::GameObject& mother = run.Object("PlayerController");
-    const Engine::Vector3 camera = Engine::Camera::Main(run.world())->transform().position();
+    const Engine::Vector3 camera = Engine::Camera::Main(run.world())->placement().position();
     auto facing = [&] {
-        Engine::Vector3 to = camera - mother.transform().position();
+        Engine::Vector3 to = camera - mother.placement().position();
         to.y = 0;
-        return glm::dot(glm::normalize(to), mother.transform().rotation() * Engine::Vector3(0, 0, 1));
+        return glm::dot(glm::normalize(to), mother.placement().rotation() * Engine::Vector3(0, 0, 1));
     };
     const float before = facing();
     ASSERT_LT(before, 0.9f) << "she stands turned away from the camera at the start";
@@ -110,8 +110,8 @@ TEST(Feedback, TheOneWhoEatsShowsItOnTheRingAndLooksUp) {
     run.Frame();
     Engine::GameObject* change = run.world().Find("Stamina Change");
     ASSERT_NE(change, nullptr) << "the ring shows the change";
-    EXPECT_EQ(change->GetComponent<Engine::UI::Text>()->text, "+6");
-    EXPECT_EQ(change->transform().parent()->parent()->gameObject().Name(), "Stats") << "on a ring of the HUD";
+    EXPECT_EQ(change->FindComponent<Engine::UI::Text>()->text, "+6");
+    EXPECT_EQ(change->placement().parent()->parent()->entity().Name(), "Stats") << "on a ring of the HUD";
     run.Frames(60);
     EXPECT_GT(facing(), before + 0.2f) << "she looks up towards the player";
     run.Frames(60);

@@ -9,7 +9,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/text.h"
 #include "localization/language_command.h"
 #include "localization/localization.h"
@@ -28,7 +28,7 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 }
 
 Box BoxOf(Engine::GameObject& object) {
-    const auto c = object.GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    const auto c = object.FindComponent<Engine::UI::LayoutBox>()->WorldCorners();
     return {c[0].x, c[0].y, c[2].x, c[2].y};
 }
 
@@ -68,7 +68,7 @@ TEST_P(HudLayout, NoPartLeavesTheScreenOrCoversAnother) {
     run.Frames(2);
     ShowEverything(run);
     run.Frames(2);
-    const float margin = 12 * run.Object("HUD").GetComponent<Engine::UI::Canvas>()->scale();
+    const float margin = 12 * run.Object("HUD").FindComponent<Engine::UI::Canvas>()->scale();
     std::vector<std::pair<std::string, Box>> boxes;
     for (const char* part : kParts) {
         const Box b = BoxOf(run.Object(part));
@@ -95,8 +95,8 @@ TEST_P(HudLayout, EveryTextFitsItsBoxInBothLanguages) {
     run.Frames(2);
     ShowEverything(run, true);
     auto& languages = *run.world().assets().Load<Quillfen::Localization::Localization>("assets/loc/Localizations.asset");
-    const float scale = run.Object("HUD").GetComponent<Engine::UI::Canvas>()->scale();
-    auto* hint = run.Object("Hint").GetComponent<Engine::UI::Text>();
+    const float scale = run.Object("HUD").FindComponent<Engine::UI::Canvas>()->scale();
+    auto* hint = run.Object("Hint").FindComponent<Engine::UI::Text>();
     for (const char* language : {"en", "da"}) {
         SCOPED_TRACE(language);
         Quillfen::Localization::RunLanguageCommand(languages, {language});
@@ -107,10 +107,10 @@ TEST_P(HudLayout, EveryTextFitsItsBoxInBothLanguages) {
             run.world().FindAll(texts);
             for (Engine::UI::Text* text : texts) {
                 if (text->text.empty()) continue;
-                const Engine::Vector2 room = text->gameObject()->GetComponent<Engine::UI::RectTransform>()->rect().size;
+                const Engine::Vector2 room = text->entity()->FindComponent<Engine::UI::LayoutBox>()->rect().size;
                 const Engine::UI::TextLayoutResult& laid = text->Layout(scale);
-                EXPECT_LE(laid.size.x, room.x + 0.5f) << text->gameObject()->Name() << ": \"" << text->text << "\"";
-                EXPECT_LE(laid.size.y, room.y + 0.5f) << text->gameObject()->Name() << ": \"" << text->text << "\"";
+                EXPECT_LE(laid.size.x, room.x + 0.5f) << text->entity()->Name() << ": \"" << text->text << "\"";
+                EXPECT_LE(laid.size.y, room.y + 0.5f) << text->entity()->Name() << ": \"" << text->text << "\"";
             }
         }
     }
@@ -125,14 +125,14 @@ TEST_P(HudLayout, NoItemOnTheWayLiesUnderThePanelsAtTheStart) {
     const auto* camera = Engine::Camera::Main(run.world());
     ASSERT_NE(camera, nullptr);
     const char* panels[] = {"Stats", "Save Button", "Slot Row", "Gather Button", "Hint Panel"};
-    for (Engine::Transform* item : run.Object("World Items").transform().children()) {
-        const Engine::Vector3 p = camera->WorldToScreenPoint(item->position());
+    for (Engine::Transform* item : run.Object("World Items").placement().children()) {
+        const Engine::Vector3 p = camera->ToScreen(item->position());
         if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen.width || p.y > screen.height) continue;  // not in view
         for (const char* panel : panels) {
             const Box b = BoxOf(run.Object(panel));
             const float grace = 20;  // an item's own size on screen: its middle must be clear by that much
             EXPECT_FALSE(p.x > b.left - grace && p.x < b.right + grace && p.y > b.bottom - grace && p.y < b.top + grace)
-                << item->gameObject().Name() << " at " << p.x << ", " << p.y << " lies under " << panel << " (" << b
+                << item->entity().Name() << " at " << p.x << ", " << p.y << " lies under " << panel << " (" << b
                 << ")";
         }
     }

@@ -17,10 +17,10 @@
 
 namespace {
 
-std::string TextOf(Engine::GameObject& object) { return object.GetComponent<Engine::UI::Text>()->text; }
+std::string TextOf(Engine::GameObject& object) { return object.FindComponent<Engine::UI::Text>()->text; }
 
 std::string SaveLabel(QuillfenTest::GameRun& run) {
-    return TextOf(run.Object("Save Button").transform().Find("Label")->gameObject());
+    return TextOf(run.Object("Save Button").placement().Find("Label")->entity());
 }
 
 TEST(Languages, TheConsoleSwitchesEveryTextOnScreenToDanishAndBackAtOnce) {
@@ -39,9 +39,9 @@ TEST(Languages, TheConsoleSwitchesEveryTextOnScreenToDanishAndBackAtOnce) {
     EXPECT_EQ(SaveLabel(run), "Gem");
     EXPECT_EQ(TextOf(run.Object("Hint")), "Hold fingeren på engen for at gå derhen.");
     // The death screen was inactive during the switch: it is Danish once shown.
-    run.Object("Survival").GetComponent<PlayerDies>()->DieScreen->SetActive(true);
+    run.Object("Survival").FindComponent<PlayerDies>()->DieScreen->SetActive(true);
     EXPECT_EQ(TextOf(run.Object("Title")), "Vandringen er slut");
-    EXPECT_EQ(TextOf(run.Object("Start Again").transform().Find("Label")->gameObject()), "Begynd forfra");
+    EXPECT_EQ(TextOf(run.Object("Start Again").placement().Find("Label")->entity()), "Begynd forfra");
     run.Object("Death Screen").SetActive(false);
 
     Game::_instance->hostConsole()->ExecuteCommand("language en");
@@ -58,9 +58,9 @@ TEST(Tutorial, TheFirstWalkAndTheFirstSaveMoveTheHintsOnAndEndTheTutorial) {
     EXPECT_TRUE(flag->InTutorial);
     EXPECT_EQ(TextOf(run.Object("Hint")), "Hold a finger on the meadow to walk there.");
 
-    const Engine::Vector3 start = run.Object("PlayerController").transform().position();
+    const Engine::Vector3 start = run.Object("PlayerController").placement().position();
     const Engine::Vector3 there =
-        Engine::Camera::Main(run.world())->WorldToScreenPoint(start + Engine::Vector3(-4, 0, -4));
+        Engine::Camera::Main(run.world())->ToScreen(start + Engine::Vector3(-4, 0, -4));
     run.Tap({there.x, there.y});
     run.Frames(2);
     EXPECT_EQ(TextOf(run.Object("Hint")).rfind("The rings show health, morale and stamina.", 0), 0u);
@@ -78,9 +78,9 @@ TEST(Continue, TheNextRunKeepsTheLanguageAndSkipsTheFinishedTutorial) {
         QuillfenTest::GameRun first(QuillfenTest::ShippedContent(), "Game", data.path());
         first.Frames(5);
         Game::_instance->hostConsole()->ExecuteCommand("language da");
-        const Engine::Vector3 start = first.Object("PlayerController").transform().position();
+        const Engine::Vector3 start = first.Object("PlayerController").placement().position();
         const Engine::Vector3 there =
-            Engine::Camera::Main(first.world())->WorldToScreenPoint(start + Engine::Vector3(-4, 0, -4));
+            Engine::Camera::Main(first.world())->ToScreen(start + Engine::Vector3(-4, 0, -4));
         first.Tap({there.x, there.y});
         first.Frames(2);
         first.Tap(first.WidgetCentre("Save Button"));  // the last step: the tutorial ends, and the walk is saved
@@ -97,9 +97,9 @@ TEST(Continue, TheNextRunKeepsTheLanguageAndSkipsTheFinishedTutorial) {
     EXPECT_EQ(again.world().Find("Hint Panel"), nullptr) << "the finished tutorial's hints are not shown again";
     EXPECT_FALSE(flag->InTutorial);
     // a walk and a save do not bring them back either
-    const Engine::Vector3 start = again.Object("PlayerController").transform().position();
+    const Engine::Vector3 start = again.Object("PlayerController").placement().position();
     const Engine::Vector3 there =
-        Engine::Camera::Main(again.world())->WorldToScreenPoint(start + Engine::Vector3(3, 0, 3));
+        Engine::Camera::Main(again.world())->ToScreen(start + Engine::Vector3(3, 0, 3));
     again.Tap({there.x, there.y});
     again.Frames(30);
     EXPECT_EQ(again.world().Find("Hint Panel"), nullptr);

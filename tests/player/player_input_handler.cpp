@@ -35,7 +35,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             const Vector3 before = mother.Waypoints.front();
             world.input().BeginFrame();
-            replay.Apply(world.time().frameCount() + 1, world.input());
+            replay.Apply(world.time().framesBegun() + 1, world.input());
             world.Step(kDt);
             if (mother.Waypoints.front() != before) ++paths;  // each new path starts where she stands
         }
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(PlayerInputHandlerTest, SwitchedOnItComputesAPathInTheNextFrameWhateverTheFrequency) {
     handler->NavMeshCalculationFrequency = 100;
-    const std::int64_t next = world.time().frameCount() + 1;
+    const std::int64_t next = world.time().framesBegun() + 1;
     handler->SetNavigationActive(true);
     EXPECT_EQ(Play(Touch(next, field.ScreenOf({-10, 0, 8}), "Began"), 1), 1);
     EXPECT_TRUE(mother.IsMoving);
@@ -66,7 +66,7 @@ TEST_F(PlayerInputHandlerTest, SwitchedOnItComputesAPathInTheNextFrameWhateverTh
 }
 
 TEST_F(PlayerInputHandlerTest, AFingerHeldForASecondAtAQuarterSecondComputesFourPaths) {
-    const std::int64_t first = world.time().frameCount() + 1;
+    const std::int64_t first = world.time().framesBegun() + 1;
     handler->SetNavigationActive(true);
     const Engine::Vector2 screen = field.ScreenOf({-10, 0, 12});
     EXPECT_EQ(Play(Touch(first, screen, "Began") + Touch(first + 59, screen, "Ended"), 60), 4);
@@ -74,7 +74,7 @@ TEST_F(PlayerInputHandlerTest, AFingerHeldForASecondAtAQuarterSecondComputesFour
 }
 
 TEST_F(PlayerInputHandlerTest, WithNoFingerDownPathsFollowTheLastTouchedPoint) {
-    const std::int64_t first = world.time().frameCount() + 1;
+    const std::int64_t first = world.time().framesBegun() + 1;
     handler->SetNavigationActive(true);
     const Engine::Vector2 screen = field.ScreenOf({-10, 0, 12});
     EXPECT_EQ(Play(Touch(first, screen, "Began") + Touch(first + 1, screen, "Ended"), 3), 1);
@@ -82,7 +82,7 @@ TEST_F(PlayerInputHandlerTest, WithNoFingerDownPathsFollowTheLastTouchedPoint) {
 
     // The camera moves on, so the same screen point now lies 3 units further along x; the finger
     // has not moved, so the paths still lead to the point of the world it touched.
-    field.camera->transform().Translate({3, 0, 0});
+    field.camera->placement().Translate({3, 0, 0});
     EXPECT_EQ(Play("", 40), 2);  // at about 0.25 and 0.5 s after the first
     EXPECT_LT(glm::distance(mother.Waypoints.back(), Vector3(-10, 0, 12)), 0.3f);
 
@@ -97,22 +97,22 @@ TEST_F(PlayerInputHandlerTest, AFingerThatMovesMeansTheGroundUnderItNow) {
         bool followsFinger; ///< The next path leads to the ground under the finger, not the first point.
     };
     const Case cases[] = {{"a tremble", 4, false}, {"a real move", 40, true}};
-    const Vector3 cameraStart = field.camera->transform().position();
+    const Vector3 cameraStart = field.camera->placement().position();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        field.camera->transform().SetPosition(cameraStart);
+        field.camera->placement().SetPosition(cameraStart);
         handler->SetNavigationActive(true);
         const Engine::Vector2 screen = field.ScreenOf({-10, 0, 12});
-        Play(Touch(world.time().frameCount() + 1, screen, "Began"), 2);
-        field.camera->transform().Translate({3, 0, 0});
+        Play(Touch(world.time().framesBegun() + 1, screen, "Began"), 2);
+        field.camera->placement().Translate({3, 0, 0});
         const Engine::Vector2 moved = screen + Engine::Vector2(c.drift, 0);
-        EXPECT_GE(Play(Touch(world.time().frameCount() + 1, moved, "Moved"), 20), 1);
+        EXPECT_GE(Play(Touch(world.time().framesBegun() + 1, moved, "Moved"), 20), 1);
         // the ground (y = 0) under the moved finger, through the moved camera
-        const Engine::Ray ray = field.camera->ScreenPointToRay(moved);
+        const Engine::Ray ray = field.camera->RayThroughScreen(moved);
         const Vector3 under = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
         const Vector3 expected = c.followsFinger ? under : Vector3(-10, 0, 12);
         EXPECT_LT(glm::distance(mother.Waypoints.back(), expected), 0.3f);
-        Play(Touch(world.time().frameCount() + 1, moved, "Ended"), 1);
+        Play(Touch(world.time().framesBegun() + 1, moved, "Ended"), 1);
         handler->SetNavigationActive(false);
     }
 }

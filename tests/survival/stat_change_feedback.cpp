@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/text.h"
 #include "tests/survival/survival_fixture.h"
 
@@ -23,7 +23,7 @@ struct Ring {
     Ring() {
         ring = &world.world.CreateGameObject("Ring");
         Engine::GameObject& label = world.world.CreateGameObject("Change");
-        label.transform().SetParent(&ring->transform(), false);
+        label.placement().SetParent(&ring->placement(), false);
         amount = &label.AddComponent<Engine::UI::Text>();
         feedback = &world.Add<StatChangeFeedback>("Feedback", [&](StatChangeFeedback& f) {
             f.Value = value;
@@ -35,8 +35,8 @@ struct Ring {
         });
         world.Frames(1);
     }
-    float Scale() const { return ring->transform().localScale.x; }
-    bool Shown() const { return amount->gameObject()->activeSelf(); }
+    float Scale() const { return ring->placement().localScale.x; }
+    bool Shown() const { return amount->entity()->switchedOn(); }
 };
 
 TEST(StatChangeFeedback, TheStartingValueAndTheSteadyDrainShowNothing) {

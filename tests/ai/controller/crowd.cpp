@@ -29,7 +29,7 @@ TEST(Crowd, FindsTheMembersInTheCellsRoundAPointAndNeverItself) {
     Crowd crowd(1.5f);
     auto member = [&](const char* name, Vector3 at) -> Engine::GameObject& {
         Engine::GameObject& o = field.world.CreateGameObject(name);
-        o.transform().SetPosition(at);
+        o.placement().SetPosition(at);
         crowd.Join(o);
         return o;
     };
@@ -42,14 +42,14 @@ TEST(Crowd, FindsTheMembersInTheCellsRoundAPointAndNeverItself) {
     away.SetActive(false);
     field.world.Destroy(gone);
     field.world.Step(0.02f);
-    EXPECT_EQ(Near(crowd, 1, self, self.transform().position()),
+    EXPECT_EQ(Near(crowd, 1, self, self.placement().position()),
               (std::vector<std::string>{"AcrossTheCorner", "Beside"}));
     EXPECT_EQ(crowd.size(), 5u) << "a destroyed member drops out at the rebuild";
 
     // the grid is of this frame's places: moved, a member is found where it went from the next frame
-    field.world.Find("TwoCellsOff")->transform().SetPosition({1.0f, 0, -0.5f});
-    EXPECT_EQ(Near(crowd, 1, self, self.transform().position()), (std::vector<std::string>{"AcrossTheCorner", "Beside"}));
-    EXPECT_EQ(Near(crowd, 2, self, self.transform().position()),
+    field.world.Find("TwoCellsOff")->placement().SetPosition({1.0f, 0, -0.5f});
+    EXPECT_EQ(Near(crowd, 1, self, self.placement().position()), (std::vector<std::string>{"AcrossTheCorner", "Beside"}));
+    EXPECT_EQ(Near(crowd, 2, self, self.placement().position()),
               (std::vector<std::string>{"AcrossTheCorner", "Beside", "TwoCellsOff"}));
     EXPECT_EQ(crowd.size(), 5u);
 }
@@ -90,7 +90,7 @@ TEST(Crowd, FollowersRoundAStandingPlayerSettleAndFollowHerWhenSheWalksOn) {
     walk.CalculatePath(Vector3(-6, 0, -12));
     walkingShare(60 * 14);
     float mean = 0;
-    for (const auto* npc : npcs) mean += glm::distance(npc->position(), player.transform().position());
+    for (const auto* npc : npcs) mean += glm::distance(npc->position(), player.placement().position());
     mean /= static_cast<float>(npcs.size());
     EXPECT_LT(mean, 6.0f) << "the crowd came along";
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/screen.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 #include "tests/engine/ui/ui_test_world.h"
 
 using namespace Engine;
@@ -17,8 +17,8 @@ struct Box {
     float left, bottom, right, top;
 };
 
-Box Placed(RectTransform& rt) {
-    const auto c = rt.GetWorldCorners();
+Box Placed(LayoutBox& rt) {
+    const auto c = rt.WorldCorners();
     return {c[0].x, c[0].y, c[2].x, c[2].y};
 }
 
@@ -31,26 +31,26 @@ void ExpectBox(const Box& actual, const Box& expected, const char* what) {
 
 TEST(UIPortraitLayout, TheCanvasOrientationChoosesThePlacementFromTheFirstFrame) {
     auto world = UITest::MakeWorld(800, 600);
-    EventSystem events;  // lays the canvases out every frame
+    PointerRouter events; // lays the canvases out every frame
     world->AddSystem(events);
     Canvas& canvas = UITest::MakeCanvas(*world);
     // in landscape a button at the bottom right; held upright, a bar across the top
-    RectTransform& button = UITest::MakeWidget(*world, *canvas.gameObject(), "Button", {0, 0}, {100, 40});
-    button.anchorMin = button.anchorMax = button.pivot = {1, 0};
+    LayoutBox& button = UITest::MakeWidget(*world, *canvas.entity(), "Button", {0, 0}, {100, 40});
+    button.anchorLow = button.anchorHigh = button.pivot = {1, 0};
     button.pivotOffset = {-10, 10};
-    auto& upright = button.gameObject()->AddComponent<PortraitLayout>();
-    upright.anchorMin = {0, 1};
-    upright.anchorMax = {1, 1};
+    auto& upright = button.entity()->AddComponent<PortraitLayout>();
+    upright.anchorLow = {0, 1};
+    upright.anchorHigh = {1, 1};
     upright.pivot = {0.5f, 1};
     upright.sizeOffset = {-20, 50};
     upright.pivotOffset = {0, -10};
     // a hidden note is placed all the same, ready for when it shows
-    RectTransform& note = UITest::MakeWidget(*world, *canvas.gameObject(), "Note", {20, 20}, {60, 30});
-    auto& noteUpright = note.gameObject()->AddComponent<PortraitLayout>();
-    noteUpright.anchorMin = noteUpright.anchorMax = noteUpright.pivot = {0, 0};
+    LayoutBox& note = UITest::MakeWidget(*world, *canvas.entity(), "Note", {20, 20}, {60, 30});
+    auto& noteUpright = note.entity()->AddComponent<PortraitLayout>();
+    noteUpright.anchorLow = noteUpright.anchorHigh = noteUpright.pivot = {0, 0};
     noteUpright.sizeOffset = {60, 30};
     noteUpright.pivotOffset = {40, 300};
-    note.gameObject()->SetActive(false);
+    note.entity()->SetActive(false);
 
     struct Step {
         int width, height;
@@ -76,11 +76,11 @@ TEST(UIPortraitLayout, TheCanvasOrientationChoosesThePlacementFromTheFirstFrame)
 
 TEST(UIPortraitLayout, ASquareScreenIsLandscape) {
     auto world = UITest::MakeWorld(700, 700);
-    EventSystem events;
+    PointerRouter events;
     world->AddSystem(events);
     Canvas& canvas = UITest::MakeCanvas(*world);
-    RectTransform& panel = UITest::MakeWidget(*world, *canvas.gameObject(), "Panel", {5, 5}, {50, 50});
-    auto& upright = panel.gameObject()->AddComponent<PortraitLayout>();
+    LayoutBox& panel = UITest::MakeWidget(*world, *canvas.entity(), "Panel", {5, 5}, {50, 50});
+    auto& upright = panel.entity()->AddComponent<PortraitLayout>();
     upright.pivotOffset = {200, 200};
     world->Step(0.02f);
     EXPECT_FALSE(canvas.portrait());
