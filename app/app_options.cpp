@@ -47,14 +47,19 @@ ScreenshotRequest Screenshot(const std::string& text) {
         throw UsageError("--screenshot: '" + s.path + "': expected a .png, .jpg or .jpeg file");
     return s;
 }
-/// "WIDTHxHEIGHT" in pixels, each from 64 to 8192.
-void Size(const std::string& text, AppOptions& o) {
+
+/// --window WxH: both sides whole pixels within what a GL context can be asked for.
+void WindowSize(const std::string& text, AppOptions& o) {
+    constexpr int kSmallest = 64, kLargest = 16384;
     const auto x = text.find('x');
-    if (x == std::string::npos) throw UsageError("--size: expected WIDTHxHEIGHT, got '" + text + "'");
-    o.width = Number<int>("--size", text.substr(0, x));
-    o.height = Number<int>("--size", text.substr(x + 1));
-    if (o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
-        throw UsageError("--size: width and height must be from 64 to 8192 pixels");
+    int width = 0, height = 0;
+    if (x == std::string::npos || !ReadNumber(text.substr(0, x), width) || !ReadNumber(text.substr(x + 1), height))
+        throw UsageError("--window: expected WIDTHxHEIGHT in pixels (e.g. 720x1280), got '" + text + "'");
+    if (width < kSmallest || height < kSmallest || width > kLargest || height > kLargest)
+        throw UsageError("--window: each side from " + std::to_string(kSmallest) + " to " + std::to_string(kLargest) +
+                         " pixels, got '" + text + "'");
+    o.windowWidth = width;
+    o.windowHeight = height;
 }
 }  // namespace
 
@@ -84,8 +89,9 @@ AppOptions ParseOptions(int argc, const char* const* argv) {
             o.dataDir = value();
             if (o.dataDir.empty()) throw UsageError("--data-dir: expected a folder");
         } else if (flag == "--audio-out") o.audioOut = value();
+        else if (flag == "--window") WindowSize(value(), o);
+        else if (flag == "--dev") o.developer = true;
         else if (flag == "--screenshot") o.screenshots.push_back(Screenshot(value()));
-        else if (flag == "--size") Size(value(), o);
         else throw UsageError("unknown flag '" + flag + "' (try --help)");
     }
     if (!o.record.empty() && o.record == o.replay) throw UsageError("--record and --replay name the same file");
@@ -115,7 +121,9 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "                         else $XDG_DATA_HOME/quillfen, else ~/.local/share/quillfen)\n"
            "  --screenshot FRAME:PATH  save the picture after frame FRAME as .png or .jpg (needs a renderer)\n"
            "  --audio-out FILE       mix the sound offline, in step with the frames, into a WAV file\n"
-           "  --size WxH             the window's (or headless screen's) size in pixels (default: 1280x720)\n"
+           "  --window WxH           window size in pixels, e.g. 720x1280 for a phone held upright\n"
+           "                         (default: 1280x720; headless runs lay out and draw at this size)\n"
+           "  --dev                  show the developer overlay's read-outs from the start (\"showstats\" cycles them)\n"
            "  --help                 this text\n"
            "Exit status: 0 when done, 1 for broken content, no display or a failure while running, 2 for bad flags.\n";
 }

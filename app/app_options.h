@@ -32,8 +32,9 @@ struct AppOptions {
     std::string remoteConfig;           ///< --remote-config URL: the remote settings server; wins over content.
     std::string dataDir;                ///< --data-dir DIR: saves, settings and caches; empty for the default.
     std::string audioOut;               ///< --audio-out FILE: mix the sound offline and write it as a WAV file.
-    int width = 1280;                   ///< --size WxH: the screen's width in pixels, 64 to 8192.
-    int height = 720;                   ///< --size WxH: the screen's height in pixels, 64 to 8192.
+    int windowWidth = 1280;             ///< --window WxH: the window's (or a headless run's screen's) width in pixels, 64..16384.
+    int windowHeight = 720;             ///< --window WxH: its height in pixels, 64..16384.
+    bool developer = false;             ///< --dev: the developer overlay's read-outs shown from the start.
     bool help = false;                  ///< --help.
 };
 

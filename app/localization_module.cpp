@@ -1,6 +1,6 @@
 // The translation table's content as a platform module: the table loads itself
 // from the run's "Localizations" resource on first use, for as long as the
-// world lives.
+// world lives, in the language the player last chose (kept in the settings store).
 #include <memory>
 
 #include "app/app_services.h"
@@ -12,7 +12,9 @@ namespace {
 
 class LocalizationModule final : public AppModule {
 public:
-    void Attach(World& world) override { Quillfen::Localization::LocalizationManager::UseResources(&world.assets()); }
+    void Attach(World& world) override {
+        Quillfen::Localization::LocalizationManager::UseResources(&world.assets(), true);
+    }
     void Detach(World&) override { Quillfen::Localization::LocalizationManager::UseResources(nullptr); }
 };
 

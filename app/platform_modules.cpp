@@ -6,6 +6,7 @@
 #include "app/game_types.h"
 #include "app/pointer_events.h"
 #include "app/wav_file.h"
+#include "devtools/host/developer_mode.h"
 #include "engine/audio/register_types.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
@@ -35,6 +36,16 @@ public:
 
 private:
     Platform::GameWindow window;
+};
+
+// --dev: the developer tools show their read-outs from the start.
+class DeveloperModule final : public AppModule {
+public:
+    void Attach(World& world) override { world.AddSystem(mode); }
+    void Detach(World& world) override { world.RemoveSystem(mode); }
+
+private:
+    DeveloperMode mode;
 };
 
 // The remote settings client that RemoteConfigManager asks and CameraFollow hears.
@@ -136,14 +147,19 @@ void AddPlatformModules(AppServices& services) {
     AddSimulationModules(services);
     AddLocalizationModules(services);
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
-        // without a window the screen is still the size asked for: the interface is laid out for it
-        Screen::SetSize(o.width, o.height);
-        if (o.headless && o.screenshots.empty()) return nullptr;
+        if (o.headless && o.screenshots.empty()) {
+            // Nothing is drawn, but the user interface still lays itself out for the screen asked for.
+            Screen::SetSize(o.windowWidth, o.windowHeight);
+            return nullptr;
+        }
         Platform::GameWindowOptions w{o.headless, o.dt.has_value(), {}};
-        w.width = o.width;
-        w.height = o.height;
+        w.width = o.windowWidth;
+        w.height = o.windowHeight;
         for (const ScreenshotRequest& s : o.screenshots) w.screenshots.push_back({s.frame, s.path});
         return std::make_unique<WindowModule>(w);
+    });
+    services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
+        return o.developer ? std::make_unique<DeveloperModule>() : nullptr;
     });
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         return std::make_unique<RemoteConfigModule>(o.remoteConfig);

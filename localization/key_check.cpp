@@ -47,8 +47,10 @@ void CollectAsset(const Engine::Json& doc, const std::string& file, std::vector<
     const Engine::Json& fields = doc["fields"];
     if (doc.value("type", std::string()) == "Quillfen.Player.Item") {
         const Engine::Json id = fields.is_object() ? fields.value("ID", Engine::Json(0)) : Engine::Json(0);
-        if (id.is_number_integer())
+        if (id.is_number_integer()) {
             out.push_back({"ItemID_" + std::to_string(id.get<long long>()), file + ", item name"});
+            out.push_back({"ItemDescription_" + std::to_string(id.get<long long>()), file + ", item description"});
+        }
     }
     WalkFields(fields, file, out);
 }

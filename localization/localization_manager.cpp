@@ -24,6 +24,7 @@ struct Shared {
     Table translations;
     bool loaded = false;
     Engine::AssetDatabase* resources = nullptr;
+    bool keepChoice = false;  ///< The language choice is kept in the settings store.
 };
 
 Shared& State() {
@@ -51,6 +52,7 @@ void LoadFromResources(Shared& state) {
                            "\" is missing or not a Quillfen.Localization.Localization");
         return;
     }
+    if (state.keepChoice) loc->KeepChoice();
     if (const Language* current = loc->CurrentLanguage.Get()) {
         LocalizationManager::Load(*current);
         return;
@@ -83,9 +85,10 @@ void LocalizationManager::Load(const Language& loc) {
     state.loaded = true;
 }
 
-void LocalizationManager::UseResources(Engine::AssetDatabase* assets) {
+void LocalizationManager::UseResources(Engine::AssetDatabase* assets, bool keepChoice) {
     Shared& state = State();
     state.resources = assets;
+    state.keepChoice = assets && keepChoice;
     state.translations.clear();
     state.loaded = false;
 }

@@ -31,7 +31,9 @@ public:
     /// Either way the current table is dropped, so the next use loads afresh.
     /// The database must outlive its use here (the program binds it for the
     /// world's lifetime, see ScopedLocalizationResources).
-    static void UseResources(Engine::AssetDatabase* assets);
+    /// With `keepChoice`, the language the player last chose, kept in the program's settings
+    /// store, is the one loaded, and every later switch is kept there (Localization::KeepChoice).
+    static void UseResources(Engine::AssetDatabase* assets, bool keepChoice = false);
     /// True once a table has been loaded (from the resources or by Load).
     static bool IsLoaded();
     /// Entries of the current table.

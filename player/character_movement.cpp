@@ -64,7 +64,15 @@ void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
     if (!camera || !physics || !nav) return;
     const Engine::Ray ray = camera->RayThroughScreen(inputScreenPosition);
     Engine::Physics::RayHit hit;
+    lastTapped.reset();
     if (!physics->Raycast(ray.origin, ray.direction, hit)) return ReportUnreachable();
+    lastTapped = hit.point;
+    WalkToTapped(hit.point);
+}
+
+void CharacterMovement::WalkToTapped(Engine::Vector3 point) {
+    const auto* nav = world().GetSystem<Engine::NavMesh>();
+    if (!nav) return;
     const int area = nav->GetAreaFromName(kTapArea);
     if (area < 0) {
         if (nav->loaded() && !reportedNoTapArea) {
@@ -74,9 +82,12 @@ void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
         }
         return;
     }
-    if (!nav->CalculatePath(placement().position(), hit.point, 1 << area, navMeshPath)) return ReportUnreachable();
-    TakeCorners();
-    if (glm::distance(Horizontal(Waypoints.back()), Horizontal(hit.point)) > kReachTolerance) ReportUnreachable();
+    if (!nav->CalculatePath(placement().position(), point, 1 << area, navMeshPath)) return ReportUnreachable();
+    const Engine::Vector3 end = navMeshPath.corners().back();
+    // Already there (a finger held on the point she walked to): she stays standing.
+    if (glm::distance(placement().position(), end) < waypointDeadzone) IsMoving = false;
+    else TakeCorners();
+    if (glm::distance(Horizontal(end), Horizontal(point)) > kReachTolerance) ReportUnreachable();
 }
 
 void CharacterMovement::ReportUnreachable() {

@@ -72,6 +72,11 @@ public:
     /// the path cannot reach (on an obstacle, in water, beyond the road, or nothing
     /// hit at all) raises UnreachableEvent; she still walks as near as she can get.
     void CalculatePath(Engine::Vector2 inputScreenPosition);
+    /// Starts a path over the "Terrain" area to a point of the world a tap found, as the
+    /// screen-point query does after its cast (UnreachableEvent the same way).
+    void WalkToTapped(Engine::Vector3 point);
+    /// Where the last screen-point query's cast hit; nothing when it hit nothing.
+    const std::optional<Engine::Vector3>& tappedPoint() const { return lastTapped; }
     /// Starts a path to the world position over every area, or to the nearest mesh
     /// point within 100 units of it; a destination within the deadzone only stops.
     void CalculatePath(Engine::Vector3 TransformPosition);
@@ -103,6 +108,8 @@ private:
     float StepSpeed(float dt);
 
     bool reportedNoTapArea = false;  ///< The mesh's lack of a "Terrain" area was logged.
+
+    std::optional<Engine::Vector3> lastTapped;  ///< The last screen-point query's hit.
     float walkSpeed = 0;             ///< Speed reached since the walk began, world units per second.
 };
 

@@ -23,7 +23,15 @@ void PlayerInputHandler::OnFrame() {
     const Engine::InputState& input = world().input();
     if (input.pointerCaptured()) return;
     if (input.touchCount() > 0) screenPos = input.GetTouch(0).position;
-    if (CharacterMovement* movement = MovementController.Get()) movement->CalculatePath(screenPos);
+    CharacterMovement* movement = MovementController.Get();
+    if (!movement) return;
+    if (cast && glm::distance(screenPos, castAt) <= kStillFingerPixels && movement->tappedPoint()) {
+        movement->WalkToTapped(*movement->tappedPoint());
+        return;
+    }
+    movement->CalculatePath(screenPos);
+    cast = true;
+    castAt = screenPos;
 }
 
 }  // namespace Quillfen::Player

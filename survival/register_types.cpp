@@ -3,6 +3,7 @@
 #include "engine/reflect/describe.h"
 #include "survival/activate_panel.h"
 #include "survival/continue_tutorial.h"
+#include "survival/cover_developer_overlay.h"
 #include "survival/deplete_over_time.h"
 #include "survival/hints.h"
 #include "survival/on_start_response.h"
@@ -14,8 +15,11 @@
 #include "survival/set_in_tutorial_bool.h"
 #include "survival/set_text.h"
 #include "survival/set_ui_order.h"
+#include "survival/fed_reaction.h"
+#include "survival/stat_change_feedback.h"
 #include "survival/stats_ui.h"
 #include "survival/trait_feedback.h"
+#include "survival/tutorial_record.h"
 
 namespace Quillfen {
 
@@ -24,8 +28,11 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<::ResetAllStats>(registry, "ResetAllStats");
     Engine::Register<::ResetStats>(registry, "ResetStats");
     Engine::Register<::PlayerDies>(registry, "PlayerDies");
+    Engine::Register<::CoverDeveloperOverlay>(registry, "CoverDeveloperOverlay");
     Engine::Register<UI::StatsUI::ColorLimit>(registry, "Quillfen.UI.StatsUI.ColorLimit");
     Engine::Register<UI::StatsUI>(registry, "Quillfen.UI.StatsUI");
+    Engine::Register<UI::StatChangeFeedback>(registry, "Quillfen.UI.StatChangeFeedback");
+    Engine::Register<UI::FedReaction>(registry, "Quillfen.UI.FedReaction");
     Engine::Register<SceneLoader>(registry, "Quillfen.SceneLoader");
     Engine::Register<OnStartResponse>(registry, "Quillfen.OnStartResponse");
     Engine::Register<OnePerRun>(registry, "Quillfen.OnePerRun");
@@ -38,6 +45,7 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<::SetUIOrder>(registry, "SetUIOrder");
     Engine::Register<::SetInTutorialBool>(registry, "SetInTutorialBool");
     Engine::Register<::TraitFeedback>(registry, "TraitFeedback");
+    Engine::Register<::TutorialRecord>(registry, "TutorialRecord");
 }
 
 }  // namespace Quillfen

@@ -43,7 +43,12 @@ float StatsUI::CurrentStep(int i) const {
 }
 
 void StatsUI::ChangeColor(Engine::UI::Image& image, float f, float /*fr*/, int i) const {
-    if (i < 0 || i + 1 >= static_cast<int>(ColorLimits.size())) return;
+    const int count = static_cast<int>(ColorLimits.size());
+    if (count < 2) return;
+    if (i < 0 || i + 1 >= count) {
+        image.color = ColorLimits[i < 0 ? 0 : static_cast<std::size_t>(count) - 1].Color;
+        return;
+    }
     const ColorLimit& upper = ColorLimits[static_cast<std::size_t>(i)];
     const ColorLimit& lower = ColorLimits[static_cast<std::size_t>(i) + 1];
     const float t = std::clamp((upper.Limit - f) / CurrentStep(i), 0.0f, 1.0f);

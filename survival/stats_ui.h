@@ -51,8 +51,11 @@ public:
     int CheckFill(float f) const;
     /// Width of band `i`: Limit[i] - Limit[i + 1].
     float CurrentStep(int i) const;
-    /// Tints `image` for value `f` in band `i` (`fr`, the fill, is not consulted);
-    /// no change for band -1 or the last band.
+    /// Tints `image` for value `f` in band `i` (`fr`, the fill, is not consulted).
+    /// Above the top limit (band -1) the tint is the top colour and at or below the
+    /// bottom limit (the last band) the bottom colour, so a value restored from a save
+    /// is tinted at once, not left with the tint of a value it never had. A scale of
+    /// fewer than two limits never tints.
     void ChangeColor(Engine::UI::Image& image, float f, float fr, int i) const;
 
     /// Fills and tints the six images.

@@ -20,6 +20,10 @@ NodeStates MoveAction::Act(AIController& controller, bool) {
     else if (const Engine::GameObject* object = context.Get<Engine::GameObject>(Target_ID))
         destination = object->placement().position();
     else return NodeStates::Failure;
+    if (controller.HeldUp(destination)) {  // as near as the crowd lets it get
+        controller.Stand();
+        return NodeStates::Success;
+    }
     controller.MoveTo(destination);
     return glm::distance(controller.position(), destination) < Offset ? NodeStates::Success : NodeStates::Running;
 }

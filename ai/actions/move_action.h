@@ -1,7 +1,8 @@
 #pragma once
 // Walks the NPC towards the context value under Target_ID (a point or a scene
 // object), re-pathing on every evaluation: Success once within Offset of it,
-// Running until then, Failure when the name holds neither.
+// Running until then, Failure when the name holds neither. A walk the crowd
+// holds up (AIController::HeldUp) is over too: the NPC stands, Success.
 #include <string>
 
 #include "ai/tree/action.h"

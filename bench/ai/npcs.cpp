@@ -1,12 +1,15 @@
 // NPCs under behaviour trees, per NPC per frame:
-// - 200 NPCs following a walking player on the field, and 200 patrolling posts
-//   round a wall: tree evaluation, a path query per walking NPC (MoveAction
-//   re-paths every frame) and the walk itself;
+// - 200 NPCs following the player on the field, she walking (a moving crowd)
+//   or standing (a crowd that settles round her), each with personal space
+//   kept through the crowd's grid and, as the baseline, without; and 200
+//   patrolling posts round a wall: tree evaluation, a path query per walking
+//   NPC (MoveAction re-paths every frame) and the walk itself;
 // - the tree evaluation alone, against the same decisions and actions called
 //   from plain if statements in the same run (the cost of the tree itself).
 // Each run also counts the heap allocations of its steady frames, and the
-// walking runs the share of NPC frames spent walking (followers mostly rest
-// beside the player once they have caught up; patrollers mostly walk).
+// walking runs the share of NPC frames spent walking (followers round a
+// standing player settle once they have caught up, settled_share of them held
+// up at the back of the crowd; patrollers mostly walk).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,9 +35,15 @@ using Quillfen::AI::NodeStates;
 constexpr int kNpcs = 200;
 constexpr float kDt = 1.0f / 60;
 
-void BM_NpcsFollowingAndWalkingPerNpc(benchmark::State& state) {
+/// 200 followers of the player. state.range(0): the player walks round a square (a moving crowd)
+/// or stands in the middle of the field (a crowd that settles round her once it has caught up);
+/// state.range(1): the NPCs keep their personal space (through the crowd's grid) or walk through
+/// each other (the baseline: the same trees and walks without keeping clear).
+void BM_NpcsFollowingPerNpc(benchmark::State& state) {
+    const bool playerWalks = state.range(0) != 0, keepSpace = state.range(1) != 0;
     QuillfenTest::NpcWorld field;
-    Engine::GameObject& player = field.AddPlayer({-12, 0, -12});
+    // standing, west of the field's wall, where the whole crowd can reach her
+    Engine::GameObject& player = field.AddPlayer(playerWalks ? Vector3(-12, 0, -12) : Vector3(-9, 0, 0));
     auto& walk = player.AddComponent<Quillfen::Player::CharacterMovement>();
     walk.MovementSpeed.Constant = 2.4f;
     walk.RotationSpeed.Constant = 7;
@@ -47,29 +56,39 @@ void BM_NpcsFollowingAndWalkingPerNpc(benchmark::State& state) {
         AIController& npc = field.AddNpc("Npc" + std::to_string(i), {x, 0, z}, trees.back()->root,
                                          field.NewContext("Npc"));
         npc.entity()->FindComponent<Quillfen::Player::CharacterMovement>()->MovementSpeed.Constant = 2.8f;
+        if (!keepSpace) npc.PersonalSpace = 0;
         npcs.push_back(&npc);
     }
+    field.world.Step(kDt);  // everyone started before she is given her first walk
     const Vector3 stops[] = {{-12, 0, 12}, {12, 0, 12}, {12, 0, -12}, {-12, 0, -12}};
     int leg = 0;
     auto frame = [&] {
-        if (!walk.IsMoving) walk.CalculatePath(stops[leg++ % 4]);
+        if (playerWalks && !walk.IsMoving) walk.CalculatePath(stops[leg++ % 4]);
         field.world.Step(kDt);
     };
-    for (int i = 0; i < 120; ++i) frame();  // every name and room made once
+    // every name and room made once; standing, long enough for the crowd to gather and settle
+    for (int i = 0; i < (playerWalks ? 120 : 60 * 20); ++i) frame();
     const Engine::AllocationCounter counter;
-    std::int64_t frames = 0, walking = 0;
+    std::int64_t frames = 0, walking = 0, settled = 0;
+    double playerWalked = 0;
     for (auto _ : state) {
+        const Vector3 before = player.placement().position();
         frame();
+        playerWalked += glm::distance(before, player.placement().position());
         ++frames;
         state.PauseTiming();
         for (const AIController* npc : npcs) walking += npc->playerMovement->IsMoving;
+        for (const AIController* npc : npcs) settled += npc->HeldUp(player.placement().position());
         state.ResumeTiming();
     }
+    state.counters["player_speed"] = playerWalked / (static_cast<double>(frames) * kDt);
+    state.counters["settled_share"] = static_cast<double>(settled) / static_cast<double>(frames * kNpcs);
     state.counters["allocations_per_frame"] = static_cast<double>(counter.Count()) / static_cast<double>(frames);
     state.counters["walking_share"] = static_cast<double>(walking) / static_cast<double>(frames * kNpcs);
     state.SetItemsProcessed(state.iterations() * kNpcs);  // items: one NPC's frame
 }
-BENCHMARK(BM_NpcsFollowingAndWalkingPerNpc);
+BENCHMARK(BM_NpcsFollowingPerNpc)->ArgNames({"player_walks", "keep_space"})->Args({1, 1})->Args({1, 0})
+    ->Args({0, 1})->Args({0, 0});
 
 /// One patroller's tree, assets of its own: next post, walk there, a short pause.
 struct PatrolTree {

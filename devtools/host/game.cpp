@@ -1,6 +1,7 @@
 #include "devtools/host/game.h"
 
 #include "devtools/console/console.h"
+#include "devtools/host/developer_mode.h"
 #include "devtools/overlay/debug_overlay.h"
 #include "devtools/stats/stats.h"
 #include "engine/core/world.h"
@@ -24,6 +25,8 @@ void Game::Init() {
     m_Console->AddCommand("quit", [this](const std::vector<std::string>& args) { CmdQuit(args); }, "Quit game");
     m_Stats = std::make_unique<Stats>();
     m_Stats->Init(*m_Console);
+    // A player's run shows nothing of the tools until the console asks for it.
+    m_Stats->SetLevel(m_World.GetSystem<DeveloperMode>() ? 1 : 0);
     m_Console->Write("^FFFGame initialized^F44.^4F4.^44F.\n");
 }
 
@@ -42,16 +45,18 @@ bool Game::FrameIsDrawn() const {
     return !renderer || renderer->drawEnabled;
 }
 
+bool Game::OverlayShows() const { return FrameIsDrawn() && (!m_OverlayCovered || (m_Console && m_Console->isOpen())); }
+
 void Game::LateTick() {
     if (!m_Console) return;
     m_Console->TickLateUpdate(m_World.time().realFrameSeconds());
     // A frame nobody sees uploads nothing: headless runs between screenshots stay flat and fast.
-    if (FrameIsDrawn()) m_DebugOverlay->TickLateUpdate();
+    if (OverlayShows()) m_DebugOverlay->TickLateUpdate();
     else m_DebugOverlay->DropFrame();
 }
 
 void Game::EndOfFrame() {
-    if (m_DebugOverlay && FrameIsDrawn()) m_DebugOverlay->Render();
+    if (m_DebugOverlay && OverlayShows()) m_DebugOverlay->Render();
 }
 
 void Game::Shutdown() {

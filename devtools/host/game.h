@@ -26,7 +26,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Builds overlay, console and statistics, registers "quit" and writes the banner.
+    /// Builds overlay, console and statistics, registers "quit" and writes the banner; the
+    /// statistics are shown from the start only when the world has a DeveloperMode.
     void Init();
     /// Every frame: statistics, then console input.
     void Tick();
@@ -38,6 +39,10 @@ public:
     void Shutdown();
     /// "quit": says goodbye and asks the world to quit.
     void CmdQuit(const std::vector<std::string>& args);
+    /// A screen that nothing may be drawn over (the death screen) shows, or no longer does: while
+    /// covered the overlay is drawn only when the console is open (a developer asked for it).
+    void SetOverlayCovered(bool covered) { m_OverlayCovered = covered; }
+    bool overlayCovered() const { return m_OverlayCovered; }
 
     static Game* _instance;  ///< The live host.
     /// The console of the live host (only between Init and Shutdown).
@@ -50,9 +55,12 @@ public:
 private:
     /// False while the world's renderer skips its frames (headless runs between screenshots).
     bool FrameIsDrawn() const;
+    /// The overlay is drawn this frame: the frame is drawn, and nothing covers the overlay or the console is open.
+    bool OverlayShows() const;
 
     Engine::World& m_World;
     std::unique_ptr<DebugOverlay> m_DebugOverlay;
     std::unique_ptr<Console> m_Console;
     std::unique_ptr<Stats> m_Stats;
+    bool m_OverlayCovered = false;  ///< See SetOverlayCovered.
 };

@@ -45,6 +45,8 @@ public:
                                float& maxValue);
 
     int level() const { return m_ShowStats; }
+    /// Sets the level (0 hidden, 1 the frame rate, 2 everything); other numbers wrap into 0..2.
+    void SetLevel(int level) { m_ShowStats = ((level % 3) + 3) % 3; }
 
     std::array<std::array<float, k_FrameSamples>, 2> fpsArray{};  ///< How much shorter (0) and longer (1) each frame was than the delta, ms.
     std::array<float, k_FrameSamples> frameTimeArray{};           ///< Measured frame times, ms.

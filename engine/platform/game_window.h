@@ -28,8 +28,8 @@ struct GameWindowOptions {
     bool fixedFrameTime = false;  ///< The run steps a fixed time per frame: present without waiting.
     std::vector<ScreenshotRequest> screenshots;  ///< Frames to save.
     bool drawEveryFrame = false;  ///< Headless too, draw every frame, not only those saved (frame benchmarks).
-    int width = 1280;             ///< Client area in pixels.
-    int height = 720;
+    int width = 1280;             ///< Drawable width in pixels, headless too.
+    int height = 720;             ///< Drawable height in pixels.
 };
 
 class GameWindow {

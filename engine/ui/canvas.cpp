@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/screen.h"
+#include "engine/ui/portrait_layout.h"
 #include "engine/ui/layout_box.h"
 
 namespace Engine::UI {
@@ -17,15 +18,16 @@ std::vector<Canvas*>& Enabled() {
     return canvases;
 }
 
-void PlaceBelow(Transform& parent, const Rect& parentRect) {
+void PlaceBelow(Transform& parent, const Rect& parentRect, bool portrait) {
     for (Transform* child : parent.children()) {
         GameObject& object = child->entity();
         if (object.IsDestroyed()) continue;
         if (auto* rt = object.FindComponent<LayoutBox>()) {
+            if (auto* alternative = object.FindComponent<PortraitLayout>()) alternative->Apply(*rt, portrait);
             rt->Place(parentRect);
-            PlaceBelow(*child, rt->placedRect());
+            PlaceBelow(*child, rt->placedRect(), portrait);
         } else {
-            PlaceBelow(*child, Rect{});
+            PlaceBelow(*child, Rect{}, portrait);
         }
     }
 }
@@ -74,7 +76,7 @@ void Canvas::PlaceRoot() {
 
 void Canvas::UpdateLayout() {
     PlaceRoot();
-    PlaceBelow(placement(), rect());
+    PlaceBelow(placement(), rect(), portrait());
 }
 
 }  // namespace Engine::UI

@@ -5,7 +5,8 @@
 // from a reference resolution, so authored sizes keep their proportions on
 // every screen. A canvas object is a scene root (the screen is its parent);
 // canvases with a higher sorting order are drawn over, and take the pointer
-// before, those with a lower one.
+// before, those with a lower one. On a screen taller than wide, widgets with a
+// PortraitLayout take its placement instead of their own.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -33,6 +34,8 @@ public:
     /// The canvas rectangle in canvas units, from (0, 0) to the screen size ÷ scale.
     Rect rect() const { return {{0, 0}, size}; }
 
+    /// The screen is taller than wide (as last placed): widgets take their PortraitLayout.
+    bool portrait() const { return size.y > size.x; }
     /// Sizes the canvas to the screen and places every rectangle below it, parents first.
     void UpdateLayout();
 

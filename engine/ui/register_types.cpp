@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/portrait_layout.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_box.h"
@@ -40,6 +41,7 @@ void RegisterUITypes(TypeRegistry& r) {
     Register<LayoutBox>(r, "Engine.UI.LayoutBox");
     Register<Canvas>(r, "Engine.UI.Canvas");
     Register<CanvasGroup>(r, "Engine.UI.CanvasGroup");
+    Register<PortraitLayout>(r, "Engine.UI.PortraitLayout");
     Register<Graphic>(r, "Engine.UI.Graphic");
     Register<Image>(r, "Engine.UI.Image");
     Register<Text>(r, "Engine.UI.Text");

@@ -13,10 +13,32 @@
 using Quillfen::FloatText;
 using Quillfen::Player::TranslatedText;
 
-void DragAndDrop::OnActivate() {
+void DragAndDrop::TranslateLabels() {
     stamina = TranslatedText("stats_stamina");
     moral = TranslatedText("stats_moral");
     health = TranslatedText("stats_health");
+}
+
+void DragAndDrop::OnActivate() {
+    TranslateLabels();
+    listening.Listen(LanguageChanged, *this);
+}
+
+void DragAndDrop::OnDeactivate() { listening.StopAll(); }
+
+void DragAndDrop::OnEventRaised() {
+    TranslateLabels();
+    if (!describing) return;
+    if (const Quillfen::Player::Item* item = SlotItem()) WriteDescription(*item);
+}
+
+void DragAndDrop::WriteDescription(const Quillfen::Player::Item& item) {
+    Engine::UI::Text* text = ItemDescriptionText.Get();
+    if (!text) return;
+    const std::string id = std::to_string(item.ID);
+    text->text = TranslatedText("ItemID_" + id) + "\n" + TranslatedText("ItemDescription_" + id) + "\n" + health +
+                 ": " + FloatText(item.AddHealthAmount) + "\n" + stamina + ": " + FloatText(item.AddStaminaAmount) +
+                 "\n" + moral + ": " + FloatText(item.AddMoralAmount);
 }
 
 Quillfen::Player::Item* DragAndDrop::SlotItem() const {
@@ -36,13 +58,12 @@ void DragAndDrop::ReturnIcon() const {
 void DragAndDrop::OnBeginDrag(Engine::PointerEventData&) {
     const Quillfen::Player::Item* item = SlotItem();
     if (!item) return;
-    const std::string name = TranslatedText("ItemID_" + std::to_string(item->ID));
     if (Engine::UI::Button* button = CurrentButton.Get()) button->interactable = false;
     Inventory->SelectedItemIndex = -1;
     if (Engine::GameObject* panel = ItemDescriptionPanel.Get()) panel->SetActive(true);
-    if (Engine::UI::Text* text = ItemDescriptionText.Get())
-        text->text = name + "\n" + health + ": " + FloatText(item->AddHealthAmount) + "\n" + stamina + ": " +
-                     FloatText(item->AddStaminaAmount) + "\n" + moral + ": " + FloatText(item->AddMoralAmount);
+    TranslateLabels();  // the language may have changed while this widget was not listening
+    WriteDescription(*item);
+    describing = true;
 }
 
 void DragAndDrop::OnDrag(Engine::PointerEventData& data) {
@@ -69,6 +90,7 @@ void DragAndDrop::OnEndDrag(Engine::PointerEventData& data) {
         if (Quillfen::Events::GameEvent* cue = AudioDrop.Get()) cue->Raise();
     }
     ishoveringUI = false;
+    describing = false;
     if (Quillfen::Events::GameEvent* redraw = UpdateInventoryUI.Get()) redraw->Raise();
     if (Engine::UI::Button* button = CurrentButton.Get()) button->interactable = true;
     if (Engine::GameObject* panel = ItemDescriptionPanel.Get()) panel->SetActive(false);
@@ -87,4 +109,6 @@ void DragAndDrop::Describe(Engine::TypeBuilder<DragAndDrop>& t) {
     t.Field("ItemDescriptionPanel", &DragAndDrop::ItemDescriptionPanel);
     t.Field("ItemDescriptionText", &DragAndDrop::ItemDescriptionText);
     t.Field("DescriptionOffset", &DragAndDrop::DescriptionOffset);
+    t.Field("LanguageChanged", &DragAndDrop::LanguageChanged);
+    t.Method("OnEventRaised", &DragAndDrop::OnEventRaised);
 }

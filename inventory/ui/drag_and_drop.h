@@ -4,10 +4,14 @@
 // values. A drag that ends 100 screen pixels or more from where it was pressed
 // drops one unit: the item's world model appears at the mother's feet. A
 // drag is never a press: the widget's button is switched off until it ends.
+// The panel's texts are looked up when the drag begins and again on every
+// language change while it shows, so it never mixes two languages.
 #include <string>
 
 #include "core/data/game_object_variable.h"
+#include "core/events/event_listener.h"
 #include "core/events/game_event.h"
+#include "core/events/listen_while_active.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -22,7 +26,7 @@ class Text;
 class Button;
 }
 
-class DragAndDrop final : public Engine::Component {
+class DragAndDrop final : public Engine::Component, public Quillfen::Events::IEventListener {
 public:
     static void Describe(Engine::TypeBuilder<DragAndDrop>& t);
 
@@ -39,10 +43,14 @@ public:
     Engine::Ref<Engine::GameObject> ItemDescriptionPanel;        ///< Shown only while dragging.
     Engine::Ref<Engine::UI::Text> ItemDescriptionText;           ///< The item's name and effects.
     float DescriptionOffset = 0;                                 ///< Panel height above the finger, in screen pixels.
+    Engine::Ref<Quillfen::Events::GameEvent> LanguageChanged;    ///< Raised after a language switch; may be empty.
     bool ishoveringUI = false;                                   ///< The drag ended without a drop.
     std::string stamina, moral, health;                          ///< The translated stat labels.
 
     void OnActivate() override;
+    void OnDeactivate() override;
+    /// LanguageChanged: the labels, and the panel while it shows, in the new language.
+    void OnEventRaised() override;
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnDrag(Engine::PointerEventData& data) override;
     void OnEndDrag(Engine::PointerEventData& data) override;
@@ -51,4 +59,10 @@ private:
     /// The item of this widget's slot, null for an empty widget.
     Quillfen::Player::Item* SlotItem() const;
     void ReturnIcon() const;
+    void TranslateLabels();
+    /// The panel's text for `item`: name, description and the three effects.
+    void WriteDescription(const Quillfen::Player::Item& item);
+
+    Quillfen::Events::ListenWhileActive listening;
+    bool describing = false;  ///< The panel shows this widget's item (between drag begin and end).
 };

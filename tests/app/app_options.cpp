@@ -33,6 +33,14 @@ TEST(AppOptions, EveryFlagIsRead) {
     EXPECT_EQ(Parse({}).height, 720);
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_EQ(Parse({}).frames, -1);
+    // the window: 1280x720 unless asked; the developer read-outs only with --dev
+    const AppOptions upright = Parse({"--window", "720x1280", "--dev"});
+    EXPECT_EQ(upright.windowWidth, 720);
+    EXPECT_EQ(upright.windowHeight, 1280);
+    EXPECT_TRUE(upright.developer);
+    EXPECT_EQ(Parse({}).windowWidth, 1280);
+    EXPECT_EQ(Parse({}).windowHeight, 720);
+    EXPECT_FALSE(Parse({}).developer);
 }
 
 TEST(AppOptions, BadFlagsAreNamed) {
@@ -51,6 +59,12 @@ TEST(AppOptions, BadFlagsAreNamed) {
         {{"--size", "32x720"}, "--size: width and height must be from 64 to 8192 pixels"},
         {{"--size", "1280x9000"}, "--size: width and height must be from 64 to 8192 pixels"},
         {{"--record", "a", "--replay", "a"}, "--record and --replay name the same file"},
+        {{"--window", "720"}, "--window: expected WIDTHxHEIGHT in pixels (e.g. 720x1280), got '720'"},
+        {{"--window", "720x"}, "--window: expected WIDTHxHEIGHT in pixels (e.g. 720x1280), got '720x'"},
+        {{"--window", "720x1280.5"}, "--window: expected WIDTHxHEIGHT in pixels (e.g. 720x1280), got '720x1280.5'"},
+        {{"--window", "32x1280"}, "--window: each side from 64 to 16384 pixels, got '32x1280'"},
+        {{"--window", "720x-1280"}, "--window: each side from 64 to 16384 pixels, got '720x-1280'"},
+        {{"--window", "20000x1080"}, "--window: each side from 64 to 16384 pixels, got '20000x1080'"},
     };
     for (const Case& c : cases) {
         try {

@@ -122,19 +122,20 @@ TEST_F(ProgramFlags, ScreenshotsAreWrittenInTheFormatTheirNameSays) {
     }
 }
 
-TEST_F(ProgramFlags, SizeSetsThePicturesWidthAndHeight) {
-    const auto file = content.path() / "phone.png";
-    const Outcome o = Run({"--content", Content(), "--headless", "--frames", "2", "--size", "1560x720", "--screenshot",
+TEST_F(ProgramFlags, TheWindowFlagSizesTheScreenshot) {
+    const auto file = content.path() / "upright.png";
+    const Outcome o = Run({"--content", Content(), "--headless", "--frames", "2", "--window", "360x640", "--screenshot",
                            "2:" + file.string()});
     ASSERT_EQ(o.status, 0) << o.err;
     const std::string png = ReadAll(file);
-    ASSERT_GT(png.size(), 24u);
-    const auto word = [&](std::size_t at) {
+    ASSERT_GE(png.size(), 24u);
+    // the PNG header's IHDR: width and height, big-endian, at bytes 16 and 20
+    auto word = [&](std::size_t at) {
         return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
                (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
     };
-    EXPECT_EQ(word(16), 1560);  // the header's width and height
-    EXPECT_EQ(word(20), 720);
+    EXPECT_EQ(word(16), 360);
+    EXPECT_EQ(word(20), 640);
 }
 
 TEST_F(ProgramFlags, DataDirHoldsTheSaveStoreAndThePositionTraces) {

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/data/float_variable.h"
+#include "core/events/game_event.h"
+#include "devtools/host/game.h"
+#include "engine/render/camera.h"
+#include "inventory/inventory.h"
 #include "engine/ui/button.h"
 #include "survival/deplete_over_time.h"
 #include "tests/e2e/game_run.h"
@@ -15,10 +19,10 @@ namespace {
 /// The shipped content with the stamina and health of the mother ("Player") or the child ("Kid") nearly spent.
 class FastDrainContent {
 public:
-    explicit FastDrainContent(const std::string& who = "Player") {
+    explicit FastDrainContent(const std::string& who = "Player", float health = 0.6f) {
         std::filesystem::copy(QuillfenTest::ShippedContent(), dir.path(), std::filesystem::copy_options::recursive);
         Write(who + "Stamina", 0.2f);
-        Write(who + "Health", 0.6f);
+        Write(who + "Health", health);
     }
     const std::filesystem::path& path() const { return dir.path(); }
 
@@ -66,6 +70,59 @@ TEST(Death, DrainedHealthEndsOnTheDeathScreenAndIsNeverSaved) {
     EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
     EXPECT_FLOAT_EQ(ValueOf(run, "PlayerHealth"), 0.6f);
     EXPECT_TRUE(run.Object("Survival").FindComponent<Quillfen::UI::DepleteOverTime>()->enabled());
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+/// Runs frames until the death screen shows, for at most `seconds`.
+void UntilDeath(QuillfenTest::GameRun& run, float seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        if (Engine::GameObject* death = run.world().Find("Death Screen"); death) return;
+        run.Frame();
+    }
+}
+
+TEST(Death, StartAgainBeginsANewWalkThatTheLastSaveDoesNotReach) {
+    FastDrainContent content("Player", 2.4f);  // about eight seconds of life
+    QuillfenTest::GameRun run(content.path());
+    run.Frames(10);
+    Engine::GameObject& mother = run.Object("PlayerController");
+    const Engine::Vector3 start = mother.placement().position();
+    auto* bag = run.world().assets().Load<Quillfen::Player::Inventory>("assets/game/Bag.asset").Get();
+    ASSERT_TRUE(bag->AddItem(1));  // an apple to share
+
+    // she walks off and the walk is saved there, with the apple in the bag
+    const Engine::Vector3 there = Engine::Camera::Main(run.world())->ToScreen(start + Engine::Vector3(-5, 0, -5));
+    run.Tap({there.x, there.y});
+    run.Frames(180);
+    ASSERT_GT(glm::distance(mother.placement().position(), start), 2);
+    run.Tap(run.WidgetCentre("Save Button"));
+    const std::string saved = run.SavedText("Auto");
+    ASSERT_NE(saved.find("PlayerController_position"), std::string::npos);
+
+    UntilDeath(run, 10);
+    ASSERT_NE(run.world().Find("Death Screen"), nullptr);
+    ASSERT_NE(Game::_instance, nullptr);
+    EXPECT_TRUE(Game::_instance->overlayCovered()) << "no developer read-out over the death screen";
+    // the death screen covers the HUD: a tap on the apple's slot uses nothing
+    run.Tap(run.WidgetCentre("Slot 1"));
+    run.Frames(2);
+    EXPECT_EQ(bag->ItemSlotsUsed, 1);
+    EXPECT_EQ(run.SavedText("Auto"), saved) << "nothing is saved after the death";
+
+    run.Tap(run.WidgetCentre("Start Again"));
+    run.Frames(2);
+    EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
+    EXPECT_FALSE(Game::_instance->overlayCovered());
+    EXPECT_EQ(run.SavedText("Auto"), "") << "the save that led to the death is gone";
+    Engine::GameObject& again = run.Object("PlayerController");
+    EXPECT_LT(glm::distance(again.placement().position(), start), 0.01f) << "she starts where a new walk starts";
+    EXPECT_FLOAT_EQ(ValueOf(run, "PlayerHealth"), 2.4f);
+    EXPECT_FLOAT_EQ(ValueOf(run, "PlayerStamina"), 0.2f);
+    EXPECT_EQ(bag->ItemSlotsUsed, 0);
+    // and she lives her new life out: three seconds of grace, then the fast drain again
+    run.Frames(60 * 4);
+    EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
+    EXPECT_GT(ValueOf(run, "PlayerHealth"), 0);
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 

@@ -3,7 +3,10 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "core/data/float_variable.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "inventory/inventory.h"
 #include "player/character_movement.h"
 #include "tests/e2e/game_run.h"
 
@@ -80,6 +83,39 @@ TEST(Feedback, WhileTheConsoleIsOpenTapsDoNotWalkTheMother) {
     run.Stroke(Engine::Key::F12);
     run.Tap(meadow);
     EXPECT_TRUE(movement.IsMoving) << "closed, the game has the taps again";
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+TEST(Feedback, TheOneWhoEatsShowsItOnTheRingAndLooksUp) {
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(10);
+    auto* stamina = run.world().assets().Load<Quillfen::Data::FloatVariable>("assets/game/PlayerStamina.asset").Get();
+    stamina->Value = 40;  // room for the apple on the ring (a change that shows as well, and goes)
+    run.Frames(120);
+    auto* bag = run.world().assets().Load<Quillfen::Player::Inventory>("assets/game/Bag.asset").Get();
+    ASSERT_TRUE(bag->AddItem(1));  // an apple: +6 stamina
+    Engine::GameObject& mother = run.Object("PlayerController");
+    const Engine::Vector3 camera = Engine::Camera::Main(run.world())->placement().position();
+    auto facing = [&] {
+        Engine::Vector3 to = camera - mother.placement().position();
+        to.y = 0;
+        return glm::dot(glm::normalize(to), mother.placement().rotation() * Engine::Vector3(0, 0, 1));
+    };
+    const float before = facing();
+    ASSERT_LT(before, 0.9f) << "she stands turned away from the camera at the start";
+    EXPECT_EQ(run.world().Find("Stamina Change"), nullptr);
+
+    run.Tap(run.WidgetCentre("Slot 1"));
+    if (run.world().Find("Choose Receiver")) run.Tap(run.WidgetCentre("Share Button 1"));  // "For her"
+    run.Frame();
+    Engine::GameObject* change = run.world().Find("Stamina Change");
+    ASSERT_NE(change, nullptr) << "the ring shows the change";
+    EXPECT_EQ(change->FindComponent<Engine::UI::Text>()->text, "+6");
+    EXPECT_EQ(change->placement().parent()->parent()->entity().Name(), "Stats") << "on a ring of the HUD";
+    run.Frames(60);
+    EXPECT_GT(facing(), before + 0.2f) << "she looks up towards the player";
+    run.Frames(60);
+    EXPECT_EQ(run.world().Find("Stamina Change"), nullptr) << "and the amount goes again";
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 

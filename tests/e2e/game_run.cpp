@@ -17,8 +17,8 @@ std::filesystem::path ShippedContent() { return std::filesystem::path(QF_SOURCE_
 
 GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
                  const std::filesystem::path& dataDir,
-                 const std::vector<Engine::ScreenshotRequest>& screenshots, const std::string& audioOut, int width,
-                 int height) {
+                 const std::vector<Engine::ScreenshotRequest>& screenshots, const std::string& audioOut,
+                 Engine::Vector2 window) {
     Engine::SettingsStore::UseDataDirectory(dataDir.empty() ? data.path() : dataDir);
     Engine::AppOptions options;
     options.content = content.string();
@@ -26,8 +26,8 @@ GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
     options.dt = kFrameTime;
     options.screenshots = screenshots;
     options.audioOut = audioOut;
-    options.width = width;
-    options.height = height;
+    options.windowWidth = static_cast<int>(window.x);
+    options.windowHeight = static_cast<int>(window.y);
     Engine::AddPlatformModules(services);
     worldPtr = std::make_unique<Engine::World>(GameTypes(), content);
     for (const auto& factory : services.modules)
@@ -39,7 +39,6 @@ GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
 }
 
 GameRun::~GameRun() {
-    recorder.reset();  // writes the last line
     for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Detach(*worldPtr);
     worldPtr.reset();
     modules.clear();
@@ -74,12 +73,9 @@ void GameRun::Frame() {
     if (strokeUp != Engine::Key::None) input.SetKey(strokeUp, false);
     if (strokeDown != Engine::Key::None) input.SetKey(strokeDown, true);
     strokeUp = std::exchange(strokeDown, Engine::Key::None);
-    if (recorder) recorder->Record(worldPtr->time().framesBegun() + 1, input, kFrameTime);
     worldPtr->Step(kFrameTime);
     for (auto& module : modules) module->EndFrame(*worldPtr);
 }
-
-void GameRun::Record(const std::filesystem::path& file) { recorder = std::make_unique<Engine::InputRecorder>(file); }
 
 void GameRun::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();

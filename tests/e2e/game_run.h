@@ -12,7 +12,6 @@
 #include "app/app_options.h"
 #include "app/app_services.h"
 #include "engine/core/world.h"
-#include "engine/input/input_recording.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "tests/support/temp_dir.h"
@@ -29,12 +28,12 @@ public:
     /// Builds the world over `content`, attaches the modules and loads `scene`; the save
     /// store lives in `dataDir` when one is given (a later run over it is a restart).
     /// `screenshots` are pictures of chosen frames, as --screenshot takes them; with
-    /// `audioOut`, the run's sound is written there as a WAV file when the run ends;
-    /// the screen is `width` × `height` pixels, as --size sets it.
+    /// `audioOut`, the run's sound is written there as a WAV file when the run ends.
+    /// `window` is the screen in pixels, as --window takes it.
     explicit GameRun(const std::filesystem::path& content, const std::string& scene = "Game",
                      const std::filesystem::path& dataDir = {},
                      const std::vector<Engine::ScreenshotRequest>& screenshots = {},
-                     const std::string& audioOut = "", int width = 1280, int height = 720);
+                     const std::string& audioOut = "", Engine::Vector2 window = {1280, 720});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -60,10 +59,6 @@ public:
     /// The screen point at the middle of a widget (an object with a LayoutBox).
     Engine::Vector2 WidgetCentre(const std::string& name);
 
-    /// From the next frame on, writes each frame's input to `file` as --record does,
-    /// so the real program can replay the run (--replay).
-    void Record(const std::filesystem::path& file);
-
     /// Errors logged since the run began.
     std::vector<std::string> Errors() const;
 
@@ -72,7 +67,6 @@ private:
     Engine::CapturingLogSink log;
     Engine::AppServices services;
     std::unique_ptr<Engine::World> worldPtr;
-    std::unique_ptr<Engine::InputRecorder> recorder;
     std::vector<std::unique_ptr<Engine::AppModule>> modules;
     bool fingerDown = false;
     Engine::Vector2 fingerAt{0, 0};

@@ -13,6 +13,7 @@
 #include "inventory/item_flags.h"
 #include "survival/player_dies.h"
 #include "tests/e2e/game_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -69,6 +70,56 @@ TEST(Tutorial, TheFirstWalkAndTheFirstSaveMoveTheHintsOnAndEndTheTutorial) {
     EXPECT_EQ(run.world().Find("Hint Panel"), nullptr);  // closed: no active object of that name
     EXPECT_FALSE(flag->InTutorial);
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
+TEST(Continue, TheNextRunKeepsTheLanguageAndSkipsTheFinishedTutorial) {
+    QuillfenTest::TempDir data{"continue"};
+    {
+        QuillfenTest::GameRun first(QuillfenTest::ShippedContent(), "Game", data.path());
+        first.Frames(5);
+        Game::_instance->hostConsole()->ExecuteCommand("language da");
+        const Engine::Vector3 start = first.Object("PlayerController").placement().position();
+        const Engine::Vector3 there =
+            Engine::Camera::Main(first.world())->ToScreen(start + Engine::Vector3(-4, 0, -4));
+        first.Tap({there.x, there.y});
+        first.Frames(2);
+        first.Tap(first.WidgetCentre("Save Button"));  // the last step: the tutorial ends, and the walk is saved
+        first.Frames(2);
+        ASSERT_EQ(first.world().Find("Hint Panel"), nullptr);
+    }
+    // the game started again over the same data: Danish from the first frame, no hint, out of the tutorial
+    QuillfenTest::GameRun again(QuillfenTest::ShippedContent(), "Game", data.path());
+    auto flag = again.world().assets().Load<Quillfen::Player::InTutorialBool>("assets/game/InTutorial.asset");
+    again.Frame();
+    EXPECT_EQ(TextOf(again.Object("Mother Label")), "Mor");
+    EXPECT_EQ(SaveLabel(again), "Gem");
+    again.Frames(60);
+    EXPECT_EQ(again.world().Find("Hint Panel"), nullptr) << "the finished tutorial's hints are not shown again";
+    EXPECT_FALSE(flag->InTutorial);
+    // a walk and a save do not bring them back either
+    const Engine::Vector3 start = again.Object("PlayerController").placement().position();
+    const Engine::Vector3 there =
+        Engine::Camera::Main(again.world())->ToScreen(start + Engine::Vector3(3, 0, 3));
+    again.Tap({there.x, there.y});
+    again.Frames(30);
+    EXPECT_EQ(again.world().Find("Hint Panel"), nullptr);
+    EXPECT_TRUE(again.Errors().empty()) << again.Errors().front();
+}
+
+TEST(Continue, AnUnfinishedTutorialIsShownAgainInTheKeptLanguage) {
+    QuillfenTest::TempDir data{"continue"};
+    {
+        QuillfenTest::GameRun first(QuillfenTest::ShippedContent(), "Game", data.path());
+        first.Frames(5);
+        Game::_instance->hostConsole()->ExecuteCommand("language da");
+        first.Frames(2);
+    }
+    QuillfenTest::GameRun again(QuillfenTest::ShippedContent(), "Game", data.path());
+    again.Frames(5);
+    EXPECT_EQ(TextOf(again.Object("Hint")), "Hold fingeren på engen for at gå derhen.");
+    Game::_instance->hostConsole()->ExecuteCommand("language en");
+    EXPECT_EQ(TextOf(again.Object("Hint")), "Hold a finger on the meadow to walk there.");
+    EXPECT_TRUE(again.Errors().empty()) << again.Errors().front();
 }
 
 }  // namespace

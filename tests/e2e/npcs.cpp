@@ -122,6 +122,37 @@ TEST(Npcs, TheChildFollowsHerMotherAlongALongWalkAndTheVillagersCompleteTheirPat
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
+TEST(Npcs, TheHerbwifeWandersHerGardenButNeverIntoThePondOrOntoItsRim) {
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(2);
+    // the water is a flat cylinder: its scale is the ellipse's two diameters
+    const Engine::Transform& water = run.Object("Water").placement();
+    const Vector3 centre = water.position(), size = water.localScale;
+    constexpr float kRim = 0.3f;  // kept clear of the water's edge, metres
+    auto inside = [&](Vector3 p) {
+        const float dx = (p.x - centre.x) / (size.x / 2 + kRim), dz = (p.z - centre.z) / (size.z / 2 + kRim);
+        return dx * dx + dz * dz < 1;
+    };
+    // the garden reaches the pond: her wander would take her in
+    auto* herb = run.Object("Herbwife").FindComponent<Quillfen::AI::AIController>();
+    ASSERT_LT(Flat(herb->position(), centre), 6 + size.x / 2);
+    int spots = 0, wet = 0;
+    Vector3 lastSpot{0, 0, 0};
+    for (int frame = 0; frame < 60 * 150; ++frame) {
+        run.Frame();
+        if (const Vector3* spot = herb->context().Get<Vector3>("Spot"); spot && *spot != lastSpot) {
+            ++spots;
+            lastSpot = *spot;
+            EXPECT_FALSE(inside(*spot)) << "a spot in the pond: " << spot->x << ", " << spot->z;
+        }
+        wet += inside(herb->position());
+    }
+    std::printf("[ npcs ] Herbwife: %d spots in 150 s, %d frames in the pond\n", spots, wet);
+    EXPECT_GE(spots, 8);
+    EXPECT_EQ(wet, 0);
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
 TEST(Npcs, TheMotherNeverWalksThroughHerChildOrAVillager) {
     // She is sent to a point straight beyond each of them, so her path runs
     // through where they stand or stroll; they give way instead.

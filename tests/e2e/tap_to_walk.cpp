@@ -69,6 +69,29 @@ TEST(TapToWalk, APressOnTheGroundWalksTheMotherToTheTouchedPoint) {
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
+TEST(TapToWalk, AStillFingerHeldDownWalksHerToThePointFirstTouchedAndNoFurther) {
+    // the camera follows her, so the ground under a finger that does not move slides on ahead
+    QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
+    run.Frames(10);
+    Engine::GameObject& mother = run.Object("PlayerController");
+    auto& movement = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
+    const Vector3 start = mother.placement().position();
+    const Expected walk = PathTowards(run, start + Vector3(-6, 0, -3));
+    run.Press(walk.screen);
+    run.Frames(60 * 8);  // held, still, long after she could have got there
+    EXPECT_FALSE(movement.IsMoving);
+    EXPECT_LT(Flat(mother.placement().position(), walk.destination), 0.3f);
+
+    // moved, the finger means the ground under it now
+    const Expected further = PathTowards(run, mother.placement().position() + Vector3(3, 0, 4));
+    run.MoveFinger(further.screen);
+    run.Frames(60 * 5);
+    run.Release();
+    run.Frame();
+    EXPECT_LT(Flat(mother.placement().position(), further.destination), 0.3f);
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
 TEST(TapToWalk, ThePathNeverLeadsOntoTheRoad) {
     // The road is its own navigation area: a tap in its middle finds no Terrain
     // point close enough, so she stays where she is.

@@ -27,9 +27,11 @@ Files Complete() {
         {"loc/Localizations.asset", R"({"type": "Quillfen.Localization.Localization", "fields": {
             "EnglishUS": "loc/EnglishUS.asset", "Danish": "loc/Danish.asset"}})"},
         {"loc/EnglishUS.asset", Table(R"({"Id": "hud_save", "Value": "Save"}, {"Id": "hint_walk", "Value": "Walk"},
-            {"Id": "ItemID_3", "Value": "Bread"}, {"Id": "stats_health", "Value": "Health"})")},
+            {"Id": "ItemID_3", "Value": "Bread"}, {"Id": "ItemDescription_3", "Value": "A loaf."},
+            {"Id": "stats_health", "Value": "Health"})")},
         {"loc/Danish.asset", Table(R"({"Id": "hud_save", "Value": "Gem"}, {"Id": "hint_walk", "Value": "Gå"},
-            {"Id": "ItemID_3", "Value": "Brød"}, {"Id": "stats_health", "Value": "Helbred"})")},
+            {"Id": "ItemID_3", "Value": "Brød"}, {"Id": "ItemDescription_3", "Value": "Et brød."},
+                  {"Id": "stats_health", "Value": "Helbred"})")},
         {"scenes/Game.scene", R"({"objects": [
             {"id": 1, "name": "Save Label", "components": [
               {"type": "Quillfen.Localization.TranslateTextMeshPro", "fields": {"LocalizationID": "hud_save"}}]},
@@ -75,12 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
               "'LocalizationID': key 'hud_sav' has no entry in loc/Danish.asset"}},
         Case{"DuplicateKey",
              {{"loc/Danish.asset", Table(R"({"Id": "hud_save", "Value": "Gem"}, {"Id": "hint_walk", "Value": "Gå"},
-                  {"Id": "ItemID_3", "Value": "Brød"}, {"Id": "stats_health", "Value": "Helbred"},
+                  {"Id": "ItemID_3", "Value": "Brød"}, {"Id": "ItemDescription_3", "Value": "Et brød."},
+                  {"Id": "stats_health", "Value": "Helbred"},
                   {"Id": "hud_save", "Value": "Gemme"})")}},
              {"loc/Danish.asset: key 'hud_save' has two entries (\"Gem\", then \"Gemme\")"}},
         Case{"KeyInOneTableOnly",
              {{"loc/Danish.asset", Table(R"({"Id": "hud_save", "Value": "Gem"}, {"Id": "hint_walk", "Value": "Gå"},
-                  {"Id": "ItemID_3", "Value": "Brød"}, {"Id": "stats_health", "Value": "Helbred"},
+                  {"Id": "ItemID_3", "Value": "Brød"}, {"Id": "ItemDescription_3", "Value": "Et brød."},
+                  {"Id": "stats_health", "Value": "Helbred"},
                   {"Id": "hud_load", "Value": "Hent"})")}},
              {"loc/EnglishUS.asset: key 'hud_load' of loc/Danish.asset has no entry"}},
         Case{"HintAndItemAndProgramKeysMissing",
@@ -88,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"loc/EnglishUS.asset", Table(R"({"Id": "hud_save", "Value": "Save"})")}},
              {"items/Bread.asset, item name: key 'ItemID_3' has no entry in loc/EnglishUS.asset",
               "items/Bread.asset, item name: key 'ItemID_3' has no entry in loc/Danish.asset",
+              "items/Bread.asset, item description: key 'ItemDescription_3' has no entry in loc/EnglishUS.asset",
+              "items/Bread.asset, item description: key 'ItemDescription_3' has no entry in loc/Danish.asset",
               "scenes/Game.scene: object 'Tutorial', Hints, field 'HintLocalizationID': key 'hint_walk' has no "
               "entry in loc/EnglishUS.asset",
               "scenes/Game.scene: object 'Tutorial', Hints, field 'HintLocalizationID': key 'hint_walk' has no "

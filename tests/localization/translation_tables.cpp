@@ -18,7 +18,7 @@ TEST(TranslationTables, ReadsBothTablesAsAuthoredAndAnswersWhichLackAKey) {
     ASSERT_EQ(tables.tables().size(), 2u);
     EXPECT_EQ(tables.tables()[0].language, "EnglishUS");
     EXPECT_EQ(tables.tables()[1].file, "loc/Danish.asset");
-    EXPECT_EQ(tables.tables()[0].entries.size(), 3u);  // the doubled key is kept as written
+    EXPECT_EQ(tables.tables()[0].entries.size(), 9u);  // the doubled key is kept as written
     EXPECT_EQ(tables.resourceFile(), "loc/Localizations.asset");
 
     EXPECT_TRUE(tables.Has("hud_save"));

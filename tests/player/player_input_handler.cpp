@@ -80,13 +80,41 @@ TEST_F(PlayerInputHandlerTest, WithNoFingerDownPathsFollowTheLastTouchedPoint) {
     EXPECT_EQ(Play(Touch(first, screen, "Began") + Touch(first + 1, screen, "Ended"), 3), 1);
     ASSERT_EQ(world.input().touchCount(), 0);  // the finger is lifted
 
-    // The camera moves on; the same screen point now lies 3 units further along x.
+    // The camera moves on, so the same screen point now lies 3 units further along x; the finger
+    // has not moved, so the paths still lead to the point of the world it touched.
     field.camera->placement().Translate({3, 0, 0});
     EXPECT_EQ(Play("", 40), 2);  // at about 0.25 and 0.5 s after the first
-    EXPECT_LT(glm::distance(mother.Waypoints.back(), Vector3(-7, 0, 12)), 0.3f);
+    EXPECT_LT(glm::distance(mother.Waypoints.back(), Vector3(-10, 0, 12)), 0.3f);
 
     handler->SetNavigationActive(false);
     EXPECT_EQ(Play("", 30), 0);
+}
+
+TEST_F(PlayerInputHandlerTest, AFingerThatMovesMeansTheGroundUnderItNow) {
+    struct Case {
+        const char* what;
+        float drift;        ///< Screen pixels the held finger moves after its first point.
+        bool followsFinger; ///< The next path leads to the ground under the finger, not the first point.
+    };
+    const Case cases[] = {{"a tremble", 4, false}, {"a real move", 40, true}};
+    const Vector3 cameraStart = field.camera->placement().position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field.camera->placement().SetPosition(cameraStart);
+        handler->SetNavigationActive(true);
+        const Engine::Vector2 screen = field.ScreenOf({-10, 0, 12});
+        Play(Touch(world.time().framesBegun() + 1, screen, "Began"), 2);
+        field.camera->placement().Translate({3, 0, 0});
+        const Engine::Vector2 moved = screen + Engine::Vector2(c.drift, 0);
+        EXPECT_GE(Play(Touch(world.time().framesBegun() + 1, moved, "Moved"), 20), 1);
+        // the ground (y = 0) under the moved finger, through the moved camera
+        const Engine::Ray ray = field.camera->RayThroughScreen(moved);
+        const Vector3 under = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        const Vector3 expected = c.followsFinger ? under : Vector3(-10, 0, 12);
+        EXPECT_LT(glm::distance(mother.Waypoints.back(), expected), 0.3f);
+        Play(Touch(world.time().framesBegun() + 1, moved, "Ended"), 1);
+        handler->SetNavigationActive(false);
+    }
 }
 
 }  // namespace

@@ -86,26 +86,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"Yellow", 50, 1, true, kYellow},
                     BandCase{"HalfwayToRed", 35, 1, true, {1, 0.5f, 0, 1}},
                     BandCase{"JustAboveTheBottom", 20.0001f, 1, true, {1, 0.0000033f, 0, 1}},
-                    BandCase{"AtTheBottom", 20, 2, false, {}},
-                    BandCase{"BelowTheBottom", 10, 2, false, {}},
-                    BandCase{"AboveTheTop", 120, -1, false, {}}),
+                    BandCase{"AtTheBottom", 20, 2, true, kRed},
+                    BandCase{"BelowTheBottom", 10, 2, true, kRed},
+                    BandCase{"AboveTheTop", 120, -1, true, kGreen}),
     [](const testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
 
-TEST(StatsUI, ValuesOutsideTheScaleKeepTheirLastTint) {
-    StatsScreen screen;
-    screen.values.PlayerHealth->Value = 21;
-    screen.Frame();
-    const Engine::Color almostRed = screen.images[0]->color;
-    EXPECT_GT(almostRed.r, 0.99f);
-    EXPECT_LT(almostRed.g, 0.05f);
-
-    screen.values.PlayerHealth->Value = 10;
-    screen.Frame();
-    ExpectColor(screen.images[0]->color, almostRed);
-
-    screen.values.PlayerHealth->Value = 120;
-    screen.Frame();
-    ExpectColor(screen.images[0]->color, almostRed);
+TEST(StatsUI, ValuesOutsideTheScaleTakeTheEndColoursInTheFirstFrame) {
+    // as after continuing a save: the first frame already shows a low value red, a high one green
+    struct Case {
+        float value;
+        Engine::Color expected;
+    };
+    for (const Case& c : {Case{10, kRed}, Case{0, kRed}, Case{-3, kRed}, Case{120, kGreen}}) {
+        SCOPED_TRACE(c.value);
+        StatsScreen screen;
+        for (auto* v : {&screen.values.PlayerHealth, &screen.values.PlayerMoral, &screen.values.PlayerStamina,
+                        &screen.values.KidHealth, &screen.values.KidMoral, &screen.values.KidStamina})
+            (*v)->Value = c.value;
+        screen.Frame();
+        for (Engine::UI::Image* image : screen.images) ExpectColor(image->color, c.expected);
+    }
 }
 
 TEST(StatsUI, AScaleOfFewerThanTwoEntriesNeverTints) {

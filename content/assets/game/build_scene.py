@@ -223,8 +223,9 @@ class Scene:
         return i
 
     def add(self, name, position=(0, 0, 0), euler=None, scale=None, parent=None, tag=None, layer=None,
-            active=True, components=()):
-        o = {"id": self.new_id(), "name": name}
+            active=True, components=(), reserved_id=None):
+        """Adds an object; `reserved_id` (from new_id) lets objects earlier in the file refer to it."""
+        o = {"id": reserved_id if reserved_id is not None else self.new_id(), "name": name}
         if tag:
             o["tag"] = tag
         if layer is not None:
@@ -287,6 +288,13 @@ def rect(anchor_min, anchor_max, pivot, size, position):
     return ("Engine.UI.LayoutBox", {"AnchorLow": list(anchor_min), "AnchorHigh": list(anchor_max),
                                         "Pivot": list(pivot), "SizeOffset": list(size),
                                         "PivotOffset": list(position)})
+
+
+def upright(anchor_min, anchor_max, pivot, size, position):
+    """Where a widget goes instead on a screen taller than wide (a phone held upright)."""
+    return ("Engine.UI.PortraitLayout", {"AnchorLow": list(anchor_min), "AnchorHigh": list(anchor_max),
+                                         "Pivot": list(pivot), "SizeOffset": list(size),
+                                         "PivotOffset": list(position)})
 
 
 def text(words, size, color="#FFFFFF", align="Center", valign="Middle"):
@@ -454,12 +462,44 @@ def add_meadow(s, parent, rng):
           components=[mesh("Cylinder", "Bark")] + carve((1.0, 2.0, 1.0)))
 
 
+POND_RIM = 0.3    # metres of the shore kept clear of walkers round the water's edge
+POND_RINGS = 12   # rings of the pond bed, centre to rim
+POND_SPOKES = 48  # and spokes round it
+POND_BED_LIFT = 0.7  # metres above the ground: over the bake's 0.4 m step, under its 1.8 m clearance
+
+
+def add_pond_bed(s, parent):
+    """The pond's floor and rim cut out of the walkable ground: a sheet over the water and POND_RIM
+    beyond its edge, following the ground POND_BED_LIFT above it, baked as "Not Walkable" (the sunken
+    ground under the water is otherwise walkable, and wanderers would walk in). Higher than a step
+    (the bake would take it for one, walkable) and lower than a walker, it leaves the ground under it
+    no room to stand. On the "NoQueries" layer, like the road's strip, so taps go through it."""
+    x, z = POND
+    a, b = POND_RADIUS + 0.75 + POND_RIM, POND_RADIUS / 1.25 + 0.75 + POND_RIM  # the water's half-axes
+    verts = [[x, round(height_at(x, z) + POND_BED_LIFT, 3), z]]
+    for r in range(1, POND_RINGS + 1):
+        for k in range(POND_SPOKES):
+            t = 2 * math.pi * k / POND_SPOKES
+            px, pz = x + a * r / POND_RINGS * math.cos(t), z + b * r / POND_RINGS * math.sin(t)
+            verts.append([round(px, 3), round(height_at(px, pz) + POND_BED_LIFT, 3), round(pz, 3)])
+    tris = []
+    ring = lambda r, k: 1 + (r - 1) * POND_SPOKES + k % POND_SPOKES
+    for k in range(POND_SPOKES):
+        tris += [0, ring(1, k + 1), ring(1, k)]
+        for r in range(1, POND_RINGS):
+            tris += [ring(r, k), ring(r, k + 1), ring(r + 1, k), ring(r, k + 1), ring(r + 1, k + 1), ring(r + 1, k)]
+    s.add("Pond Bed", parent=parent, layer=2, components=[
+        ("Engine.Physics.MeshCollider", {"Vertices": verts, "Triangles": tris}),
+        ("Engine.NavSurface", {"Area": "Not Walkable"})])
+
+
 def add_pond(s, parent):
     x, z = POND
     level = height_at(x, z) + 0.9
     s.add("Water", (x, level, z), scale=(2 * POND_RADIUS + 1.5, 0.02, 2 * POND_RADIUS / 1.25 + 1.5),
           parent=parent, components=[mesh("Cylinder", "Water", shadows=False)] +
           carve((1.0, 60.0, 1.0), (0, 0, 0)))
+    add_pond_bed(s, parent)
     for k in range(7):
         a = k * 0.9 + 0.3
         rx, rz = x + math.cos(a) * (POND_RADIUS + 0.6), z + math.sin(a) * (POND_RADIUS / 1.25 + 0.6)
@@ -467,12 +507,51 @@ def add_pond(s, parent):
               components=[mesh("Cone", "Reeds")])
 
 
+# The HUD's layout in canvas units: 1920 x 1080 on a wide screen (2216 x 935 at 21:9), 1080 x 1920 on a phone
+# held upright, where widgets with a PortraitLayout move (`upright`). Everything keeps MARGIN from the edges.
+MARGIN = 36
+ROW_SHIFT = 60            # wide screens: the slot row sits right of centre, clear of the rings at the left
+UPRIGHT_ABOVE_ROW = 254   # upright: the rings and the bag's buttons stand above the slot row
+
+
+def add_death_screen(s, canvas, survival_id, death):
+    """The death screen (its id reserved), last on the canvas: drawn over the whole HUD, it dims it and
+    takes every tap, so nothing under it can be used."""
+    s.add("Death Screen", parent=canvas, active=False, reserved_id=death, components=[
+        stretch(), ("Engine.UI.Image", {"Color": "#0B0D10D8"}), ("CoverDeveloperOverlay", {})])
+    s.add("Title", parent=death, components=[
+        rect((0.05, 0.5), (0.95, 0.5), (0.5, 0.5), (0, 120), (0, 120))] + label(s, "death_title", 76, "#F1E6D6"))
+    s.add("Subtitle", parent=death, components=[
+        rect((0.05, 0.5), (0.95, 0.5), (0.5, 0.5), (0, 60), (0, 30))] + label(s, "death_subtitle", 34, "#BDB2A2"))
+    again = s.add("Start Again", parent=death, components=[
+        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (360, 88), (0, -110)),
+        ("Engine.UI.Image", {"Color": "#8C5A2E"}),
+        ("Engine.UI.Button", {"OnClick": [
+            # a new game: the save that led here is cleared and forgotten before the values are reset,
+            # so the scene loaded next starts fresh instead of restoring the walk that ended
+            {"target": {"asset": asset("SaveManager")}, "method": "ClearSave", "argument": "Auto"},
+            {"target": {"asset": asset("SaveManager")}, "method": "Init", "argument": "Auto"},
+            {"target": {"component": survival_id["reset"]}, "method": "ResetStatsFunction"},
+            {"target": {"component": survival_id["loader"]}, "method": "ReloadScene"}]})])
+    s.add("Label", parent=again, components=[stretch()] + label(s, "death_start_again", 36))
+
+
+# The survival value each ring shows, by the ring's image field prefix and kind.
+VALUE_OF = {"PlayerHealth": "PlayerHealth", "PlayerMorale": "PlayerMoral", "PlayerStamina": "PlayerStamina",
+            "ChildHealth": "KidHealth", "ChildMorale": "KidMoral", "ChildStamina": "KidStamina"}
+
+
+def object_with_id(s, object_id):
+    return next(o for o in s.objects if o["id"] == object_id)
+
+
 def add_hud(s, survival_id, tutorial_id):
     images = {}
     canvas = s.add("HUD", components=[("Engine.UI.LayoutBox", {}),
                                       ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080]})])
     panel = s.add("Stats", parent=canvas, components=[
-        rect((0, 0), (0, 0), (0, 0), (560, 300), (36, 36)),
+        rect((0, 0), (0, 0), (0, 0), (560, 300), (MARGIN, MARGIN)),
+        upright((0, 0), (0, 0), (0, 0), (560, 300), (MARGIN, UPRIGHT_ABOVE_ROW)),
         ("Engine.UI.Image", {"Color": "#10161C70", "RaycastTarget": False})])
     rows = [("Mother", "Player", "hud_mother"), ("Child", "Child", "hud_child")]
     kinds = [("Health", "stats_health"), ("Morale", "stats_moral"), ("Stamina", "stats_stamina")]
@@ -483,7 +562,7 @@ def add_hud(s, survival_id, tutorial_id):
         for k, (kind, word_key) in enumerate(kinds):
             x = 150 + k * 136
             ring = s.add(kind + " Ring", parent=panel, components=[
-                rect((0, 1), (0, 1), (0, 1), (100, 100), (x, y)),
+                rect((0, 1), (0, 1), (0.5, 0.5), (100, 100), (x + 50, y - 50)),  # pulses about its middle
                 ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#00000066", "RaycastTarget": False})])
             fill_id = s.component_id()
             s.add(kind + " Fill", parent=ring, components=[
@@ -496,10 +575,17 @@ def add_hud(s, survival_id, tutorial_id):
                 ("Engine.UI.Image", {"Sprite": "assets/ui/Disc.png", "Color": "#1A2026E6", "RaycastTarget": False})])
             s.add(kind + " Word", parent=ring, components=[
                 rect((0.5, 0), (0.5, 0), (0.5, 1), (140, 30), (0, -4))] + label(s, word_key, 20, "#E8DCC8"))
+            # a change at a stroke: the ring swells and the amount shows in its middle
+            amount_id = s.component_id()
+            s.add(kind + " Change", parent=ring, active=False, components=[
+                stretch(), text("", 30, "#FFF1C2") + (amount_id,)])
+            object_with_id(s, ring)["components"].append(s.component(("Quillfen.UI.StatChangeFeedback", {
+                "Value": asset(VALUE_OF[prefix + kind]), "Ring": {"object": ring},
+                "Amount": {"component": amount_id}, "SmallestChange": 1, "ShowSeconds": 1.6, "PulseScale": 1.22})))
             images[prefix + kind + "UI"] = {"component": fill_id}
     # the save button
     save = s.add("Save Button", parent=canvas, components=[
-        rect((1, 1), (1, 1), (1, 1), (200, 72), (-36, -36)),
+        rect((1, 1), (1, 1), (1, 1), (200, 72), (-MARGIN, -MARGIN)),
         ("Engine.UI.Image", {"Color": "#2F4F45E0"}),
         ("Engine.UI.Button", {"OnClick": [{"target": {"asset": asset("SaveManager")}, "method": "SaveCurrentState",
                                            "argument": "Auto"},
@@ -508,28 +594,15 @@ def add_hud(s, survival_id, tutorial_id):
     s.add("Label", parent=save, components=[stretch()] + label(s, "hud_save", 32))
     # the bag's refusals
     box_panel = s.add("Message Box", parent=canvas, active=False, components=[
-        rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 80), (0, 250)),
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (760, 80), (ROW_SHIFT, 330)),
+        upright((0.5, 0), (0.5, 0), (0.5, 0), (900, 80), (0, UPRIGHT_ABOVE_ROW + 410)),
         ("Engine.UI.Image", {"Color": "#10161CB0", "RaycastTarget": False})])
     box_text = s.component_id()
     s.add("Message", parent=box_panel, components=[stretch(), text("", 30) + (box_text,)])
     s.add("Bag Messages", parent=canvas, components=[("Quillfen.UI.InventoryMessageBox", {
         "Inventory": asset("Bag"), "Panel": {"object": box_panel}, "Text": {"component": box_text},
         "ShowSeconds": 3})])
-    # the death screen
-    death = s.add("Death Screen", parent=canvas, active=False, components=[
-        stretch(), ("Engine.UI.Image", {"Color": "#0B0D10D8"})])
-    s.add("Title", parent=death, components=[
-        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 120), (0, 120))] + label(s, "death_title", 76, "#F1E6D6"))
-    s.add("Subtitle", parent=death, components=[
-        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 60), (0, 30))] + label(s, "death_subtitle", 34, "#BDB2A2"))
-    again = s.add("Start Again", parent=death, components=[
-        rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (360, 88), (0, -110)),
-        ("Engine.UI.Image", {"Color": "#8C5A2E"}),
-        ("Engine.UI.Button", {"OnClick": [
-            {"target": {"component": survival_id["reset"]}, "method": "ResetStatsFunction"},
-            {"target": {"component": survival_id["loader"]}, "method": "ReloadScene"}]})])
-    s.add("Label", parent=again, components=[stretch()] + label(s, "death_start_again", 36))
-    return canvas, images, death
+    return canvas, images
 
 
 # ---------------------------------------------------------------------------
@@ -639,7 +712,7 @@ def npc_brain(s, tree_path, context_path, way_points=()):
 VILLAGERS = [  # name, speed, patrol points (x, z) or a wander home, pause; tools/motionclips reads the speeds
     ("Farmer", 1.6, [(-24.0, 1.0), (-14.0, -9.0), (-6.0, 5.0)], 2.5),
     ("Carter", 1.9, [(-12.0, None), (6.0, None), (20.0, None)], 1.5),
-    ("Herbwife", 1.2, (-11.0, -14.0), None),
+    ("Herbwife", 1.2, (-9.5, -12.5), None),  # her garden runs down to the pond
 ]
 
 
@@ -690,10 +763,12 @@ def add_people(s, child_movement_id):
 ITEM_KINDS = ["Bread", "Apple", "Berries", "WaterFlask", "Bandage", "Herbs", "Blanket", "WoodenHorse"]
 # (kind, x, z): a first meal near the start, fruit by the bushes, the house's
 # stores, the herbwife's herbs, and the child's lost toy further on
+# Placed so that at the start none lies under a panel of the HUD on any screen from 720x1280 to 2560x1080
+# (tests/e2e/hud_layout.cpp): the camera looks along -x, so a smaller x is higher up the screen.
 ITEMS_ON_THE_WAY = [
-    ("Bread", 4.6, -2.4), ("Apple", 9.2, 5.6), ("Apple", 13.5, -7.5), ("Berries", 21.5, -4.8),
-    ("WaterFlask", -3.5, 7.5), ("Bandage", -25.5, 3.0), ("Blanket", -26.5, 9.5), ("Herbs", -9.0, -12.0),
-    ("Berries", 5.0, -11.5), ("WoodenHorse", 24.5, -11.0), ("Bread", -13.5, 1.5),
+    ("Bread", 4.6, -2.4), ("Apple", 9.2, 5.6), ("Apple", -2.0, -6.5), ("Berries", 21.5, -4.8),
+    ("WaterFlask", -3.5, 7.5), ("Bandage", -25.5, 3.0), ("Blanket", -23.0, 9.5), ("Herbs", -9.0, -12.0),
+    ("Berries", 2.5, -11.5), ("WoodenHorse", 24.5, -11.0), ("Bread", -13.5, 1.5),
 ]
 ITEM_LAYER = 8
 
@@ -785,10 +860,11 @@ def add_slot_row(s, canvas, use_id):
     slots, width, gap = 5, 128, 16
     row_width = slots * width + (slots - 1) * gap
     row = s.add("Slot Row", parent=canvas, components=[
-        rect((0.5, 0), (0.5, 0), (0.5, 0), (row_width + 36, width + 78), (0, 24)),
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (row_width + 36, width + 78), (ROW_SHIFT, 24)),
+        upright((0.5, 0), (0.5, 0), (0.5, 0), (row_width + 36, width + 78), (0, 24)),
         ("Engine.UI.Image", {"Color": "#10161CD8", "RaycastTarget": False})])
     describe = s.add("Item Description", parent=canvas, active=False, components=[
-        rect((0, 0), (0, 0), (0.5, 0), (360, 190), (0, 0)),
+        rect((0, 0), (0, 0), (0.5, 0), (440, 250), (0, 0)),
         ("Engine.UI.Image", {"Color": "#141B21E8", "RaycastTarget": False})])
     describe_text = s.component_id()
     s.add("Text", parent=describe, components=[
@@ -825,7 +901,8 @@ def add_slot_row(s, canvas, use_id):
             "ItemToDiscardPosition": i, "ImageOriginPosition": {"object": home},
             "PositionOfPlayer": asset("PlayerObject"), "AudioDrop": item_asset("ItemDropped"),
             "UpdateInventoryUI": asset("BagChanged"), "ItemDescriptionPanel": {"object": describe},
-            "ItemDescriptionText": {"component": describe_text}, "DescriptionOffset": 150})))
+            "ItemDescriptionText": {"component": describe_text}, "DescriptionOffset": 150,
+            "LanguageChanged": LANGUAGE_CHANGED})))
         lists["InventorySprites"].append({"component": icon_id})
         lists["InventorySelectedSprites"].append({"component": highlight_id})
         lists["ItemSlots"].append({"object": root})
@@ -848,22 +925,26 @@ def add_slot_row(s, canvas, use_id):
         "WeightFillImage": {"component": fill_id}}))])
 
     # quick loot, and in its place during the item-use state the two sharing buttons
+    beside_row = ROW_SHIFT + row_width / 2 + 48  # wide screens: right of the row; upright: above it, at the right
     loot = s.add("Gather Button", parent=canvas, components=[
-        rect((0.5, 0), (0.5, 0), (0, 0), (220, 96), (row_width / 2 + 48, 40)),
+        rect((0.5, 0), (0.5, 0), (0, 0), (220, 96), (beside_row, 40)),
+        upright((1, 0), (1, 0), (1, 0), (220, 96), (-MARGIN, UPRIGHT_ABOVE_ROW)),
         ("Engine.UI.Image", {"Color": "#4E6B3AE8"}),
         ("Engine.UI.Button", {"OnClick": [{"target": {"asset": item_asset("QuickLoot")}, "method": "Raise"}]})])
     s.add("Label", parent=loot, components=[stretch()] + label(s, "hud_gather", 34))
     share = []
     for k, (key, event) in enumerate([("hud_for_her", "PlayerClicked"), ("hud_for_the_child", "KidClicked")]):
         b = s.add("Share Button %d" % (k + 1), parent=canvas, active=False, components=[
-            rect((0.5, 0), (0.5, 0), (0, 0), (220, 74), (row_width / 2 + 48, 40 + k * 86)),
+            rect((0.5, 0), (0.5, 0), (0, 0), (220, 74), (beside_row, 40 + k * 86)),
+            upright((1, 0), (1, 0), (1, 0), (220, 74), (-MARGIN, UPRIGHT_ABOVE_ROW + k * 86)),
             ("Engine.UI.Image", {"Color": "#8C5A2EF0"}),
             ("Engine.UI.Button", {"OnClick": [{"target": {"asset": item_asset(event)}, "method": "Raise"}]})])
         s.add("Label", parent=b, components=[stretch()] + label(s, key, 30))
         share.append(b)
     flash_id = s.component_id()
     flash = s.add("Choose Receiver", parent=canvas, active=False, components=[
-        rect((0.5, 0), (0.5, 0), (0.5, 0), (820, 64), (0, 250)),
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (760, 64), (ROW_SHIFT, 250)),
+        upright((0.5, 0), (0.5, 0), (0.5, 0), (900, 64), (0, UPRIGHT_ABOVE_ROW + 326)),
         ("Engine.UI.Image", {"Color": "#F2C14ED0", "RaycastTarget": False}, flash_id)])
     s.add("Label", parent=flash, components=[stretch()] + label(s, "hud_choose_receiver", 30, "#1A1F24"))
     s.add("Item Use Buttons", parent=canvas, components=[
@@ -886,24 +967,28 @@ HINTS = [  # key, opened event, closed event
     ("hint_rings", None, "TutorialDone"),
 ]
 HINT_SECONDS = 90   # the hint panel is not shown after this long
-# The developer overlay's frame-rate graph covers the top left up to 34 of its 120 columns; the panel starts a
-# column to the right of it and ends short of the Save button (200 wide, 36 from the edge) at the top right.
-HINT_LEFT = 35 / 120
-HINT_RIGHT_MARGIN = 36 + 200 + 24
+# The panel runs along the top from the left margin to short of the Save button (200 wide) at the top right;
+# upright, it spans the width below the Save button and the "Saved" note, tall enough for four lines.
+HINT_RIGHT_MARGIN = MARGIN + 200 + 24
 
 
 def add_tutorial(s, canvas, tutorial_id):
     """The hint panel at the top of the screen and the components that walk the player through it."""
     panel = s.add("Hint Panel", parent=canvas, active=False, components=[
-        rect((HINT_LEFT, 1), (1, 1), (0.5, 1), (-HINT_RIGHT_MARGIN, 116), (-HINT_RIGHT_MARGIN / 2, -36)),
+        rect((0, 1), (1, 1), (0.5, 1), (-(MARGIN + HINT_RIGHT_MARGIN), 116),
+             ((MARGIN - HINT_RIGHT_MARGIN) / 2, -MARGIN)),
+        upright((0, 1), (1, 1), (0.5, 1), (-2 * MARGIN, 220), (0, -210)),
         ("Engine.UI.Image", {"Color": "#10161CC8", "RaycastTarget": False}),
         ("SetUIOrder", {"SiblingOrder": 4})])  # below the death screen, which was added before it
     hint_text = s.component_id()
     s.add("Hint", parent=panel, components=[
         rect((0, 0), (1, 1), (0.5, 0.5), (-64, -16), (0, 0)),
         text("", 32, "#F4EBDD") + (hint_text,)])
-    flag_id = s.component_id()
+    flag_id, hints_id, panel_timer_id = s.component_id(), s.component_id(), s.component_id()
     s.add("Tutorial", components=[
+        # a player who finished the tutorial once is not walked through it again
+        ("TutorialRecord", {"Finished": asset("TutorialDone"), "TutorialBool": asset("InTutorial"),
+                            "SkipWhenFinished": [{"component": c} for c in (flag_id, hints_id, panel_timer_id)]}),
         ("SetInTutorialBool", {"TutorialBool": asset("InTutorial")}, flag_id),
         ("ContinueTutorial", {"ContinueEvent": asset("TutorialContinue"), "SpeechBubble": asset("TutorialSpeech")},
          tutorial_id),
@@ -911,9 +996,9 @@ def add_tutorial(s, canvas, tutorial_id):
                                  "ActivateEvent": asset(opened) if opened else None,
                                  "DisableEvent": asset(closed) if closed else None} for key, opened, closed in HINTS],
                    "Continue": asset("TutorialContinue"), "TextBox": {"component": hint_text},
-                   "Panel": {"object": panel}, "LanguageChanged": LANGUAGE_CHANGED}),
+                   "Panel": {"object": panel}, "LanguageChanged": LANGUAGE_CHANGED}, hints_id),
         ("ActivatePanel", {"Activate": asset("HintWalkShown"), "Panel": {"object": panel},
-                           "TimerToDisable": HINT_SECONDS})])
+                           "TimerToDisable": HINT_SECONDS}, panel_timer_id)])
     s.add("Tutorial End", components=[
         ("Quillfen.Events.GameEventListener", {"Event": asset("TutorialDone"), "Response": [
             {"target": {"component": flag_id}, "method": "setBool", "argument": False}]})])
@@ -1182,10 +1267,13 @@ def add_hip_reference(s, owner, animator_id):
 # ---------------------------------------------------------------------------
 
 
-def note(s, canvas, name, key, anchor, size, position):
-    """A short note on the HUD, hidden until its event shows it."""
-    panel = s.add(name, parent=canvas, active=False, components=[
-        rect(anchor, anchor, anchor, size, position),
+def note(s, canvas, name, key, anchor, size, position, upright_at=None):
+    """A short note on the HUD, hidden until its event shows it; `upright_at` (anchor, size, position)
+    places it on a screen taller than wide."""
+    placement = [rect(anchor, anchor, anchor, size, position)]
+    if upright_at:
+        placement.append(upright(upright_at[0], upright_at[0], upright_at[0], upright_at[1], upright_at[2]))
+    panel = s.add(name, parent=canvas, active=False, components=placement + [
         ("Engine.UI.Image", {"Color": "#10161CC0", "RaycastTarget": False})])
     s.add("Words", parent=panel, components=[stretch()] + label(s, key, 30, "#F4EBDD"))
     return panel
@@ -1207,12 +1295,14 @@ def add_feedback(s, canvas, death, mother, movement_id):
           components=[mesh("Cylinder", "MarkerBand", False)])
     s.add("Dot", (0, 0.008, 0), scale=(0.4, 0.012, 0.4), parent=marker,
           components=[mesh("Cylinder", "MarkerRing", False)])
-    saved = note(s, canvas, "Saved Note", "saved_note", (1, 1), (200, 60), (-36, -122))
-    unreachable = note(s, canvas, "Unreachable Note", "tap_unreachable", (0.5, 0), (560, 72), (0, 150))
+    saved = note(s, canvas, "Saved Note", "saved_note", (1, 1), (200, 60), (-MARGIN, -122))
+    # below the hint panel, over the world, where no panel of the HUD ever covers it
+    unreachable = note(s, canvas, "Unreachable Note", "tap_unreachable", (0.5, 1), (560, 72), (0, -190),
+                       ((0.5, 1), (560, 72), (0, -460)))
     lines = {}
     for who, key in (("Mother", "death_mother"), ("Child", "death_child")):
         lines[who] = s.add(who + " Died", parent=death, active=False, components=[
-            rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1400, 56), (0, -22))] + label(s, key, 38, "#E8A87C"))
+            rect((0.05, 0.5), (0.95, 0.5), (0.5, 0.5), (0, 56), (0, -22))] + label(s, key, 38, "#E8A87C"))
     s.add("Feedback", components=[
         ("Quillfen.Player.DestinationMarker", {"Movement": {"component": movement_id}, "Marker": {"object": marker},
                                                "Lift": 0.03}),
@@ -1222,13 +1312,24 @@ def add_feedback(s, canvas, death, mother, movement_id):
         ("Quillfen.Events.GameEventListener", {"Event": asset("MotherDied"), "Response": [
             {"target": {"object": lines["Mother"]}, "method": "SetActive", "argument": True}]}),
         ("Quillfen.Events.GameEventListener", {"Event": asset("ChildDied"), "Response": [
-            {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})])
+            {"target": {"object": lines["Child"]}, "method": "SetActive", "argument": True}]})]
+        + fed_reactions(s))
+
+
+def fed_reactions(s):
+    """The one who ate looks up at the player (towards the camera) for a moment."""
+    named = {o["name"]: o["id"] for o in s.objects if o["name"] in ("PlayerController", "Child", "Main Camera")}
+    return [("Quillfen.UI.FedReaction", {"Fed": [item_asset(e) for e in events], "Body": {"object": named[who]},
+                                         "LookAt": {"object": named["Main Camera"]}, "LookSeconds": 1.4,
+                                         "TurnSpeed": 5})
+            for who, events in (("PlayerController", ("FedMother", "FedBoth")), ("Child", ("FedChild", "FedBoth")))]
 
 
 def add_store_damaged_note(s, canvas):
     """A note at the start when the saved game could not be read and a fresh one begins: the save
     store raises its event when the scene's start loads it, by which time this note listens."""
-    panel = note(s, canvas, "Store Damaged Note", "settings_damaged", (0.5, 0.5), (1320, 80), (0, 120))
+    panel = note(s, canvas, "Store Damaged Note", "settings_damaged", (0.5, 0.5), (1320, 80), (0, 120),
+                 ((0.5, 0.5), (960, 120), (0, 120)))
     s.add("Store Damaged Feedback", components=[
         ("Quillfen.UI.EventNote", {"Event": asset("StoreDamaged"), "Panel": {"object": panel}, "ShowSeconds": 6})])
 
@@ -1551,7 +1652,8 @@ def build():
     add_trees(s, scenery, rng)
     add_outskirts(s, scenery)
 
-    canvas, images, death = add_hud(s, survival, tutorial_id)
+    death = s.new_id()  # the death screen comes last on the canvas (add_death_screen), over everything
+    canvas, images = add_hud(s, survival, tutorial_id)
     add_tutorial(s, canvas, tutorial_id)
     add_feedback(s, canvas, death, mother, movement_id)
     add_store_damaged_note(s, canvas)
@@ -1583,6 +1685,7 @@ def build():
     add_dialogue(s)
     add_items(s, canvas)
     add_encounters(s)
+    add_death_screen(s, canvas, survival, death)
     add_sound(s)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host

@@ -132,9 +132,10 @@ TEST_F(AIControllerTest, AFollowerCatchesUpWithAWalkingPlayerAndSteadyFramesAllo
     EXPECT_GT(walked, 4 * 24 / (2.4f * kDt) * 0.9f);  // four legs of 24 units at 2.4 units/s
     EXPECT_LT(glm::distance(mother.placement().position(), stops[3]), 0.3f);
     // Eight followers keep their personal space from one another too, so the
-    // crowd spreads about a body's width beyond where one follower would stand.
+    // crowd spreads about a body's width beyond where one follower would stand
+    // (and a hand more at the back: nobody steps aside for one stepping aside).
     const float crowd = 2 * followers[0]->PersonalSpace;
-    EXPECT_LT(worst, 4.0f + crowd);
+    EXPECT_LT(worst, 4.0f + crowd + 0.1f);
     for (AIController* f : followers) {
         for (int frame = 0; frame < 200; ++frame) field.world.Step(kDt);
         EXPECT_LT(glm::distance(f->position(), mother.placement().position()), 2.3f + crowd) << f->entity()->Name();

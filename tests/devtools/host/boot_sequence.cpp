@@ -1,4 +1,5 @@
 #include "devtools/host/boot_sequence.h"
+#include "devtools/host/developer_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ std::array<int, 3> ScreenPixel(int x, int y) {
 
 class BootSequenceTest : public ::testing::Test {
 protected:
+    DeveloperMode developer;  ///< Added by the tests of a development run; outlives the world.
     DevtoolsWorld dw;
 };
 
@@ -88,7 +90,18 @@ TEST_F(BootSequenceTest, QuitSaysGoodbyeAndEndsTheRun) {
     EXPECT_TRUE(dw.world.quitRequested);
 }
 
+TEST_F(BootSequenceTest, TheReadOutsAreHiddenUnlessTheRunIsForDevelopment) {
+    // a player's run: nothing of the tools until "showstats" asks
+    BootSequence& boot = dw.Boot();
+    Stats& stats = *boot.m_Game->stats();
+    EXPECT_EQ(stats.level(), 0);
+    dw.Frame({Key::F12});
+    dw.Enter("showstats");
+    EXPECT_EQ(stats.level(), 1);
+}
+
 TEST_F(BootSequenceTest, ShowstatsAndThreeFingersCycleTheLevel) {
+    dw.world.AddSystem(developer);
     BootSequence& boot = dw.Boot();
     Stats& stats = *boot.m_Game->stats();
     EXPECT_EQ(stats.level(), 1);
@@ -144,6 +157,7 @@ TEST_F(BootSequenceTest, ASecondBootMakesANewerHostOnTheFirstOverlay) {
 }
 
 TEST_F(BootSequenceTest, ASecondBootLeavesTheFirstOverlayDrawingEveryTool) {
+    dw.world.AddSystem(developer);  // the frame-rate graph shows from the start
     dw.Frame();
     const auto sky = ScreenPixel(640, 700);
     BootSequence& first = dw.Boot("First");
@@ -179,6 +193,33 @@ TEST_F(BootSequenceTest, ASecondBootLeavesTheFirstOverlayDrawingEveryTool) {
     for (int i = 0; i < 3; ++i) dw.Frame();
     EXPECT_EQ(DebugOverlay::instance, &overlay);
     expectToolsOnScreen();
+}
+
+TEST_F(BootSequenceTest, ACoveringScreenHidesTheReadOutsButNotAConsoleAskedFor) {
+    dw.world.AddSystem(developer);
+    dw.Frame();
+    const auto sky = ScreenPixel(640, 700);
+    BootSequence& boot = dw.Boot();
+    for (int i = 0; i < 20; ++i) dw.Frame();
+    auto graphShows = [&] {  // the frame-rate graph's pure green left edge, not the sky under it
+        const auto p = ScreenPixel(42, 150);
+        return p[0] < 20 && p[1] > 200 && p[2] < 20;
+    };
+    ASSERT_TRUE(graphShows());
+
+    boot.m_Game->SetOverlayCovered(true);  // as the death screen does
+    for (int i = 0; i < 3; ++i) dw.Frame();
+    EXPECT_FALSE(graphShows());
+    dw.Frame({Key::F12});  // a developer opens the console all the same: it shows, over the sky
+    for (int i = 0; i < 20; ++i) dw.Frame();
+    EXPECT_LT(ScreenPixel(640, 700)[0], sky[0] / 2.0);
+    dw.Frame({Key::F12});
+    for (int i = 0; i < 20; ++i) dw.Frame();
+    EXPECT_FALSE(graphShows());
+
+    boot.m_Game->SetOverlayCovered(false);
+    for (int i = 0; i < 3; ++i) dw.Frame();
+    EXPECT_TRUE(graphShows());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ TEST(DevtoolsFrames, ConsoleOpenWithTextAndStatsAtLevelTwoAllocateNothing) {
     BootSequence& boot = dw.Boot();
     dw.Frame({Engine::Key::F12});
     dw.Enter("showstats");
+    dw.Enter("showstats");
     dw.Enter("help");
     ASSERT_EQ(boot.m_Game->stats()->level(), 2);
     Console& console = Game::console();

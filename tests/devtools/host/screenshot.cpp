@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/console/console.h"
+#include "devtools/host/developer_mode.h"
 #include "devtools/stats/stats.h"
 #include "tests/devtools/host/devtools_world.h"
 
@@ -20,7 +21,9 @@ std::filesystem::path Picture(const char* name) {
 TEST(DevtoolsScreenshot, ConsoleWithHelpThenStatsAtLevelTwo) {
     const auto consoleShot = Picture("quillfen-devtools-console.png");
     const auto statsShot = Picture("quillfen-devtools-stats.png");
+    DeveloperMode developer;  // a development run: the read-outs are on from the start
     DevtoolsWorld dw;
+    dw.world.AddSystem(developer);
     BootSequence& boot = dw.Boot();
     dw.Frame({Engine::Key::F12});
     dw.Enter("help");

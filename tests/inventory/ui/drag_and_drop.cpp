@@ -82,21 +82,30 @@ struct Drag {
     QuillfenTest::EventRecorder dropRecorder{drops, "drop"};
 };
 
+const std::vector<Quillfen::Localization::Translation> kEnglish{
+    {"ItemID_0", "Bread"}, {"ItemDescription_0", "A soft loaf."}, {"stats_health", "Health"},
+    {"stats_stamina", "Stamina"}, {"stats_moral", "Morale"}};
+const std::vector<Quillfen::Localization::Translation> kDanish{
+    {"ItemID_0", "Brød"}, {"ItemDescription_0", "Et blødt brød."}, {"stats_health", "Helbred"},
+    {"stats_stamina", "Kræfter"}, {"stats_moral", "Humør"}};
+
+void UseTable(const std::vector<Quillfen::Localization::Translation>& table) {
+    Quillfen::Localization::Language language;
+    language.Translations = table;
+    Quillfen::Localization::LocalizationManager::Load(language);
+}
+
 TEST(DragAndDrop, TheDescriptionNamesTheItemAndItsEffectsInThePlayersLanguage) {
     struct Case {
         std::vector<Quillfen::Localization::Translation> table;
         const char* shown;
     };
     const Case cases[] = {
-        {{{"ItemID_0", "Bread"}, {"stats_health", "Health"}, {"stats_stamina", "Stamina"}, {"stats_moral", "Morale"}},
-         "Bread\nHealth: 6\nStamina: 2.5\nMorale: -1"},
-        {{{"ItemID_0", "Brød"}, {"stats_health", "Helbred"}, {"stats_stamina", "Kræfter"}, {"stats_moral", "Humør"}},
-         "Brød\nHelbred: 6\nKræfter: 2.5\nHumør: -1"},
+        {kEnglish, "Bread\nA soft loaf.\nHealth: 6\nStamina: 2.5\nMorale: -1"},
+        {kDanish, "Brød\nEt blødt brød.\nHelbred: 6\nKræfter: 2.5\nHumør: -1"},
     };
     for (const Case& c : cases) {
-        Quillfen::Localization::Language language;
-        language.Translations = c.table;
-        Quillfen::Localization::LocalizationManager::Load(language);
+        UseTable(c.table);
         QuillfenTest::ItemWorld w;
         Drag d(w);  // its labels are looked up as it wakes
         w.bag.Fill({{0, 2}});
@@ -105,6 +114,35 @@ TEST(DragAndDrop, TheDescriptionNamesTheItemAndItsEffectsInThePlayersLanguage) {
         EXPECT_EQ(d.description->text, c.shown);
     }
     Quillfen::Localization::LocalizationManager::UseResources(nullptr);  // the next test starts without a table
+}
+
+TEST(DragAndDrop, ALanguageSwitchRewritesTheWholePanelAndTheNextDragsToo) {
+    // woken in English, switched during a drag, then dragged again: never a mix of both
+    UseTable(kEnglish);
+    QuillfenTest::ItemWorld w;
+    Drag d(w);
+    auto languageChanged = std::make_shared<Quillfen::Events::GameEvent>();
+    d.drag->LanguageChanged = languageChanged;
+    d.drag->entity()->SetActive(false);
+    d.drag->entity()->SetActive(true);      // listens from its next activation, as in a scene
+    w.bag.Fill({{0, 2}});
+    Engine::PointerEventData e;
+    e.pressPosition = e.position = {40, 30};
+    d.drag->OnBeginDrag(e);
+    EXPECT_EQ(d.description->text, "Bread\nA soft loaf.\nHealth: 6\nStamina: 2.5\nMorale: -1");
+    UseTable(kDanish);
+    languageChanged->Raise();
+    EXPECT_EQ(d.description->text, "Brød\nEt blødt brød.\nHelbred: 6\nKræfter: 2.5\nHumør: -1");
+    d.drag->OnEndDrag(e);
+
+    // a switch while nothing is dragged leaves the hidden panel alone, and the next drag is in the new language
+    UseTable(kEnglish);
+    d.description->text = "untouched";
+    languageChanged->Raise();
+    EXPECT_EQ(d.description->text, "untouched");
+    d.drag->OnBeginDrag(e);
+    EXPECT_EQ(d.description->text, "Bread\nA soft loaf.\nHealth: 6\nStamina: 2.5\nMorale: -1");
+    Quillfen::Localization::LocalizationManager::UseResources(nullptr);
 }
 
 TEST(DragAndDrop, ShortDragsReturnTheIconLongOnesDropAUnitAtTheMother) {

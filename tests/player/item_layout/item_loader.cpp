@@ -110,6 +110,22 @@ TEST(ItemLoader, ASaveRecordsTheItemsLeftAndTheSceneStartsWithExactlyThose) {
     for (const auto& entry : again.w.log.Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.message;
 }
 
+TEST(ItemLoader, ATakenItemWhoseObjectStaysActiveIsNotRecorded) {
+    // a pick-up without an ItemObject to switch off is still there, active, once all its units are taken
+    Store s;
+    Scene scene(s.store, false);
+    scene.w.inTutorial->InTutorial = true;
+    auto* pickUp = scene.authored[2]->FindComponent<Quillfen::Player::PickUpItemTutorial>();
+    pickUp->ItemObject = {};
+    pickUp->AddAndRemove();
+    ASSERT_TRUE(pickUp->IsTaken());
+    ASSERT_TRUE(pickUp->IsLive());
+    const auto pairs = scene.Save();
+    std::vector<int> ids;
+    for (const auto& [id, at] : pairs) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 3, 4}));
+}
+
 TEST(ItemLoader, WithoutASaveTheAuthoredItemsStayAndNothingIsCreated) {
     Store s;
     Scene scene(s.store, true);  // the store has no save yet
