@@ -16,7 +16,7 @@ AppOptions Parse(std::vector<const char*> args) {
 
 TEST(AppOptions, EveryFlagIsRead) {
     const AppOptions o = Parse({"--content", "c", "--scene", "Menu", "--headless", "--frames", "30", "--dt", "0.02",
-                                "--seed", "7", "--record", "r.jsonl", "--screenshot", "12:shot.png", "--size", "2340x1080"});
+                                "--seed", "7", "--record", "r.jsonl", "--screenshot", "12:shot.png", "--window", "2340x1080"});
     EXPECT_EQ(o.content, "c");
     EXPECT_EQ(o.scene, "Menu");
     EXPECT_TRUE(o.headless);
@@ -27,10 +27,10 @@ TEST(AppOptions, EveryFlagIsRead) {
     ASSERT_EQ(o.screenshots.size(), 1u);
     EXPECT_EQ(o.screenshots[0].frame, 12);
     EXPECT_EQ(o.screenshots[0].path, "shot.png");
-    EXPECT_EQ(o.width, 2340);
-    EXPECT_EQ(o.height, 1080);
-    EXPECT_EQ(Parse({}).width, 1280);
-    EXPECT_EQ(Parse({}).height, 720);
+    EXPECT_EQ(o.windowWidth, 2340);
+    EXPECT_EQ(o.windowHeight, 1080);
+    EXPECT_EQ(Parse({}).windowWidth, 1280);
+    EXPECT_EQ(Parse({}).windowHeight, 720);
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_EQ(Parse({}).frames, -1);
     // the window: 1280x720 unless asked; the developer read-outs only with --dev
@@ -54,10 +54,6 @@ TEST(AppOptions, BadFlagsAreNamed) {
         {{"--dt", "0"}, "--dt: expected seconds above 0"},
         {{"--screenshot", "12"}, "--screenshot: expected FRAME:PATH, got '12'"},
         {{"--fast"}, "unknown flag '--fast' (try --help)"},
-        {{"--size", "1280"}, "--size: expected WIDTHxHEIGHT, got '1280'"},
-        {{"--size", "1280xwide"}, "--size: expected a number, got 'wide'"},
-        {{"--size", "32x720"}, "--size: width and height must be from 64 to 8192 pixels"},
-        {{"--size", "1280x9000"}, "--size: width and height must be from 64 to 8192 pixels"},
         {{"--record", "a", "--replay", "a"}, "--record and --replay name the same file"},
         {{"--window", "720"}, "--window: expected WIDTHxHEIGHT in pixels (e.g. 720x1280), got '720'"},
         {{"--window", "720x"}, "--window: expected WIDTHxHEIGHT in pixels (e.g. 720x1280), got '720x'"},

@@ -80,7 +80,7 @@ TEST(EncounterPictures, FadeTypingAndChoiceInBothLanguagesOnDesktopAndPhone) {
             SCOPED_TRACE(tail);
             std::vector<std::int64_t> frames;
             {
-                GameRun dry(QuillfenTest::ShippedContent(), "Game", {}, {}, "", screen.width, screen.height);
+                GameRun dry(QuillfenTest::ShippedContent(), "Game", {}, {}, "", {static_cast<float>(screen.width), static_cast<float>(screen.height)});
                 frames = PictureWalk(dry, danish);
             }
             ASSERT_EQ(frames.size(), 3u);
@@ -89,7 +89,7 @@ TEST(EncounterPictures, FadeTypingAndChoiceInBothLanguagesOnDesktopAndPhone) {
             for (std::size_t i = 0; i < frames.size(); ++i)
                 shots.push_back({frames[i], (folder / (std::string("encounter-") + moments[i] + tail)).string()});
             {
-                GameRun run(QuillfenTest::ShippedContent(), "Game", {}, shots, "", screen.width, screen.height);
+                GameRun run(QuillfenTest::ShippedContent(), "Game", {}, shots, "", {static_cast<float>(screen.width), static_cast<float>(screen.height)});
                 // the English desktop walk is kept as a recording the program replays (--replay)
                 const bool recorded = !danish && screen.width == 1280;
                 if (recorded) run.Record(folder / "encounter-farmer.jsonl");

@@ -39,6 +39,7 @@ GameRun::GameRun(const std::filesystem::path& content, const std::string& scene,
 }
 
 GameRun::~GameRun() {
+    recorder.reset();  // writes the last line
     for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Detach(*worldPtr);
     worldPtr.reset();
     modules.clear();
@@ -73,9 +74,12 @@ void GameRun::Frame() {
     if (strokeUp != Engine::Key::None) input.SetKey(strokeUp, false);
     if (strokeDown != Engine::Key::None) input.SetKey(strokeDown, true);
     strokeUp = std::exchange(strokeDown, Engine::Key::None);
+    if (recorder) recorder->Record(worldPtr->time().framesBegun() + 1, input, kFrameTime);
     worldPtr->Step(kFrameTime);
     for (auto& module : modules) module->EndFrame(*worldPtr);
 }
+
+void GameRun::Record(const std::filesystem::path& file) { recorder = std::make_unique<Engine::InputRecorder>(file); }
 
 void GameRun::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();

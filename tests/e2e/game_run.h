@@ -12,6 +12,7 @@
 #include "app/app_options.h"
 #include "app/app_services.h"
 #include "engine/core/world.h"
+#include "engine/input/input_recording.h"
 #include "engine/input/input_state.h"
 #include "engine/log/log.h"
 #include "tests/support/temp_dir.h"
@@ -59,6 +60,10 @@ public:
     /// The screen point at the middle of a widget (an object with a LayoutBox).
     Engine::Vector2 WidgetCentre(const std::string& name);
 
+    /// From the next frame on, writes each frame's input to `file` as --record does,
+    /// so the real program can replay the run (--replay).
+    void Record(const std::filesystem::path& file);
+
     /// Errors logged since the run began.
     std::vector<std::string> Errors() const;
 
@@ -67,6 +72,7 @@ private:
     Engine::CapturingLogSink log;
     Engine::AppServices services;
     std::unique_ptr<Engine::World> worldPtr;
+    std::unique_ptr<Engine::InputRecorder> recorder;
     std::vector<std::unique_ptr<Engine::AppModule>> modules;
     bool fingerDown = false;
     Engine::Vector2 fingerAt{0, 0};
