@@ -107,7 +107,7 @@ public:
         world.AddSystem(sound);
         if (!audioOut.empty()) Log::Info("Sound is mixed offline into " + audioOut);
         else if (headless) Log::Info("Headless run: sound is mixed offline, not played");
-        else sound.OpenDevice();
+        else (void)sound.OpenDevice();  // without one the game runs silently, said once in the log
     }
     void EndFrame(World& world) override {
         if (!sound.HasDevice()) sound.RenderOfflineFor(world.time().unscaledDeltaTime(), audioOut.empty() ? nullptr : &mix);

@@ -14,7 +14,8 @@ void SoundBankLoader::Describe(TypeBuilder<SoundBankLoader>& t) {
 void SoundBankLoader::Awake() {
     auto* sound = world().GetSystem<SoundEngine>();
     if (!sound) return;  // a world without sound (tools, some tests)
-    for (const std::string& bank : Banks) sound->LoadBank(world().assets(), bank);
+    // A bank that cannot be read is logged by LoadBank; the scene plays on without it.
+    for (const std::string& bank : Banks) (void)sound->LoadBank(world().assets(), bank);
 }
 
 }  // namespace Engine::Audio

@@ -548,16 +548,16 @@ SoundEngine::~SoundEngine() { CloseDevice(); }
 
 const SoundEngineSettings& SoundEngine::settings() const { return impl->settings; }
 
-bool SoundEngine::OpenDevice() {
-    if (impl->device.IsOpen()) return true;
-    std::string error;
-    if (!impl->device.Open(error)) {
-        if (!impl->saidSilent) Log::Info("No audio device (" + error + "): the game runs silently");
+Status SoundEngine::OpenDevice() {
+    if (impl->device.IsOpen()) return {};
+    Status opened = impl->device.Open();
+    if (!opened) {
+        if (!impl->saidSilent) Log::Info("No audio device (" + opened.error() + "): the game runs silently");
         impl->saidSilent = true;
-        return false;
+        return opened;
     }
     impl->streams.StartWorker();
-    return true;
+    return {};
 }
 
 void SoundEngine::CloseDevice() {
@@ -592,19 +592,23 @@ void SoundEngine::RenderOfflineFor(double seconds, std::vector<float>* capture) 
 
 std::uint64_t SoundEngine::RenderedFrames() const { return impl->mixer.RenderedFrames(); }
 
-bool SoundEngine::LoadBank(AssetDatabase& assets, std::string_view path) {
+Status SoundEngine::LoadBank(AssetDatabase& assets, std::string_view path) {
+    Status failed;
     try {
         auto bank = std::dynamic_pointer_cast<SoundBank>(assets.Load(path));
-        if (!bank) {
-            Log::Error(std::string(path) + ": not a sound bank");
-            return false;
+        if (bank) {
+            AddBank(bank);
+            return {};
         }
-        AddBank(bank);
-        return true;
+        failed = Status::Fail(ErrorCode::BadContent, std::string(path) + ": not a sound bank");
     } catch (const ContentError& error) {
-        Log::Error(error.what());
-        return false;
+        failed = Status::Fail(ErrorCode::BadContent, error.what());
+    } catch (const std::exception& error) {
+        // Whatever a decoder throws that the bank's reader did not catch stops here.
+        failed = Status::Fail(ErrorCode::Failed, std::string(path) + ": cannot be loaded (" + error.what() + ")");
     }
+    Log::Error(failed.error());
+    return failed;
 }
 
 void SoundEngine::AddBank(std::shared_ptr<const SoundBank> bank) { impl->AddBank(std::move(bank)); }

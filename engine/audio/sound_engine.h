@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/audio/audio_types.h"
+#include "engine/core/result.h"
 #include "engine/core/system.h"
 #include "engine/math/math.h"
 
@@ -65,8 +66,8 @@ public:
     const SoundEngineSettings& settings() const;
 
     // Output.
-    /// Plays through SDL's default audio device. False (logged once) when there is none.
-    bool OpenDevice();
+    /// Plays through SDL's default audio device. Unsupported (logged once) when there is none.
+    Status OpenDevice();
     void CloseDevice();
     bool HasDevice() const;
     /// Mixes `blocks` blocks into `interleaved` (2 × blockFrames floats per block,
@@ -82,9 +83,11 @@ public:
 
     // Banks.
     /// Loads "<path>" (a ".audiobank") through the asset database and adds it.
-    /// Broken entries are logged with the bank and entry and left out; false only
-    /// when the bank itself cannot be read. Loading a bank twice adds it once.
-    bool LoadBank(AssetDatabase& assets, std::string_view path);
+    /// Broken entries are logged with the bank and entry and left out; fails (and
+    /// logs) only when the bank itself cannot be read: BadContent for a file that
+    /// is missing or no bank, Failed for anything else that broke while loading.
+    /// Loading a bank twice adds it once.
+    Status LoadBank(AssetDatabase& assets, std::string_view path);
     /// Adds a bank that is already loaded (made in code, or by the database).
     void AddBank(std::shared_ptr<const SoundBank> bank);
 
