@@ -123,6 +123,49 @@ TEST_F(BankReaderTest, EachBrokenEntryIsRefusedWithItsMessageWhileTheRestPlays) 
     }
 }
 
+// Deep and shared container graphs that hold no loop load whole, at once: the
+// check looks at each container and child once, however many paths lead there.
+TEST_F(BankReaderTest, DeepAndSharedContainersWithoutALoopAllLoad) {
+    const struct {
+        const char* name;
+        int layers;
+        int width;  // containers per layer, each playing every one of the next layer
+    } cases[] = {{"a chain deeper than 32", 40, 1}, {"34 layers, each shared by two above", 34, 2},
+                 {"a long chain", 5000, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string containers;
+        auto named = [](int layer, int i) { return "\"L" + std::to_string(layer) + "_" + std::to_string(i) + "\""; };
+        for (int layer = 0; layer < c.layers; ++layer)
+            for (int i = 0; i < c.width; ++i) {
+                std::string children;
+                for (int j = 0; j < c.width; ++j)
+                    children += (j ? ", " : "") + (layer + 1 < c.layers ? named(layer + 1, j) : std::string("\"Good\""));
+                containers += (containers.empty() ? "" : ", ") + std::string(R"({"name": )") + named(layer, i) +
+                              R"(, "type": "random", "children": [)" + children + "]}";
+            }
+        std::ofstream(root() / "deep.audiobank") << R"({"sounds": [{"name": "Good", "file": "sfx/good.wav"}], "containers": [)"
+                                                 << containers << "]}";
+        auto bank = SoundBank::Load(root() / "deep.audiobank", "deep.audiobank", root());
+        EXPECT_TRUE(bank->errors().empty()) << bank->errors().front();
+        EXPECT_EQ(bank->containers.size(), static_cast<std::size_t>(c.layers * c.width));
+    }
+}
+
+TEST_F(BankReaderTest, ALongLoopIsNamedByItsFirstContainersAndHowManyMore) {
+    std::string containers;
+    for (int i = 0; i < 20; ++i)
+        containers += (i ? ", " : "") + std::string(R"({"name": "C)") + std::to_string(i) +
+                      R"(", "type": "sequence", "children": ["C)" + std::to_string((i + 1) % 20) + R"("]})";
+    std::ofstream(root() / "loop.audiobank") << R"({"containers": [)" << containers << "]}";
+    auto bank = SoundBank::Load(root() / "loop.audiobank", "loop.audiobank", root());
+    ASSERT_EQ(bank->errors().size(), 20u);
+    EXPECT_EQ(bank->errors()[3],
+              "loop.audiobank: container 'C3': leads back to itself through C3 -> C4 -> C5 -> C6 -> C7 -> C8 -> C9 -> C10 -> "
+              "(12 more) -> C3");
+    EXPECT_TRUE(bank->containers.empty());
+}
+
 TEST_F(BankReaderTest, AFileThatIsNoBankIsRefusedAndNamed) {
     Engine::CapturingLogSink log;
     EXPECT_FALSE(LoadBank("notjson", "{ this is not json"));
