@@ -155,7 +155,9 @@ TEST_F(EngineCoreAssets, ALoaderFileThatLeadsBackToItselfIsRefusedWithItsChain) 
             EXPECT_EQ(std::string(e.what()), c.message) << c.name;
         }
         EXPECT_EQ(loads, c.loads) << c.name << ": every file is loaded once";
-        if (!c.message.empty()) EXPECT_THROW(db.Load("a.links"), ContentError) << c.name << ": refused again, not half-entered";
+        if (!c.message.empty()) {
+            EXPECT_THROW(db.Load("a.links"), ContentError) << c.name << ": refused again, not half-entered";
+        }
     }
 }
 
