@@ -103,7 +103,8 @@ public:
 // written to a file, so that markers and event ends still reach the game.
 class SoundModule final : public AppModule {
 public:
-    SoundModule(bool headless, std::string audioOut) : headless(headless), audioOut(std::move(audioOut)) {}
+    SoundModule(bool headless, std::string audioOut)
+        : headless(headless), audioOut(std::move(audioOut)), sound(Settings(headless, this->audioOut)) {}
     void Attach(World& world) override {
         Audio::RegisterAudioLoaders(world.assets());
         world.AddSystem(sound);
@@ -127,6 +128,13 @@ public:
     }
 
 private:
+    // Played through a device, the banks load beside the first frames; a headless
+    // run or a written mix sounds the same every time, its banks loaded first.
+    static Audio::SoundEngineSettings Settings(bool headless, const std::string& audioOut) {
+        Audio::SoundEngineSettings s;
+        s.backgroundBanks = !headless && audioOut.empty();
+        return s;
+    }
     void OpenAudioOut() {
         auto opened = WavWriter::Open(audioOut, 2, sound.settings().sampleRate);
         if (!opened) {

@@ -4,7 +4,6 @@
 
 #include "engine/audio/bank_fields.h"
 #include "engine/content/content_error.h"
-#include "engine/log/log.h"
 
 namespace Engine::Audio {
 
@@ -67,10 +66,7 @@ void BankReader::Each(const Json& root, const char* section, const char* kind, F
     }
 }
 
-void BankReader::Problem(const std::string& message) {
-    Log::Error(message);
-    bank.problems.push_back(message);
-}
+void BankReader::Problem(const std::string& message) { bank.problems.push_back(message); }
 
 void BankReader::Unique(Names& names, const std::string& name, const char* kind, ContentPlace& at) {
     if (!names.insert(name).second) ThrowAt(at, std::string("a second ") + kind + " of that name");

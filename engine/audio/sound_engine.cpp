@@ -1,7 +1,9 @@
 // The sound engine's public face: each call handed to its state (sound_engine_impl.h).
 #include "engine/audio/sound_engine.h"
 
+#include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "engine/asset/asset_database.h"
@@ -63,6 +65,7 @@ void SoundEngine::RenderOfflineFor(double seconds, std::vector<float>* capture) 
 std::uint64_t SoundEngine::RenderedFrames() const { return impl->mixer.RenderedFrames(); }
 
 Status SoundEngine::LoadBank(AssetDatabase& assets, std::string_view path) {
+    if (impl->bankPaths.count(path)) return {};  // added already, or read in the background
     Status failed;
     try {
         auto bank = std::dynamic_pointer_cast<SoundBank>(assets.Load(path));
@@ -80,6 +83,31 @@ Status SoundEngine::LoadBank(AssetDatabase& assets, std::string_view path) {
     Log::Error(failed.error());
     return failed;
 }
+
+Status SoundEngine::LoadBankInBackground(AssetDatabase& assets, std::string_view path) {
+    const std::string shown(path);
+    const bool pending = std::any_of(impl->pendingBanks.begin(), impl->pendingBanks.end(),
+                                     [&](const SoundEngineImpl::PendingBank& p) { return p.path == shown; });
+    if (impl->bankPaths.count(shown) || pending) return {};
+    Status refused;
+    if (const std::string problem = AssetDatabase::ContentPathProblem(path); !problem.empty())
+        refused = Status::Fail(ErrorCode::BadContent, shown + ": the path " + problem);
+    else if (!assets.Exists(path))
+        refused = Status::Fail(ErrorCode::NotFound, shown + ": asset not found");
+    if (!refused) {
+        Log::Error(refused.error());
+        return refused;
+    }
+    const std::filesystem::path file = assets.Resolve(path), root = assets.contentRoot();
+    const int rate = impl->settings.sampleRate;
+    // The reader touches only its own files and logs nothing: it runs on a thread of its own.
+    impl->pendingBanks.push_back({shown, std::async(std::launch::async, [file, root, shown, rate] {
+                                      return SoundBank::Load(file, shown, root, rate);
+                                  })});
+    return {};
+}
+
+bool SoundEngine::LoadingBanks() const { return !impl->pendingBanks.empty(); }
 
 void SoundEngine::AddBank(std::shared_ptr<const SoundBank> bank) { impl->AddBank(std::move(bank)); }
 
@@ -104,17 +132,18 @@ void SoundEngine::SetListenerPose(Vector3 position, Vector3 forward, Vector3 up)
 
 PlayingId SoundEngine::PostEvent(std::string_view event, const GameObject* object, std::uint32_t flags,
                                  NotificationCallback callback) {
-    return impl->PostEvent(IdOf(event), event, object, flags, std::move(callback));
+    return impl->PostOrWait(IdOf(event), std::string(event), object, flags, std::move(callback));
 }
 PlayingId SoundEngine::PostEvent(AudioId event, const GameObject* object, std::uint32_t flags,
                                  NotificationCallback callback) {
-    return impl->PostEvent(event, {}, object, flags, std::move(callback));
+    return impl->PostOrWait(event, {}, object, flags, std::move(callback));
 }
 
 void SoundEngine::StopEvent(std::string_view event, const GameObject* object, int fadeMs, FadeCurve curve) {
     StopEvent(IdOf(event), object, fadeMs, curve);
 }
 void SoundEngine::StopEvent(AudioId event, const GameObject* object, int fadeMs, FadeCurve curve) {
+    if (impl->MustWait(true)) return impl->Wait(object, [=, this] { StopEvent(event, object, fadeMs, curve); });
     int slot = -1;
     if (object) {
         auto* e = impl->Emitter(object, false);
@@ -125,6 +154,7 @@ void SoundEngine::StopEvent(AudioId event, const GameObject* object, int fadeMs,
 }
 
 void SoundEngine::StopPlaying(PlayingId playing, int fadeMs, FadeCurve curve) {
+    if (impl->MustWait(true)) return impl->Wait(nullptr, [=, this] { StopPlaying(playing, fadeMs, curve); });
     Command c;
     c.type = CommandType::StopPlaying;
     c.playing = playing;
@@ -134,6 +164,7 @@ void SoundEngine::StopPlaying(PlayingId playing, int fadeMs, FadeCurve curve) {
 }
 
 void SoundEngine::StopAll(const GameObject* object) {
+    if (impl->MustWait(true)) return impl->Wait(object, [=, this] { StopAll(object); });
     Command c;
     c.type = CommandType::StopEmitter;
     c.emitter = -1;
@@ -146,9 +177,17 @@ void SoundEngine::StopAll(const GameObject* object) {
 }
 
 bool SoundEngine::SetGameParameter(std::string_view parameter, float value, const GameObject* object) {
+    if (impl->MustWait(impl->parameters.count(IdOf(parameter)) > 0)) {
+        impl->Wait(object, [=, this, name = std::string(parameter)] { SetGameParameter(name, value, object); });
+        return true;
+    }
     return impl->SetParameter(IdOf(parameter), parameter, value, object);
 }
 bool SoundEngine::SetGameParameter(AudioId parameter, float value, const GameObject* object) {
+    if (impl->MustWait(impl->parameters.count(parameter) > 0)) {
+        impl->Wait(object, [=, this] { SetGameParameter(parameter, value, object); });
+        return true;
+    }
     return impl->SetParameter(parameter, {}, value, object);
 }
 bool SoundEngine::GetGameParameter(std::string_view parameter, float& value, const GameObject* object) const {
@@ -159,20 +198,38 @@ bool SoundEngine::GetGameParameter(AudioId parameter, float& value, const GameOb
 }
 
 bool SoundEngine::SetState(std::string_view group, std::string_view state) {
+    if (impl->MustWait(impl->stateGroups.count(IdOf(group)) > 0)) {
+        impl->Wait(nullptr, [this, g = std::string(group), s = std::string(state)] { SetState(g, s); });
+        return true;
+    }
     if (impl->SetState(IdOf(group), IdOf(state))) return true;
     if (impl->FirstTime(IdOf(group) ^ IdOf(state)))
         Log::Warning("Sound state '" + std::string(state) + "' of group '" + std::string(group) + "' is not in any loaded bank");
     return false;
 }
-bool SoundEngine::SetState(AudioId group, AudioId state) { return impl->SetState(group, state); }
+bool SoundEngine::SetState(AudioId group, AudioId state) {
+    if (impl->MustWait(impl->stateGroups.count(group) > 0)) {
+        impl->Wait(nullptr, [=, this] { SetState(group, state); });
+        return true;
+    }
+    return impl->SetState(group, state);
+}
 
 bool SoundEngine::SetSwitch(std::string_view group, std::string_view value, const GameObject& object) {
+    if (impl->MustWait(impl->switchGroups.count(IdOf(group)) > 0)) {
+        impl->Wait(&object, [this, g = std::string(group), v = std::string(value), &object] { SetSwitch(g, v, object); });
+        return true;
+    }
     if (SetSwitch(IdOf(group), IdOf(value), object)) return true;
     if (impl->FirstTime(IdOf(group) ^ IdOf(value)))
         Log::Warning("Sound switch '" + std::string(value) + "' of group '" + std::string(group) + "' is not in any loaded bank");
     return false;
 }
 bool SoundEngine::SetSwitch(AudioId group, AudioId value, const GameObject& object) {
+    if (impl->MustWait(impl->switchGroups.count(group) > 0)) {
+        impl->Wait(&object, [=, this, &object] { SetSwitch(group, value, object); });
+        return true;
+    }
     auto it = impl->switchGroups.find(group);
     if (it == impl->switchGroups.end()) return false;
     const auto& values = it->second->switches;
@@ -182,15 +239,28 @@ bool SoundEngine::SetSwitch(AudioId group, AudioId value, const GameObject& obje
 }
 
 bool SoundEngine::PostTrigger(std::string_view trigger, const GameObject* object) {
+    if (impl->MustWait(impl->triggers.count(IdOf(trigger)) > 0)) {
+        impl->Wait(object, [=, this, name = std::string(trigger)] { PostTrigger(name, object); });
+        return true;
+    }
     return impl->PostTrigger(IdOf(trigger), trigger, object);
 }
-bool SoundEngine::PostTrigger(AudioId trigger, const GameObject* object) { return impl->PostTrigger(trigger, {}, object); }
+bool SoundEngine::PostTrigger(AudioId trigger, const GameObject* object) {
+    if (impl->MustWait(impl->triggers.count(trigger) > 0)) {
+        impl->Wait(object, [=, this] { PostTrigger(trigger, object); });
+        return true;
+    }
+    return impl->PostTrigger(trigger, {}, object);
+}
 
 float SoundEngine::BusLevel(std::string_view bus) const { return impl->LevelDb(impl->BusOf(IdOf(bus))); }
 
 void SoundEngine::DeliverNotifications() { impl->Deliver(); }
 
-void SoundEngine::PreUpdate(World& /*world*/) { impl->Deliver(); }
+void SoundEngine::PreUpdate(World& /*world*/) {
+    impl->AdoptReadBanks();
+    impl->Deliver();
+}
 
 void SoundEngine::Render(World& /*world*/) {
     for (const auto& [object, emitter] : impl->emitterOf)
@@ -202,6 +272,7 @@ void SoundEngine::Render(World& /*world*/) {
 }
 
 void SoundEngine::OnDestroyObject(GameObject& object) {
+    impl->DropWaiting(object);
     impl->Unregister(object);
     if (impl->listener == &object) SetListener(nullptr);
 }

@@ -54,6 +54,10 @@ struct SoundEngineSettings {
     int commandQueue = 8192;      ///< Commands the main thread may queue between two blocks.
     int notificationQueue = 2048; ///< Notifications the mixer may queue between two frames.
     int streams = 8;              ///< Streamed sounds that may play at once.
+    /// SoundBankLoader reads its banks on a worker thread (LoadBankInBackground), so a
+    /// scene's first frame never waits for the decoding; off for runs that must sound
+    /// the same every time (headless, tests), whose banks load before the scene starts.
+    bool backgroundBanks = false;
 };
 
 class SoundEngine final : public System {
@@ -90,6 +94,16 @@ public:
     Status LoadBank(AssetDatabase& assets, std::string_view path);
     /// Adds a bank that is already loaded (made in code, or by the database).
     void AddBank(std::shared_ptr<const SoundBank> bank);
+    /// Reads "<path>" on a worker thread and adds it at the first PreUpdate after it
+    /// is read, logging its broken entries then. Until every such bank is in, calls
+    /// that name what no loaded bank holds (posts, states, switches, triggers, game
+    /// parameters), and every call after one of them, wait and are made in order
+    /// when the banks arrive; a waiting post returns its PlayingId at once, and
+    /// calls on an object destroyed meanwhile are dropped. Fails at once (and logs)
+    /// for a path outside the content folder (BadContent) or no such file (NotFound).
+    Status LoadBankInBackground(AssetDatabase& assets, std::string_view path);
+    /// Some bank of LoadBankInBackground is not in yet.
+    bool LoadingBanks() const;
 
     // Scene objects.
     void RegisterEmitter(const GameObject& object);
@@ -145,7 +159,7 @@ public:
     void DeliverNotifications();
 
     // System hooks.
-    void PreUpdate(World& world) override;      ///< Delivers notifications.
+    void PreUpdate(World& world) override;      ///< Adds the banks read in the background, delivers notifications.
     void Render(World& world) override;         ///< Sends emitter and listener poses, then the frame's commands.
     void OnDestroyObject(GameObject& object) override;  ///< Unregisters it.
 

@@ -11,6 +11,7 @@ namespace Engine::Audio {
 
 void SoundEngineImpl::AddBank(std::shared_ptr<const SoundBank> bank) {
     if (!bank || !bankSet.insert(bank.get()).second) return;
+    if (!bank->path().empty()) bankPaths.insert(bank->path());
     const std::string where = bank->path().empty() ? std::string("sound bank") : bank->path();
     if (bank->sampleRate != settings.sampleRate) {
         Log::Error(where + ": decoded at " + std::to_string(bank->sampleRate) + " Hz, the engine mixes at " +

@@ -12,16 +12,21 @@ namespace {
 constexpr int kMaxContainerDepth = 16;
 }  // namespace
 
+PlayingId SoundEngineImpl::NextPlaying() {
+    const PlayingId playing = nextPlaying++;
+    if (nextPlaying == 0) nextPlaying = 1;
+    return playing;
+}
+
 PlayingId SoundEngineImpl::PostEvent(AudioId id, std::string_view shownName, const GameObject* object, std::uint32_t flags,
-                                     NotificationCallback callback) {
+                                     NotificationCallback callback, PlayingId reserved) {
     auto it = events.find(id);
     if (it == events.end()) {
         if (FirstTime(id)) Log::Warning("Sound event '" + Shown(shownName, id) + "' is not in any loaded bank");
         return 0;
     }
     EmitterInfo& emitter = *Emitter(object, true);
-    const PlayingId playing = nextPlaying++;
-    if (nextPlaying == 0) nextPlaying = 1;
+    const PlayingId playing = reserved ? reserved : NextPlaying();
     int voices = 0;
     for (const Action& a : it->second->actions) {
         switch (a.kind) {

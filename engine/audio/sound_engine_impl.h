@@ -7,6 +7,8 @@
 // (posts, containers, stops), sound_engine_parameters.cpp (game parameters,
 // states, triggers, meters), sound_engine_notifications.cpp.
 // Private to engine/audio.
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <random>
@@ -60,8 +62,13 @@ public:
         AudioId event = 0;
         int voices = 0;
     };
+    /// Posts now; `reserved` is the PlayingId handed out when the post had to wait (0: a new one).
     PlayingId PostEvent(AudioId id, std::string_view shownName, const GameObject* object, std::uint32_t flags,
-                        NotificationCallback callback);
+                        NotificationCallback callback, PlayingId reserved = 0);
+    PlayingId NextPlaying();
+    /// Posts now, or waits (sound_engine_background.cpp) keeping the PlayingId it hands out.
+    PlayingId PostOrWait(AudioId id, std::string shownName, const GameObject* object, std::uint32_t flags,
+                         NotificationCallback callback, PlayingId reserved = 0);
 
     // Starts the sound that `id` (a sound or a container) picks; the voices started.
     int Play(AudioId id, EmitterInfo& emitter, PlayingId playing, AudioId event, std::uint32_t flags);
@@ -138,6 +145,26 @@ public:
     std::map<PlayingId, Post> posts;  // node-based: callbacks may post while one is being read
     std::vector<PlayingId> endedAtOnce, endingNow;
     PlayingId nextPlaying = 1;
+
+    // Banks read in the background (sound_engine_background.cpp) ----------
+    struct PendingBank {
+        std::string path;                                     ///< As asked for.
+        std::future<std::shared_ptr<SoundBank>> bank;         ///< Read on a worker thread.
+    };
+    struct Waiting {
+        const GameObject* object = nullptr;  ///< Dropped when it is destroyed; null for none.
+        std::function<void()> call;          ///< The call, made again once the banks are in.
+    };
+    /// A call naming something `known` or not must wait: banks are still being read
+    /// and it names what none loaded holds, or calls before it wait already.
+    bool MustWait(bool known) const { return !waiting.empty() || (!known && !pendingBanks.empty()); }
+    void Wait(const GameObject* object, std::function<void()> call) { waiting.push_back({object, std::move(call)}); }
+    /// Adds the banks that are read, then makes the waiting calls in order.
+    void AdoptReadBanks();
+    void DropWaiting(const GameObject& object);
+    std::vector<PendingBank> pendingBanks;
+    std::vector<Waiting> waiting;
+    std::set<std::string, std::less<>> bankPaths;  ///< Of every bank added, so none is read twice.
     std::minstd_rand random{20261224u};
 };
 

@@ -1,12 +1,21 @@
 // Loading the shipped game's sound bank (every sound file checked, the short
 // ones decoded, the long ones only probed for streaming) beside reading the
-// same bank's JSON alone. Goal: a load that fits in one frame (16.7 ms), so
-// loading the scene's bank never stalls the first frame by more than that.
+// same bank's JSON alone, and what the main thread spends when the bank is
+// read in the background instead. Goal: the main thread's part fits well in
+// one frame (16.7 ms), so the scene's bank never stalls its first frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/audio/register_types.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_engine.h"
+#include "engine/core/world.h"
+#include "engine/reflect/type_info.h"
 #include "engine/content/json_file.h"
 
 namespace {
@@ -27,5 +36,31 @@ void BM_LoadGameBank(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadGameBank)->Unit(benchmark::kMillisecond);
+
+// The main thread's part of a background load: the call, then the frame that adds the bank.
+void BM_GameBankInTheBackground(benchmark::State& state) {
+    Engine::TypeRegistry types;
+    Engine::Audio::RegisterAudioTypes(types);
+    Engine::World world(types, kContent);
+    Engine::Audio::RegisterAudioLoaders(world.assets());
+    Engine::Audio::SoundEngineSettings settings;
+    settings.backgroundBanks = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sound = std::make_unique<Engine::Audio::SoundEngine>(settings);
+        state.ResumeTiming();
+        if (!sound->LoadBankInBackground(world.assets(), "audio/Game.audiobank")) state.SkipWithError("refused");
+        state.PauseTiming();
+        while (sound->LoadingBanks()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            state.ResumeTiming();
+            sound->PreUpdate(world);  // adds the bank once it is read
+            state.PauseTiming();
+        }
+        sound.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GameBankInTheBackground)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
