@@ -17,7 +17,7 @@
 #include "engine/platform/game_window.h"
 #include "engine/render/register_types.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/register_types.h"
 #include "engine/ui/ui_renderer.h"
 
@@ -86,7 +86,7 @@ private:
             connected = true;
         }
     }
-    UI::EventSystem events;
+    UI::PointerRouter events;
     std::unique_ptr<UI::UIRenderer> drawer;
     bool connected = false;
 };
@@ -114,7 +114,7 @@ public:
     }
     void EndFrame(World& world) override {
         if (sound.HasDevice()) return;
-        sound.RenderOfflineFor(world.time().unscaledDeltaTime(), wav ? &mix : nullptr);
+        sound.RenderOfflineFor(world.time().realFrameSeconds(), wav ? &mix : nullptr);
         if (!wav) return;
         wav->Append(mix);
         mix.clear();

@@ -11,7 +11,7 @@ void SoundBankLoader::Describe(TypeBuilder<SoundBankLoader>& t) {
     t.Field("Banks", &SoundBankLoader::Banks);
 }
 
-void SoundBankLoader::Awake() {
+void SoundBankLoader::OnSetup() {
     auto* sound = world().GetSystem<SoundEngine>();
     if (!sound) return;  // a world without sound (tools, some tests)
     // A bank that cannot be read is logged by the engine; the scene plays on without it.

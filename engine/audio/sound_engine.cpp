@@ -257,16 +257,16 @@ float SoundEngine::BusLevel(std::string_view bus) const { return impl->LevelDb(i
 
 void SoundEngine::DeliverNotifications() { impl->Deliver(); }
 
-void SoundEngine::PreUpdate(World& /*world*/) {
+void SoundEngine::BeforeFrame(World& /*world*/) {
     impl->AdoptReadBanks();
     impl->Deliver();
 }
 
 void SoundEngine::Render(World& /*world*/) {
     for (const auto& [object, emitter] : impl->emitterOf)
-        if (!emitter.posedByHand && emitter.slot != kGlobalEmitter) impl->SendPose(emitter.slot, object->transform().position());
+        if (!emitter.posedByHand && emitter.slot != kGlobalEmitter) impl->SendPose(emitter.slot, object->placement().position());
     if (impl->listener) {
-        const Transform& t = impl->listener->transform();
+        const Transform& t = impl->listener->placement();
         impl->SendListener(t.position(), t.forward(), t.up());
     }
 }

@@ -7,7 +7,7 @@
 // mixer: it turns into commands on a lock-free queue that the mixer drains at
 // the start of each block (48 kHz stereo float, 480 frames) on the audio
 // thread. Markers and event ends come back through a second lock-free queue
-// and are handed to their callbacks on the main thread, in PreUpdate (or
+// and are handed to their callbacks on the main thread, in BeforeFrame (or
 // DeliverNotifications). The mixer takes no lock and allocates nothing: its
 // voices, buses and sample memory are made before it runs.
 //
@@ -94,7 +94,7 @@ public:
     Status LoadBank(AssetDatabase& assets, std::string_view path);
     /// Adds a bank that is already loaded (made in code, or by the database).
     void AddBank(std::shared_ptr<const SoundBank> bank);
-    /// Reads "<path>" on a worker thread and adds it at the first PreUpdate after it
+    /// Reads "<path>" on a worker thread and adds it at the first BeforeFrame after it
     /// is read, logging its broken entries then. Until every such bank is in, calls
     /// that name what no loaded bank holds (posts, states, switches, triggers, game
     /// parameters), and every call after one of them, wait and are made in order
@@ -155,11 +155,11 @@ public:
     /// silence or an unknown bus). Buses: "master", "music", "ambience", "effects", "voice".
     float BusLevel(std::string_view bus) const;
 
-    /// Hands queued notifications to their callbacks (PreUpdate does this every frame).
+    /// Hands queued notifications to their callbacks (BeforeFrame does this every frame).
     void DeliverNotifications();
 
     // System hooks.
-    void PreUpdate(World& world) override;      ///< Adds the banks read in the background, delivers notifications.
+    void BeforeFrame(World& world) override;    ///< Adds the banks read in the background, delivers notifications.
     void Render(World& world) override;         ///< Sends emitter and listener poses, then the frame's commands.
     void OnDestroyObject(GameObject& object) override;  ///< Unregisters it.
 

@@ -26,7 +26,7 @@ SoundEngineImpl::EmitterInfo* SoundEngineImpl::Emitter(const GameObject* object,
         reset.type = CommandType::ResetEmitter;
         reset.emitter = info.slot;
         Send(reset);
-        SendPose(info.slot, object->transform().position());
+        SendPose(info.slot, object->placement().position());
     }
     return &emitterOf.emplace(object, std::move(info)).first->second;
 }

@@ -54,7 +54,7 @@ void BM_GameBankInTheBackground(benchmark::State& state) {
         while (sound->LoadingBanks()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             state.ResumeTiming();
-            sound->PreUpdate(world);  // adds the bank once it is read
+            sound->BeforeFrame(world); // adds the bank once it is read
             state.PauseTiming();
         }
         sound.reset();
