@@ -6,6 +6,7 @@
 #include "app/game_types.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/log/repeat_summary.h"
 #include "engine/reflect/type_info.h"
 
 namespace {
@@ -32,12 +33,13 @@ int main(int argc, char** argv) {
         return Engine::kExitOk;
     }
     Engine::TerminalLogSink terminal;
-    Engine::Log::Attach(&terminal);
+    Engine::RepeatSummarySink log(terminal);  // a flood of like messages is told in one line
+    Engine::Log::Attach(&log);
     Engine::TypeRegistry types;
     Engine::RegisterGameTypes(types);
     Engine::AppServices services;
     Engine::AddPlatformModules(services);
     const int status = Engine::RunApp(options, types, services, std::cerr);
-    Engine::Log::Detach(&terminal);
+    Engine::Log::Detach(&log);
     return status;
 }

@@ -2,10 +2,12 @@
 // Physics (app/simulation_modules.cpp), window and renderer, remote
 // configuration, user interface and sound each add one factory here (see
 // app/app_services.h).
+#include <memory>
+
 #include "app/app_services.h"
 #include "app/game_types.h"
 #include "app/pointer_events.h"
-#include "app/wav_file.h"
+#include "app/wav_writer.h"
 #include "devtools/host/developer_mode.h"
 #include "engine/audio/register_types.h"
 #include "engine/audio/sound_engine.h"
@@ -113,28 +115,52 @@ public:
 // written to a file, so that markers and event ends still reach the game.
 class SoundModule final : public AppModule {
 public:
-    SoundModule(bool headless, std::string audioOut) : headless(headless), audioOut(std::move(audioOut)) {}
+    SoundModule(bool headless, std::string audioOut)
+        : headless(headless), audioOut(std::move(audioOut)), sound(Settings(headless, this->audioOut)) {}
     void Attach(World& world) override {
         Audio::RegisterAudioLoaders(world.assets());
         world.AddSystem(sound);
-        if (!audioOut.empty()) Log::Info("Sound is mixed offline into " + audioOut);
+        if (!audioOut.empty()) OpenAudioOut();
         else if (headless) Log::Info("Headless run: sound is mixed offline, not played");
-        else sound.OpenDevice();
+        else (void)sound.OpenDevice();  // without one the game runs silently, said once in the log
     }
     void EndFrame(World& world) override {
-        if (!sound.HasDevice()) sound.RenderOfflineFor(world.time().realFrameSeconds(), audioOut.empty() ? nullptr : &mix);
+        if (sound.HasDevice()) return;
+        sound.RenderOfflineFor(world.time().realFrameSeconds(), wav ? &mix : nullptr);
+        if (!wav) return;
+        wav->Append(mix);
+        mix.clear();
     }
     void Detach(World& world) override {
         sound.CloseDevice();
         world.RemoveSystem(sound);
-        if (!audioOut.empty() && !WriteWavFile(audioOut, mix, 2, sound.settings().sampleRate))
-            Log::Error("Could not write the sound to " + audioOut);
+        if (!wav) return;
+        if (Status written = wav->Finish(); !written) Log::Error(written.error());
+        wav.reset();
     }
 
 private:
+    // Played through a device, the banks load beside the first frames; a headless
+    // run or a written mix sounds the same every time, its banks loaded first.
+    static Audio::SoundEngineSettings Settings(bool headless, const std::string& audioOut) {
+        Audio::SoundEngineSettings s;
+        s.backgroundBanks = !headless && audioOut.empty();
+        return s;
+    }
+    void OpenAudioOut() {
+        auto opened = WavWriter::Open(audioOut, 2, sound.settings().sampleRate);
+        if (!opened) {
+            Log::Error("The sound cannot be written: " + opened.error());
+            return;
+        }
+        wav = std::move(*opened);
+        Log::Info("Sound is mixed offline into " + audioOut);
+    }
+
     bool headless;
-    std::string audioOut;       ///< WAV file the mix goes to; empty: none.
-    std::vector<float> mix;     ///< The whole run's mix, interleaved stereo, when written to a file.
+    std::string audioOut;              ///< WAV file the mix goes to; empty: none.
+    std::unique_ptr<WavWriter> wav;    ///< Open while the run writes its mix.
+    std::vector<float> mix;            ///< One frame's mix on its way to `wav`, interleaved stereo.
     Audio::SoundEngine sound;
 };
 

@@ -1,9 +1,10 @@
-// The save store's load: any stored text, read back through every typed getter
-// and by the bag, whose saved counts are the largest numbers a save holds.
+// The save store's load: any stored text, each record read back as every kind
+// of record a save holds, and by the bag, whose saved counts are the largest
+// numbers a save holds.
 #include <cstdlib>
 #include <memory>
 
-#include "core/register_types.h"
+#include "app/game_types.h"
 #include "core/save/save_manager.h"
 #include "core/save/storable_collection.h"
 #include "engine/reflect/type_info.h"
@@ -11,28 +12,41 @@
 #include "inventory/inventory.h"
 #include "inventory/item.h"
 #include "inventory/item_list.h"
+#include "player/item_layout/item_loader.h"
+#include "story/marrowdale_dialog_runner.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
 
+// Reads every record of the loaded document back as every kind a save holds:
+// plain values, the bag, the item layout, the dialogue variables and node counts.
 struct Reader final : ISavable {
     Quillfen::SaveManager* store = nullptr;
     void Save() override {}
     void Load() override {
-        for (const char* key : {"a", "b", "PlayerInventoryID", "Mother_position"}) {
-            (void)store->Get<float>(key);
-            (void)store->Get<bool>(key);
-            (void)store->Get<Engine::Vector3>(key);
-            (void)store->Get<Engine::Quaternion>(key);
-            (void)store->Get<Quillfen::StorableCollection<int>>(key);
-        }
+        for (const Quillfen::SaveData& record : store->StoredData.Data) ReadAs(record.Key);
+        ReadAs("PlayerInventoryID");
+    }
+    void ReadAs(const std::string& key) const {
+        using Quillfen::StorableCollection;
+        using Quillfen::StringPair;
+        (void)store->Get<float>(key);
+        (void)store->Get<bool>(key);
+        (void)store->Get<Engine::Vector3>(key);
+        (void)store->Get<Engine::Quaternion>(key);
+        (void)store->Get<StorableCollection<int>>(key);
+        (void)store->Get<StorableCollection<ItemIDPair>>(key);
+        (void)store->Get<StorableCollection<StringPair<bool>>>(key);
+        (void)store->Get<StorableCollection<StringPair<float>>>(key);
+        (void)store->Get<StorableCollection<StringPair<std::string>>>(key);
+        (void)store->Get<StorableCollection<Quillfen::Story::MarrowdaleDialogRunner::NodeCount>>(key);
     }
 };
 
 struct Setup {
     Setup() {
         FuzzSupport::Quiet();
-        Quillfen::RegisterCoreTypes(registry);
+        Engine::RegisterGameTypes(registry);
         Engine::SettingsStore::UseDataDirectory(FuzzSupport::Scratch());
         manager->PlayerHealth.Constant = 1;
         manager->KidHealth.Constant = 1;

@@ -71,6 +71,7 @@ void CameraFollow::ApplyRemoteSettings(const Engine::Net::ConfigResponse& obj) {
                                    std::to_string(static_cast<int>(kMaxPitch)) + "; keeping " + std::to_string(kDefaultPitch),
                                this);
             pitch = kDefaultPitch;
+            obj.Refuse("Camera Pitch");
         }
     }
     placement().SetLocalEulerAngles({pitch, angles.y, angles.z});

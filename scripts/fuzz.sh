@@ -2,17 +2,20 @@
 # Builds the libFuzzer harnesses (fuzz/, clang with the address and
 # undefined-behaviour sanitizers) into build-fuzz/ and runs them.
 #
-#   scripts/fuzz.sh SECONDS   fuzz every harness for SECONDS, at most $FUZZ_JOBS (4) at once;
+#   scripts/fuzz.sh SECONDS [HARNESS...]
+#                             fuzz every harness (or those named) for SECONDS, at most $FUZZ_JOBS (4) at once;
 #                             new inputs go to build-fuzz/corpus/<harness>/, findings to
 #                             build-fuzz/findings/<harness>/ (crash-*, leak-*, timeout-*, oom-*)
-#   scripts/fuzz.sh replay    run every harness once over its seed corpus fuzz/corpus/<harness>/
-#                             (what CI does); fails when any input fails
+#   scripts/fuzz.sh replay [HARNESS...]
+#                             run every harness (or those named) once over its seed corpus
+#                             fuzz/corpus/<harness>/ (what CI does); fails when any input fails
 #
 # A harness whose input crashes, leaks, runs out of memory (2 GB) or takes longer than
 # 10 s fails the run. Add a finding to fuzz/corpus/<harness>/ once it is fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mode=${1:?usage: scripts/fuzz.sh SECONDS | replay}
+mode=${1:?usage: scripts/fuzz.sh SECONDS | replay [HARNESS...]}
+shift
 jobs=${FUZZ_JOBS:-4}
 build_jobs=${BUILD_JOBS:-$(nproc)}
 
@@ -20,12 +23,15 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DQF_FUZZ=ON -DQF_TESTS=OFF -DQF_BENCH=OFF "${launcher[@]}" >/dev/null
-ninja -C build-fuzz -j"$build_jobs" fuzz
+if [ $# -gt 0 ]; then ninja -C build-fuzz -j"$build_jobs" "$@"; else ninja -C build-fuzz -j"$build_jobs" fuzz; fi
 
-harnesses=()
-for seeds in fuzz/corpus/*/; do harnesses+=("$(basename "$seeds")"); done
+harnesses=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+  for seeds in fuzz/corpus/*/; do harnesses+=("$(basename "$seeds")"); done
+fi
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp  # leaks of system decoders, each explained there
 
 if [ "$mode" = replay ]; then
   failed=0
@@ -45,7 +51,7 @@ if [ "$mode" = replay ]; then
   exit
 fi
 
-[[ "$mode" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh SECONDS | replay" >&2; exit 2; }
+[[ "$mode" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh SECONDS | replay [HARNESS...]" >&2; exit 2; }
 run_one() {
   local h=$1 seconds=$2
   mkdir -p build-fuzz/corpus/"$h" build-fuzz/findings/"$h"

@@ -15,6 +15,10 @@ public:
     Engine::Ref<Engine::Object> ResolveAsset(const Engine::Json& ref, const Engine::TypeInfo* expected) override;
     Engine::Ref<Engine::Object> ResolveObject(const Engine::Json& ref) override;
     Engine::Ref<Engine::Object> ResolveComponent(const Engine::Json& ref) override;
+    /// Every saved list (items in the world, the bag, dialogue variables) holds
+    /// far fewer; a longer one is damage or a forgery, refused before it is read.
+    static constexpr std::size_t kMaxSavedList = 1024;
+    std::size_t MaxListLength() const override { return kMaxSavedList; }
 
 private:
     [[noreturn]] void Refuse() const;

@@ -1,5 +1,7 @@
 #include "engine/asset/asset_database.h"
 
+#include <algorithm>
+
 #include "engine/content/content_reader.h"
 #include "engine/reflect/describe.h"
 
@@ -52,14 +54,34 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path) {
         auto loader = loaders.find(extension);
         if (loader == loaders.end()) throw ContentError(p + ": no loader for '" + extension + "' files");
         if (!Exists(p)) throw ContentError(p + ": asset not found");
-        asset = loader->second(Resolve(p), *this);
-        if (!asset) throw ContentError(p + ": could not be loaded");
-        registry.Stamp(*asset);
-        asset->assetPath = p;
-        if (asset->Name().empty()) asset->SetName(std::filesystem::path(p).stem().string());
-        loaded.emplace(p, asset);
-        loadOrder.push_back(asset);
+        asset = LoadWithLoader(p, loader->second);
     }
+    return asset;
+}
+
+std::shared_ptr<Asset> AssetDatabase::LoadWithLoader(const std::string& path, const Loader& loader) {
+    // A loader's asset is entered only once it returns, so a file reached again
+    // while it loads would load without end: refuse it with the chain.
+    if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+        std::string chain;
+        for (auto it = std::find(loading.begin(), loading.end(), path); it != loading.end(); ++it) chain += *it + " -> ";
+        throw ContentError(path + ": loads itself through " + chain + path);
+    }
+    loading.push_back(path);
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = loader(Resolve(path), *this);
+    } catch (...) {
+        loading.pop_back();
+        throw;
+    }
+    loading.pop_back();
+    if (!asset) throw ContentError(path + ": could not be loaded");
+    registry.Stamp(*asset);
+    asset->assetPath = path;
+    if (asset->Name().empty()) asset->SetName(std::filesystem::path(path).stem().string());
+    loaded.emplace(path, asset);
+    loadOrder.push_back(asset);
     return asset;
 }
 

@@ -34,7 +34,10 @@ public:
     const TypeRegistry& types() const { return registry; }
 
     /// The asset at `path` (relative to the content root), loading it on first use.
-    /// Throws ContentError when missing or broken.
+    /// Throws ContentError when missing or broken, and when a file loader's file
+    /// leads back to a file still being loaded: "a.bt: loads itself through
+    /// a.bt -> b.bt -> a.bt" (JSON assets may refer to each other: they share one
+    /// instance, entered before their fields are read).
     std::shared_ptr<Asset> Load(std::string_view path);
     template <class T>
     Ref<T> Load(std::string_view path);
@@ -64,6 +67,7 @@ public:
 
 private:
     std::shared_ptr<Asset> LoadAssetFile(const std::string& path);
+    std::shared_ptr<Asset> LoadWithLoader(const std::string& path, const Loader& loader);
 
     const TypeRegistry& registry;
     std::filesystem::path root;
@@ -71,6 +75,7 @@ private:
     std::vector<std::shared_ptr<Asset>> loadOrder;
     std::map<std::string, std::string, std::less<>> resources;
     std::map<std::string, Loader, std::less<>> loaders;
+    std::vector<std::string> loading;  ///< Files whose loader is running, outermost first.
 };
 
 template <class T>

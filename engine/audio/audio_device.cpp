@@ -13,13 +13,10 @@ AudioDevice::AudioDevice(int sampleRate, int blockFrames, RenderBlock render, vo
 
 AudioDevice::~AudioDevice() { Close(); }
 
-bool AudioDevice::Open(std::string& error) {
-    if (device) return true;
+Status AudioDevice::Open() {
+    if (device) return {};
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
-            return false;
-        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Status::Fail(ErrorCode::Unsupported, SDL_GetError());
         ownsSubsystem = true;
     }
     SDL_AudioSpec want{};
@@ -33,13 +30,13 @@ bool AudioDevice::Open(std::string& error) {
     // No changes allowed: SDL converts to whatever the hardware wants.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-        error = SDL_GetError();
+        Status failed = Status::Fail(ErrorCode::Unsupported, SDL_GetError());
         if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsSubsystem = false;
-        return false;
+        return failed;
     }
     SDL_PauseAudioDevice(device, 0);
-    return true;
+    return {};
 }
 
 void AudioDevice::Close() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace Engine::Audio {
 
 class AudioDevice {
@@ -19,8 +21,8 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    /// Opens the default output and starts it; false with `error` set when there is none.
-    bool Open(std::string& error);
+    /// Opens the default output and starts it; Unsupported, with SDL's reason, when there is none.
+    Status Open();
     void Close();
     bool IsOpen() const { return device != 0; }
 

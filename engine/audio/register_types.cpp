@@ -1,5 +1,7 @@
 #include "engine/audio/register_types.h"
 
+#include "engine/log/log.h"
+
 #include <iterator>
 
 #include "engine/asset/asset_database.h"
@@ -27,7 +29,9 @@ void RegisterAudioTypes(TypeRegistry& r) {
 void RegisterAudioLoaders(AssetDatabase& assets) {
     assets.RegisterLoader(".audiobank", [](const std::filesystem::path& file, AssetDatabase& db) -> std::shared_ptr<Asset> {
         const std::string shown = file.lexically_relative(db.contentRoot()).generic_string();
-        return SoundBank::Load(file, shown.empty() ? file.string() : shown, db.contentRoot());
+        auto bank = SoundBank::Load(file, shown.empty() ? file.string() : shown, db.contentRoot());
+        for (const std::string& problem : bank->errors()) Log::Error(problem);
+        return bank;
     });
 }
 

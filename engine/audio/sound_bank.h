@@ -172,7 +172,8 @@ class SoundBank : public Asset {
 public:
     static void Describe(TypeBuilder<SoundBank>& t);
     /// Reads a bank file. Throws ContentError when the file is not a bank at all;
-    /// broken entries are logged and left out (see errors()).
+    /// broken entries are left out and kept in errors() for the caller to log
+    /// (the reader logs nothing, so it may run on any thread).
     /// Sound files are named relative to `contentRoot`; `shownPath` names the bank in messages.
     static std::shared_ptr<SoundBank> Load(const std::filesystem::path& file, const std::string& shownPath,
                                            const std::filesystem::path& contentRoot, int sampleRate = 48000);

@@ -14,7 +14,10 @@ void SoundBankLoader::Describe(TypeBuilder<SoundBankLoader>& t) {
 void SoundBankLoader::OnSetup() {
     auto* sound = world().GetSystem<SoundEngine>();
     if (!sound) return;  // a world without sound (tools, some tests)
-    for (const std::string& bank : Banks) sound->LoadBank(world().assets(), bank);
+    // A bank that cannot be read is logged by the engine; the scene plays on without it.
+    const bool background = sound->settings().backgroundBanks;
+    for (const std::string& bank : Banks)
+        (void)(background ? sound->LoadBankInBackground(world().assets(), bank) : sound->LoadBank(world().assets(), bank));
 }
 
 }  // namespace Engine::Audio

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/audio/audio_types.h"
+#include "engine/core/result.h"
 #include "engine/core/system.h"
 #include "engine/math/math.h"
 
@@ -53,6 +54,10 @@ struct SoundEngineSettings {
     int commandQueue = 8192;      ///< Commands the main thread may queue between two blocks.
     int notificationQueue = 2048; ///< Notifications the mixer may queue between two frames.
     int streams = 8;              ///< Streamed sounds that may play at once.
+    /// SoundBankLoader reads its banks on a worker thread (LoadBankInBackground), so a
+    /// scene's first frame never waits for the decoding; off for runs that must sound
+    /// the same every time (headless, tests), whose banks load before the scene starts.
+    bool backgroundBanks = false;
 };
 
 class SoundEngine final : public System {
@@ -65,8 +70,8 @@ public:
     const SoundEngineSettings& settings() const;
 
     // Output.
-    /// Plays through SDL's default audio device. False (logged once) when there is none.
-    bool OpenDevice();
+    /// Plays through SDL's default audio device. Unsupported (logged once) when there is none.
+    Status OpenDevice();
     void CloseDevice();
     bool HasDevice() const;
     /// Mixes `blocks` blocks into `interleaved` (2 × blockFrames floats per block,
@@ -82,11 +87,23 @@ public:
 
     // Banks.
     /// Loads "<path>" (a ".audiobank") through the asset database and adds it.
-    /// Broken entries are logged with the bank and entry and left out; false only
-    /// when the bank itself cannot be read. Loading a bank twice adds it once.
-    bool LoadBank(AssetDatabase& assets, std::string_view path);
+    /// Broken entries are logged with the bank and entry and left out; fails (and
+    /// logs) only when the bank itself cannot be read: BadContent for a file that
+    /// is missing or no bank, Failed for anything else that broke while loading.
+    /// Loading a bank twice adds it once.
+    Status LoadBank(AssetDatabase& assets, std::string_view path);
     /// Adds a bank that is already loaded (made in code, or by the database).
     void AddBank(std::shared_ptr<const SoundBank> bank);
+    /// Reads "<path>" on a worker thread and adds it at the first BeforeFrame after it
+    /// is read, logging its broken entries then. Until every such bank is in, calls
+    /// that name what no loaded bank holds (posts, states, switches, triggers, game
+    /// parameters), and every call after one of them, wait and are made in order
+    /// when the banks arrive; a waiting post returns its PlayingId at once, and
+    /// calls on an object destroyed meanwhile are dropped. Fails at once (and logs)
+    /// for a path outside the content folder (BadContent) or no such file (NotFound).
+    Status LoadBankInBackground(AssetDatabase& assets, std::string_view path);
+    /// Some bank of LoadBankInBackground is not in yet.
+    bool LoadingBanks() const;
 
     // Scene objects.
     void RegisterEmitter(const GameObject& object);
@@ -142,7 +159,7 @@ public:
     void DeliverNotifications();
 
     // System hooks.
-    void BeforeFrame(World& world) override;    ///< Delivers notifications.
+    void BeforeFrame(World& world) override;    ///< Adds the banks read in the background, delivers notifications.
     void Render(World& world) override;         ///< Sends emitter and listener poses, then the frame's commands.
     void OnDestroyObject(GameObject& object) override;  ///< Unregisters it.
 

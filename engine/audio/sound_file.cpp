@@ -3,29 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 #include <sndfile.h>
 
 namespace Engine::Audio {
 namespace {
-
-struct FileCloser {
-    void operator()(SNDFILE* f) const { sf_close(f); }
-};
-using File = std::unique_ptr<SNDFILE, FileCloser>;
-
-File Open(const std::filesystem::path& path, SF_INFO& info) {
-    if (!std::filesystem::exists(path)) throw std::runtime_error("file not found");
-    info = {};
-    File f(sf_open(path.string().c_str(), SFM_READ, &info));
-    if (!f) throw std::runtime_error(std::string("not a readable sound file (") + sf_strerror(nullptr) + ")");
-    if (info.channels < 1 || info.channels > 2)
-        throw std::runtime_error("has " + std::to_string(info.channels) + " channels; only mono and stereo are played");
-    if (info.samplerate < 1000 || info.samplerate > 384000)
-        throw std::runtime_error("has an unsupported sample rate of " + std::to_string(info.samplerate) + " Hz");
-    return f;
-}
 
 std::vector<Marker> ReadCues(SNDFILE* f, int fileRate, int outputRate) {
     std::vector<Marker> markers;
@@ -68,38 +50,53 @@ std::vector<float> Resample(const std::vector<float>& in, int fromRate, int toRa
     return out;
 }
 
-DecodedSound DecodeSoundFile(const std::filesystem::path& path, int outputRate) {
-    SF_INFO info;
-    File f = Open(path, info);
-    if (info.frames <= 0) throw std::runtime_error("holds no samples");
-    std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    const sf_count_t got = sf_readf_float(f.get(), interleaved.data(), info.frames);
-    if (got <= 0) throw std::runtime_error(std::string("cannot be decoded (") + sf_strerror(f.get()) + ")");
-    DecodedSound out;
-    out.fileRate = info.samplerate;
-    out.samples.channels = info.channels;
-    std::vector<float> left(static_cast<std::size_t>(got)), right;
-    if (info.channels == 2) right.resize(static_cast<std::size_t>(got));
-    for (sf_count_t i = 0; i < got; ++i) {
-        left[static_cast<std::size_t>(i)] = interleaved[static_cast<std::size_t>(i * info.channels)];
-        if (info.channels == 2) right[static_cast<std::size_t>(i)] = interleaved[static_cast<std::size_t>(i * 2 + 1)];
+Result<DecodedSound> DecodeSoundFile(const std::filesystem::path& path, int outputRate) {
+    auto opened = SoundFileHandle::Open(path);
+    if (!opened) return opened.state();
+    SoundFileHandle& f = **opened;
+    const SoundFormat& format = f.format();
+    const double seconds = static_cast<double>(format.frames) / format.rate;
+    if (seconds > SoundFileLimits::kMaxDecodedSeconds)
+        return Status::Fail(ErrorCode::TooLarge, "is " + std::to_string(static_cast<long long>(seconds)) +
+                                                     " s long; sounds over " +
+                                                     std::to_string(static_cast<int>(SoundFileLimits::kMaxDecodedSeconds)) +
+                                                     " s are streamed");
+    // Read piece by piece up to what the header claims (already within the
+    // limits), so a header that lies about its length costs nothing extra.
+    constexpr std::int64_t kPiece = 16384;
+    std::vector<float> piece(static_cast<std::size_t>(kPiece * format.channels));
+    std::vector<float> left, right;
+    std::uint64_t got = 0;
+    while (got < format.frames) {
+        const auto want = static_cast<std::int64_t>(std::min<std::uint64_t>(kPiece, format.frames - got));
+        const std::int64_t n = f.Read(piece.data(), want);
+        if (n <= 0) break;
+        for (std::int64_t i = 0; i < n; ++i) {
+            left.push_back(piece[static_cast<std::size_t>(i * format.channels)]);
+            if (format.channels == 2) right.push_back(piece[static_cast<std::size_t>(i * 2 + 1)]);
+        }
+        got += static_cast<std::uint64_t>(n);
     }
-    out.samples.left = Resample(left, info.samplerate, outputRate);
-    if (info.channels == 2) out.samples.right = Resample(right, info.samplerate, outputRate);
+    if (got == 0) return Status::Fail(ErrorCode::BadContent, std::string("cannot be decoded (") + sf_strerror(f.get()) + ")");
+    DecodedSound out;
+    out.fileRate = format.rate;
+    out.samples.channels = format.channels;
+    out.samples.left = Resample(left, format.rate, outputRate);
+    if (format.channels == 2) out.samples.right = Resample(right, format.rate, outputRate);
     out.samples.frames = out.samples.left.size();
-    out.markers = ReadCues(f.get(), info.samplerate, outputRate);
+    out.markers = ReadCues(f.get(), format.rate, outputRate);
     return out;
 }
 
-SoundFileInfo ProbeSoundFile(const std::filesystem::path& path, int outputRate) {
-    SF_INFO info;
-    File f = Open(path, info);
-    if (info.frames <= 0) throw std::runtime_error("holds no samples");
+Result<SoundFileInfo> ProbeSoundFile(const std::filesystem::path& path, int outputRate) {
+    auto opened = SoundFileHandle::Open(path);
+    if (!opened) return opened.state();
+    const SoundFormat& format = (*opened)->format();
     SoundFileInfo out;
-    out.channels = info.channels;
-    out.rate = info.samplerate;
-    out.frames = static_cast<std::uint64_t>(info.frames);
-    out.markers = ReadCues(f.get(), info.samplerate, outputRate);
+    out.channels = format.channels;
+    out.rate = format.rate;
+    out.frames = format.frames;
+    out.markers = ReadCues((*opened)->get(), format.rate, outputRate);
     return out;
 }
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include <sndfile.h>
+#include "engine/audio/sound_file_handle.h"
 
 namespace Engine::Audio {
 
@@ -15,7 +15,7 @@ enum SlotState : int { Free, Opening, Playing, Released };
 
 struct StreamPool::Slot {
     std::atomic<int> state{Free};
-    SNDFILE* file = nullptr;
+    std::unique_ptr<SoundFileHandle> file;  // opened with the same limits as every sound file
     int channels = 1;
     bool loop = false;
     std::atomic<bool> ended{false};
@@ -50,8 +50,6 @@ StreamPool::StreamPool(int count, int frames, int outputRate) : ringFrames(frame
 
 StreamPool::~StreamPool() {
     StopWorker();
-    for (auto& s : slots)
-        if (s->file) sf_close(s->file);
 }
 
 int StreamPool::Open(const std::filesystem::path& path, bool loop) {
@@ -59,17 +57,15 @@ int StreamPool::Open(const std::filesystem::path& path, bool loop) {
         Slot& s = *slots[i];
         int expected = Free;
         if (!s.state.compare_exchange_strong(expected, Opening)) continue;
-        SF_INFO info{};
-        s.file = sf_open(path.string().c_str(), SFM_READ, &info);
-        if (!s.file || info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
-            if (s.file) sf_close(s.file);
-            s.file = nullptr;
+        auto opened = SoundFileHandle::Open(path);
+        if (!opened) {
             s.state.store(Free);
             return -1;
         }
-        s.channels = info.channels;
+        s.file = std::move(*opened);
+        s.channels = s.file->format().channels;
         s.loop = loop;
-        s.step = static_cast<double>(info.samplerate) / rate;
+        s.step = static_cast<double>(s.file->format().rate) / rate;
         s.chunkFrames = 0;
         s.at = 0;
         s.prev[0] = s.prev[1] = 0;
@@ -88,16 +84,15 @@ int StreamPool::Open(const std::filesystem::path& path, bool loop) {
 // Reads the next piece of the file (from its start again when looping) into
 // `chunk`, keeping the last frame of the piece before; false at the end.
 bool StreamPool::ReadChunk(Slot& s) {
-    sf_count_t got = sf_readf_float(s.file, s.raw.get(), kChunkFrames);
-    if (got <= 0 && s.loop && s.readAny && sf_seek(s.file, 0, SEEK_SET) == 0)
-        got = sf_readf_float(s.file, s.raw.get(), kChunkFrames);
+    std::int64_t got = s.file->Read(s.raw.get(), kChunkFrames);
+    if (got <= 0 && s.loop && s.readAny && s.file->Rewind()) got = s.file->Read(s.raw.get(), kChunkFrames);
     if (got <= 0) return false;
     s.readAny = true;
     const long last = s.chunkFrames - 1;
     s.prev[0] = s.Frame(last, 0);
     s.prev[1] = s.Frame(last, 1);
     s.at -= s.chunkFrames;
-    for (sf_count_t i = 0; i < got; ++i) {
+    for (std::int64_t i = 0; i < got; ++i) {
         const float l = s.raw[static_cast<std::size_t>(i * s.channels)];
         s.chunk[static_cast<std::size_t>(i) * 2] = l;
         s.chunk[static_cast<std::size_t>(i) * 2 + 1] = s.channels == 2 ? s.raw[static_cast<std::size_t>(i) * 2 + 1] : l;
@@ -165,8 +160,7 @@ void StreamPool::Fill() {
         Slot& s = *p;
         const int state = s.state.load(std::memory_order_acquire);
         if (state == Released) {
-            sf_close(s.file);
-            s.file = nullptr;
+            s.file.reset();
             s.state.store(Free, std::memory_order_release);
         } else if (state == Playing) {
             FillSlot(s);

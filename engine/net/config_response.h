@@ -1,6 +1,7 @@
 #pragma once
 // What the remote configuration client reports when a fetch completes.
 #include <string>
+#include <vector>
 
 namespace Engine::Net {
 
@@ -25,6 +26,16 @@ struct ConfigResponse {
     ConfigRequestStatus status = ConfigRequestStatus::None;  ///< Outcome of the request.
     std::string error;                                       ///< Why it failed; empty otherwise.
     const ConfigValues* config = nullptr;                    ///< The values in effect (the client's).
+
+    /// A listener that cannot use the value of `key` refuses it: once every
+    /// listener is told, the client drops it from the values in effect and from
+    /// the cache, so a refused value is never read again at the next start.
+    void Refuse(std::string key) const { refused.push_back(std::move(key)); }
+    /// The keys refused so far.
+    const std::vector<std::string>& Refused() const { return refused; }
+
+private:
+    mutable std::vector<std::string> refused;
 };
 
 /// Told about every completed fetch, on the main thread.

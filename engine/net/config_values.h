@@ -35,6 +35,13 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
     void Set(std::string key, Value value) { values[std::move(key)] = std::move(value); }
+    /// Takes the value of `key` out; false when there was none.
+    bool Remove(std::string_view key) {
+        auto it = values.find(key);
+        if (it == values.end()) return false;
+        values.erase(it);
+        return true;
+    }
 
 private:
     std::map<std::string, Value, std::less<>> values;

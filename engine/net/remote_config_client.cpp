@@ -82,7 +82,7 @@ bool RemoteConfigClient::FetchConfigs(std::string_view userAttributesJson, std::
     body["userId"] = userId;
     body["userAttributes"] = AttributeRecord(userAttributesJson);
     body["appAttributes"] = AttributeRecord(appAttributesJson);
-    Job next{options.url, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), options.cacheFile,
+    Job next{options.url, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
              options.limits};
     {
         std::lock_guard lock(mutex);
@@ -122,8 +122,6 @@ RemoteConfigClient::Outcome RemoteConfigClient::Perform(const Job& todo) {
         return outcome;
     }
     if (!outcome.warning.empty()) outcome.warning = todo.url + ": " + outcome.warning;
-    if (std::string problem = WriteCache(todo.cacheFile, *outcome.values); !problem.empty())
-        outcome.warning += (outcome.warning.empty() ? "" : "; ") + ("the cache was not written: " + problem);
     return outcome;
 }
 
@@ -168,6 +166,14 @@ void RemoteConfigClient::Complete(ConfigRequestStatus status, std::string error)
     for (std::size_t i = list.size(); i-- > 0;) {
         if (i >= list.size()) continue;
         list[i]->OnConfigFetched(response);
+    }
+    bool dropped = false;
+    for (const std::string& key : response.Refused()) dropped = current.Remove(key) || dropped;
+    // The cache holds what the listeners took: written after they were told, so
+    // neither a fresh result they refused a value of nor an old cache keeps it.
+    if (status == ConfigRequestStatus::Success || (dropped && haveCache)) {
+        if (std::string problem = WriteCache(options.cacheFile, current); !problem.empty())
+            Engine::Log::Warning("Remote settings: the cache was not written: " + problem);
     }
 }
 

@@ -87,13 +87,12 @@ public:
 private:
     struct Job {
         std::string url, body;
-        std::filesystem::path cacheFile;
         HttpLimits limits;
     };
     struct Outcome {
         std::optional<ConfigValues> values;  ///< Fetched and usable.
         std::string error;                   ///< Why not, when not.
-        std::string warning;                 ///< Something to tell even so (left-out values, a cache not written).
+        std::string warning;                 ///< Something to tell even so (left-out values).
     };
 
     void RunWorker();

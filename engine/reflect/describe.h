@@ -174,6 +174,9 @@ struct ListCodec final : ValueCodec {
     void Read(void* v, const Json& j, ReadContext& ctx) const override {
         if (!j.is_array()) ThrowExpected(ctx, Expected(), j);
         auto& list = *static_cast<L*>(v);
+        if (j.size() > ctx.MaxListLength())
+            ThrowAt(ctx, "holds " + std::to_string(j.size()) + " entries, more than the " +
+                             std::to_string(ctx.MaxListLength()) + " a list may hold here");
         if constexpr (requires { list.resize(0); }) {
             list.clear();
             list.resize(j.size());

@@ -32,6 +32,9 @@ public:
     virtual Ref<Object> ResolveAsset(const Json& ref, const TypeInfo* expected) = 0;
     virtual Ref<Object> ResolveObject(const Json& ref) = 0;     ///< {"object": id}
     virtual Ref<Object> ResolveComponent(const Json& ref) = 0;  ///< {"component": id}
+    /// The most entries a list read here may hold; a longer one is refused before
+    /// any entry is read. Content has no limit of its own; saves set one.
+    virtual std::size_t MaxListLength() const { return static_cast<std::size_t>(-1); }
 };
 
 /// Reads and writes one kind of value from and to JSON.

@@ -1,5 +1,6 @@
 #include "player/item_layout/item_loader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_set>
 #include <vector>
@@ -53,7 +54,14 @@ void ItemLoader::Load() {
         return;
     }
     const auto saved = store->Get<Quillfen::StorableCollection<ItemIDPair>>(saveID);
-    for (const ItemIDPair& pair : saved.Collection) {
+    if (saved.Collection.size() > kMaxItems)
+        Engine::Log::Error("ItemLoader: the saved layout holds " + std::to_string(saved.Collection.size()) +
+                               " items, more than the " + std::to_string(kMaxItems) + " a world holds; the first " +
+                               std::to_string(kMaxItems) + " are placed",
+                           this);
+    const std::size_t placed = std::min(saved.Collection.size(), kMaxItems);
+    for (std::size_t i = 0; i < placed; ++i) {
+        const ItemIDPair& pair = saved.Collection[i];
         const int id = pair.Item.ItemID;
         const Quillfen::Player::Item* kind =
             id >= 0 && static_cast<std::size_t>(id) < list->AllItems.size() ? list->AllItems[static_cast<std::size_t>(id)].Get()

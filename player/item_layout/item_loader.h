@@ -33,6 +33,9 @@ class ItemLoader final : public Engine::Component, public ISavable {
 public:
     static void Describe(Engine::TypeBuilder<ItemLoader>& t);
     static constexpr const char* saveID = "Items";
+    /// The most saved items placed in a world (the game's scenes hold a few dozen);
+    /// the rest of a longer layout is left out with one message.
+    static constexpr std::size_t kMaxItems = 256;
 
     Engine::Ref<Quillfen::SaveManager> SaveManager;        ///< The save store.
     Engine::Ref<Quillfen::Player::ItemList> AllItems;      ///< Every item kind, kind n at position n.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "engine/net/config_cache.h"
 #include "services/remote_config/remote_config_manager.h"
 #include "tests/player/player_world.h"
 #include "tools/configserver/config_server.h"
@@ -134,6 +135,10 @@ TEST_F(CameraFollowTest, APitchThatWouldTurnTheViewPastStraightUpOrDownIsRefused
         world.Step(kDt);
         EXPECT_NEAR(eye.placement().localEulerAngles().x, CameraFollow::kDefaultPitch, 1e-3f) << pitch;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Camera Pitch")) << pitch;
+        std::string problem;
+        const auto cached = Engine::Net::ReadCache(client.cacheFile(), problem);
+        ASSERT_TRUE(cached) << problem;
+        EXPECT_FALSE(cached->HasKey("Camera Pitch")) << pitch << ": a refused value leaves the cache";
         world.RemoveSystem(client);
     }
 }
@@ -201,6 +206,26 @@ TEST_F(CameraWithServerTest, AnOffsetMoreThan1000AwayIsRefusedWithTheExactText) 
     EXPECT_EQ(log.Entries()[0].message,
               "To big offset change, remote config must be breaking "
               "(float version: (2000.70, 25.60, -17.20)) (int version: 2000 0 0)");
+}
+
+TEST_F(CameraWithServerTest, AFetchedPitchThatIsRefusedIsNeverCached) {
+    Serve(R"({"settings": {"Camera Offset X": 54.87, "Camera Pitch": 89.9}})");
+    {
+        Engine::CapturingLogSink log;
+        ASSERT_TRUE(StepUntilFetched(*client));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Remote setting 'Camera Pitch' 89.9"));
+    }
+    std::string problem;
+    const auto cached = Engine::Net::ReadCache(client->cacheFile(), problem);
+    ASSERT_TRUE(cached) << problem;
+    EXPECT_FALSE(cached->HasKey("Camera Pitch"));
+    EXPECT_NEAR(cached->GetFloat("Camera Offset X"), 54.87f, 1e-4f) << "what was taken is kept";
+    // The next start, with the server down, reads the cache and refuses nothing.
+    server->Stop();
+    Engine::CapturingLogSink log;
+    RemoteConfigClient again;
+    for (const auto& e : log.Entries()) EXPECT_EQ(e.message.find("Camera Pitch"), std::string::npos) << e.message;
+    EXPECT_FALSE(again.appConfig().HasKey("Camera Pitch"));
 }
 
 TEST_F(CameraWithServerTest, AServerThatIsDownFallsBackToTheCachedSettings) {

@@ -107,4 +107,43 @@ TEST_F(TreeFileTest, MistakesNameTheFileTheEntryAndTheField) {
     }
 }
 
+// A tree naming its own file, or one that names it back, is refused with the
+// chain of files at scene load, and a tree shared by two others loads once.
+TEST_F(TreeFileTest, TreesThatLeadBackToThemselvesAreRefusedWithTheirChain) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* message;
+    } cases[] = {
+        {"names itself", {{"ai/A.tree", R"({"Selector": "Root", "children": ["ai/A.tree"]})"}},
+         "ai/A.tree: loads itself through ai/A.tree -> ai/A.tree"},
+        {"A to B to A", {{"ai/A.tree", R"({"Selector": "Root", "children": ["ai/B.tree"]})"},
+                         {"ai/B.tree", R"({"Sequence": "Back", "children": ["ai/A.tree"]})"}},
+         "ai/A.tree: loads itself through ai/A.tree -> ai/B.tree -> ai/A.tree"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [path, json] : c.files) Write(path, json);
+        Engine::AssetDatabase fresh(QuillfenTest::AITypes(), content.path());
+        Quillfen::RegisterAILoaders(fresh);
+        try {
+            fresh.Load("ai/A.tree");
+            ADD_FAILURE() << "loaded";
+        } catch (const Engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    Write("ai/Rest.tree", R"({"WaitAction": "Rest", "Duration": 0.5})");
+    Write("ai/Left.tree", R"({"Sequence": "Left", "children": ["ai/Rest.tree"]})");
+    Write("ai/Right.tree", R"({"Sequence": "Right", "children": ["ai/Rest.tree"]})");
+    Write("ai/Both.tree", R"({"Selector": "Both", "children": ["ai/Left.tree", "ai/Right.tree"]})");
+    auto both = assets.Load<Selector>("ai/Both.tree");
+    ASSERT_TRUE(both);
+    EXPECT_EQ(assets.Load("ai/Rest.tree").get(), assets.Load("ai/Rest.tree").get());
+    auto left = assets.Load<Sequence>("ai/Left.tree"), right = assets.Load<Sequence>("ai/Right.tree");
+    ASSERT_EQ(left->Children.size(), 1u);
+    ASSERT_EQ(right->Children.size(), 1u);
+    EXPECT_EQ(left->Children[0].Get(), right->Children[0].Get()) << "the shared tree is one instance";
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/reflect/describe.h"
 #include "tests/engine/core/test_types.h"
 
@@ -109,6 +111,54 @@ TEST_F(EngineCoreAssets, ResourcesLoadByNameAndLoadersByExtension) {
     EXPECT_EQ(db.Load("pictures/Logo.png").get(), logo.Get());
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(logo->Type(), types.Find("Test.Settings"));
+}
+
+// A ".links" file names, one a line, the files it loads in turn.
+std::shared_ptr<Asset> LoadLinks(const std::filesystem::path& file, AssetDatabase& db, int& loads) {
+    ++loads;
+    auto made = std::make_shared<Settings>();
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) made->Count += static_cast<int>(db.Load(line) != nullptr);
+    return made;
+}
+
+TEST_F(EngineCoreAssets, ALoaderFileThatLeadsBackToItselfIsRefusedWithItsChain) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string message;  ///< Empty: loads.
+        int loads;            ///< Loader calls for the first file.
+    };
+    const Case cases[] = {
+        {"names itself", {{"a.links", "a.links\n"}}, "a.links: loads itself through a.links -> a.links", 1},
+        {"A to B to A", {{"a.links", "b.links\n"}, {"b.links", "a.links\n"}},
+         "a.links: loads itself through a.links -> b.links -> a.links", 2},
+        {"a cycle below the first file", {{"a.links", "b.links\n"}, {"b.links", "c.links\n"}, {"c.links", "b.links\n"}},
+         "b.links: loads itself through b.links -> c.links -> b.links", 3},
+        {"through a JSON asset", {{"a.links", "m.asset\n"}, {"m.asset", R"({"type": "Test.Settings", "fields": {"Next": "n.asset"}})"},
+                                  {"n.asset", R"({"type": "Test.Settings", "fields": {"Next": "m.asset"}})"}}, "", 1},
+        {"a shared file reached twice", {{"a.links", "b.links\nc.links\n"}, {"b.links", "d.links\n"}, {"c.links", "d.links\n"}, {"d.links", ""}},
+         "", 4},
+    };
+    for (const Case& c : cases) {
+        EngineTest::ContentFolder folder;
+        for (const auto& [path, text] : c.files) folder.Write(path, text);
+        AssetDatabase db(types, folder.path());
+        int loads = 0;
+        db.RegisterLoader(".links", [&](const std::filesystem::path& file, AssetDatabase& d) { return LoadLinks(file, d, loads); });
+        try {
+            auto a = db.Load("a.links");
+            EXPECT_TRUE(c.message.empty()) << c.name << ": loaded";
+            EXPECT_EQ(db.Load("a.links").get(), a.get()) << c.name;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+        }
+        EXPECT_EQ(loads, c.loads) << c.name << ": every file is loaded once";
+        if (!c.message.empty()) {
+            EXPECT_THROW(db.Load("a.links"), ContentError) << c.name << ": refused again, not half-entered";
+        }
+    }
 }
 
 TEST_F(EngineCoreAssets, PathsOutsideTheContentFolderAreRefused) {

@@ -54,8 +54,8 @@ TEST_F(AudioDeviceTest, TheDevicesThreadMixesAndNotificationsArriveHere) {
 TEST_F(AudioDeviceTest, WithoutADeviceTheEngineSaysSoOnceAndStaysSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Engine::CapturingLogSink log;
-    EXPECT_FALSE(sound->OpenDevice());
-    EXPECT_FALSE(sound->OpenDevice());
+    EXPECT_EQ(sound->OpenDevice().code(), Engine::ErrorCode::Unsupported);
+    EXPECT_EQ(sound->OpenDevice().code(), Engine::ErrorCode::Unsupported);
     int said = 0;
     for (const auto& e : log.Entries()) said += e.message.find("the game runs silently") != std::string::npos;
     EXPECT_EQ(said, 1);

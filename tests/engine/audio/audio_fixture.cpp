@@ -84,6 +84,48 @@ void WriteSound(const std::filesystem::path& file, const Tone& tone, const std::
     if (!cues.empty()) AppendLabels(file, cues);
 }
 
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string FlacHeader(int rate, int channels, std::uint64_t frames) {
+    std::string out = "fLaC";
+    out += std::string("\x80\x00\x00\x22", 4);  // last metadata block, STREAMINFO, 34 bytes
+    auto put = [&](std::uint64_t v, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    put(4096, 2);  // smallest block
+    put(4096, 2);  // largest block
+    put(0, 3);     // frame sizes unknown
+    put(0, 3);
+    // 20 bits of rate, 3 of channels - 1, 5 of bits per sample - 1 (16), 36 of frames.
+    const std::uint64_t packed = (static_cast<std::uint64_t>(rate) << 44) | (static_cast<std::uint64_t>(channels - 1) << 41) |
+                                 (std::uint64_t(15) << 36) | (frames & ((std::uint64_t(1) << 36) - 1));
+    put(packed, 8);
+    out += std::string(16, '\0');  // MD5 of the audio: unknown
+    return out;
+}
+
+std::string WavHeader(int rate, int channels, std::uint32_t dataBytes, std::size_t extra) {
+    std::string out = "RIFF";
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    put(36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * channels * 2), 4);
+    put(static_cast<std::uint32_t>(channels * 2), 2);
+    put(16, 2);
+    out += "data";
+    put(dataBytes, 4);
+    return out + std::string(extra, '\0');
+}
+
 double PeakDb(const std::vector<float>& rendered, int channel, double from, double to) {
     const auto a = static_cast<std::size_t>(from * 48000) * 2 + static_cast<std::size_t>(channel);
     const auto b = std::min(rendered.size(), static_cast<std::size_t>(to * 48000) * 2);
@@ -106,7 +148,7 @@ AudioFixture::~AudioFixture() {
 
 bool AudioFixture::LoadBank(const std::string& name, const std::string& json) {
     std::ofstream(root() / (name + ".audiobank")) << json;
-    return sound->LoadBank(world->assets(), name + ".audiobank");
+    return sound->LoadBank(world->assets(), name + ".audiobank").ok();
 }
 
 std::vector<float> AudioFixture::Render(double seconds) {

@@ -33,6 +33,14 @@ Tone Sine(double seconds, double amplitude = 1.0, double hz = 1000, int rate = 4
 /// Writes a float WAV (or the format of the name's extension: .flac, .ogg) with its cue points.
 void WriteSound(const std::filesystem::path& file, const Tone& tone, const std::vector<Cue>& cues = {});
 
+/// Writes `bytes` as the file (made-up and damaged sound files).
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+/// The 42 bytes of a FLAC file that is only its stream header (no audio frames),
+/// claiming `frames` at `rate` Hz with `channels`.
+std::string FlacHeader(int rate, int channels, std::uint64_t frames);
+/// A 44-byte 16-bit PCM WAV header claiming `dataBytes` of samples, with `extra` bytes after it.
+std::string WavHeader(int rate, int channels, std::uint32_t dataBytes, std::size_t extra = 0);
+
 /// Peak of one channel (0 left, 1 right) over [from, to) seconds of an interleaved render, in dBFS (floor -96.3).
 double PeakDb(const std::vector<float>& rendered, int channel, double from, double to);
 

@@ -23,6 +23,8 @@ protected:
         surround.channels = 3;
         surround.samples.resize(surround.samples.size() / 3 * 3);
         AudioTest::WriteSound(root() / "sfx/surround.wav", surround);
+        AudioTest::WriteSound(root() / "sfx/low.wav", AudioTest::Sine(0.5, 0.5, 100, 1000));
+        AudioTest::WriteBytes(root() / "sfx/huge.flac", AudioTest::FlacHeader(44100, 1, (std::uint64_t(1) << 36) - 1));
     }
 };
 
@@ -35,48 +37,63 @@ struct BrokenCase {
 TEST_F(BankReaderTest, EachBrokenEntryIsRefusedWithItsMessageWhileTheRestPlays) {
     const BrokenCase cases[] = {
         {"missing file", R"("sounds": [{"name": "Gone", "file": "sfx/gone.wav"}])",
-         "sound 'Gone': sound file 'sfx/gone.wav' file not found"},
+         "sound 'Gone', field 'file': 'sfx/gone.wav' file not found"},
         {"broken file", R"("sounds": [{"name": "Bad", "file": "sfx/garbage.wav"}])",
-         "sound 'Bad': sound file 'sfx/garbage.wav' not a readable sound file"},
+         "sound 'Bad', field 'file': 'sfx/garbage.wav' is not a readable sound file"},
         {"unsupported channels", R"("sounds": [{"name": "Wide", "file": "sfx/surround.wav"}])",
-         "sound 'Wide': sound file 'sfx/surround.wav' has 3 channels"},
+         "sound 'Wide', field 'file': 'sfx/surround.wav' has 3 channels"},
         {"broken streamed file", R"("sounds": [{"name": "Noise", "file": "sfx/garbage.wav", "stream": true}])",
-         "sound 'Noise': sound file 'sfx/garbage.wav' not a readable sound file"},
-        {"missing field", R"("sounds": [{"name": "NoFile"}])", "sound 'NoFile': missing field 'file'"},
+         "sound 'Noise', field 'file': 'sfx/garbage.wav' is not a readable sound file"},
+        {"missing field", R"("sounds": [{"name": "NoFile"}])", "sound 'NoFile', field 'file': expected a non-empty text, found null"},
         {"misspelt field", R"("sounds": [{"name": "Typo", "file": "sfx/good.wav", "volumDb": -3}])",
-         "sound 'Typo': unknown field 'volumDb'"},
+         "sound 'Typo': unknown key 'volumDb' (expected name, file, bus, volumeDb"},
         {"volume out of range", R"("sounds": [{"name": "Loud", "file": "sfx/good.wav", "volumeDb": 60}])",
-         "sound 'Loud': field 'volumeDb' is 60, outside"},
+         "sound 'Loud', field 'volumeDb': is 60, outside -96.3..24"},
         {"unknown bus", R"("sounds": [{"name": "Lost", "file": "sfx/good.wav", "bus": "radio"}])",
-         "sound 'Lost': unknown bus 'radio'"},
+         "sound 'Lost', field 'bus': unknown bus 'radio'"},
         {"unknown game parameter", R"("sounds": [{"name": "Curved", "file": "sfx/good.wav",
             "curves": [{"parameter": "Speed", "target": "volume", "points": [[0, 0]]}]}])",
-         "sound 'Curved': curve on unknown game parameter 'Speed'"},
+         "sound 'Curved', field 'curves[0].parameter': curve on unknown game parameter 'Speed'"},
         {"unknown sound in a container", R"("containers": [{"name": "Mix", "type": "random", "children": ["Good", "Nope"]}])",
          "container 'Mix': unknown sound or container 'Nope'"},
         {"container cycle", R"("containers": [{"name": "X", "type": "random", "children": ["Y"]},
                                               {"name": "Y", "type": "sequence", "children": ["X"]}])",
-         "container 'X': leads back to itself"},
+         "container 'X': leads back to itself through X -> Y -> X"},
         {"unknown switch group", R"("containers": [{"name": "Steps", "type": "switch", "group": "Floor", "cases": []}])",
-         "container 'Steps': unknown switch group 'Floor'"},
+         "container 'Steps', field 'group': unknown switch group 'Floor'"},
         {"unknown switch", R"("switches": [{"group": "Surface", "switches": ["Grass"]}],
             "containers": [{"name": "Steps", "type": "switch", "group": "Surface", "cases": [{"switch": "Snow", "play": "Good"}]}])",
-         "container 'Steps': unknown switch 'Snow' of group 'Surface'"},
+         "container 'Steps', field 'cases[0].switch': unknown switch 'Snow' of group 'Surface'"},
         {"event playing nothing known", R"("events": [{"name": "Play_Bad", "actions": [{"play": "Missing"}]}])",
-         "event 'Play_Bad': action 0 plays unknown sound or container 'Missing'"},
+         "event 'Play_Bad', field 'actions[0].play': plays unknown sound or container 'Missing'"},
         {"stop of an unknown event", R"("events": [{"name": "Stop_Bad", "actions": [{"stop": "Play_Ghost", "fadeMs": 100}]}])",
-         "event 'Stop_Bad': action 0 stops unknown event 'Play_Ghost'"},
+         "event 'Stop_Bad', field 'actions[0].stop': stops unknown event 'Play_Ghost'"},
         {"unknown state group", R"("events": [{"name": "Calm", "actions": [{"setState": "Mood", "state": "Calm"}]}])",
-         "event 'Calm': action 0 sets unknown state group 'Mood'"},
+         "event 'Calm', field 'actions[0].setState': sets unknown state group 'Mood'"},
         {"unknown state", R"("states": [{"group": "Mood", "states": ["Calm"]}],
             "events": [{"name": "Panic", "actions": [{"setState": "Mood", "state": "Panic"}]}])",
-         "event 'Panic': action 0 sets unknown state 'Panic' of group 'Mood'"},
+         "event 'Panic', field 'actions[0].state': sets unknown state 'Panic' of group 'Mood'"},
         {"unknown fade curve", R"("events": [{"name": "Stop_Good", "actions": [{"stop": "Play_Good", "curve": "Wobbly"}]}])",
-         "event 'Stop_Good': action 0 unknown fade curve 'Wobbly'"},
+         "event 'Stop_Good', field 'actions[0].curve': unknown fade curve 'Wobbly'"},
         {"unknown trigger", R"("events": [{"name": "Sting", "actions": [{"trigger": "Bell"}]}])",
-         "event 'Sting': action 0 posts unknown trigger 'Bell'"},
+         "event 'Sting', field 'actions[0].trigger': posts unknown trigger 'Bell'"},
         {"unknown action", R"("events": [{"name": "Odd", "actions": [{"dance": "Good"}]}])",
-         "event 'Odd': action 0 is none of play, stop, setState, setSwitch, trigger"},
+         "event 'Odd', field 'actions[0]': expected one of play, stop, setState, setSwitch, trigger, found {\"dance\":\"Good\"}"},
+        {"sound file above the content folder", R"("sounds": [{"name": "Out", "file": "../outside.wav"}])",
+         "sound 'Out', field 'file': '../outside.wav' climbs out of the content folder"},
+        {"sound file named by an absolute path", R"("sounds": [{"name": "Abs", "file": "/tmp/outside.wav"}])",
+         "sound 'Abs', field 'file': '/tmp/outside.wav' is absolute; content paths are relative to the content folder"},
+        {"sound file whose header claims years of samples", R"("sounds": [{"name": "Huge", "file": "sfx/huge.flac"}])",
+         "sound 'Huge', field 'file': 'sfx/huge.flac' claims 68719476735 frames in 42 bytes"},
+        {"sound file at a rate below any played", R"("sounds": [{"name": "Low", "file": "sfx/low.wav"}])",
+         "sound 'Low', field 'file': 'sfx/low.wav' has an unsupported sample rate of 1000 Hz"},
+        {"loop below a good container", R"("containers": [{"name": "Top", "type": "random", "children": ["A"]},
+            {"name": "A", "type": "sequence", "children": ["Good", "B"]}, {"name": "B", "type": "random", "children": ["C"]},
+            {"name": "C", "type": "random", "children": ["A"]}])",
+         "container 'B': leads back to itself through B -> C -> A -> B"},
+        {"container above a loop", R"("containers": [{"name": "Top", "type": "random", "children": ["A"]},
+            {"name": "A", "type": "sequence", "children": ["B"]}, {"name": "B", "type": "random", "children": ["A"]}])",
+         "container 'Top': plays a container that was left out"},
         {"unknown section", R"("music": [])", "unknown section 'music'"},
         {"section not a list", R"("states": {"group": "Mood"})", "section 'states' must be a list"},
     };
@@ -106,11 +123,56 @@ TEST_F(BankReaderTest, EachBrokenEntryIsRefusedWithItsMessageWhileTheRestPlays) 
     }
 }
 
+// Deep and shared container graphs that hold no loop load whole, at once: the
+// check looks at each container and child once, however many paths lead there.
+TEST_F(BankReaderTest, DeepAndSharedContainersWithoutALoopAllLoad) {
+    const struct {
+        const char* name;
+        int layers;
+        int width;  // containers per layer, each playing every one of the next layer
+    } cases[] = {{"a chain deeper than 32", 40, 1}, {"34 layers, each shared by two above", 34, 2},
+                 {"a long chain", 5000, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string containers;
+        auto named = [](int layer, int i) { return "\"L" + std::to_string(layer) + "_" + std::to_string(i) + "\""; };
+        for (int layer = 0; layer < c.layers; ++layer)
+            for (int i = 0; i < c.width; ++i) {
+                std::string children;
+                for (int j = 0; j < c.width; ++j)
+                    children += (j ? ", " : "") + (layer + 1 < c.layers ? named(layer + 1, j) : std::string("\"Good\""));
+                containers += (containers.empty() ? "" : ", ") + std::string(R"({"name": )") + named(layer, i) +
+                              R"(, "type": "random", "children": [)" + children + "]}";
+            }
+        std::ofstream(root() / "deep.audiobank") << R"({"sounds": [{"name": "Good", "file": "sfx/good.wav"}], "containers": [)"
+                                                 << containers << "]}";
+        auto bank = SoundBank::Load(root() / "deep.audiobank", "deep.audiobank", root());
+        EXPECT_TRUE(bank->errors().empty()) << bank->errors().front();
+        EXPECT_EQ(bank->containers.size(), static_cast<std::size_t>(c.layers * c.width));
+    }
+}
+
+TEST_F(BankReaderTest, ALongLoopIsNamedByItsFirstContainersAndHowManyMore) {
+    std::string containers;
+    for (int i = 0; i < 20; ++i)
+        containers += (i ? ", " : "") + std::string(R"({"name": "C)") + std::to_string(i) +
+                      R"(", "type": "sequence", "children": ["C)" + std::to_string((i + 1) % 20) + R"("]})";
+    std::ofstream(root() / "loop.audiobank") << R"({"containers": [)" << containers << "]}";
+    auto bank = SoundBank::Load(root() / "loop.audiobank", "loop.audiobank", root());
+    ASSERT_EQ(bank->errors().size(), 20u);
+    EXPECT_EQ(bank->errors()[3],
+              "loop.audiobank: container 'C3': leads back to itself through C3 -> C4 -> C5 -> C6 -> C7 -> C8 -> C9 -> C10 -> "
+              "(12 more) -> C3");
+    EXPECT_TRUE(bank->containers.empty());
+}
+
 TEST_F(BankReaderTest, AFileThatIsNoBankIsRefusedAndNamed) {
     Engine::CapturingLogSink log;
     EXPECT_FALSE(LoadBank("notjson", "{ this is not json"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "notjson.audiobank: not valid JSON"));
-    EXPECT_FALSE(sound->LoadBank(world->assets(), "absent.audiobank"));
+    const Engine::Status absent = sound->LoadBank(world->assets(), "absent.audiobank");
+    EXPECT_EQ(absent.code(), Engine::ErrorCode::BadContent);
+    EXPECT_EQ(absent.error(), "absent.audiobank: asset not found");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "absent.audiobank"));
 }
 

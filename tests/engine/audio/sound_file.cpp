@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/asset/asset_database.h"
+#include "engine/core/world.h"
 #include "tests/engine/audio/audio_fixture.h"
 
 using namespace Engine::Audio;
@@ -73,13 +75,70 @@ TEST_F(MarkerTest, FlacOggAndOtherRatesDecodeToTheOutputRate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         AudioTest::WriteSound(root() / c.file, AudioTest::Sine(0.5, 0.5, 440, c.rate));
-        DecodedSound decoded = DecodeSoundFile(root() / c.file, 48000);
+        DecodedSound decoded = DecodeSoundFile(root() / c.file, 48000).value();
         EXPECT_EQ(decoded.fileRate, c.rate);
         EXPECT_NEAR(static_cast<double>(decoded.samples.frames), 24000, 2);
         std::vector<float> asStereo;
         for (float s : decoded.samples.left) asStereo.insert(asStereo.end(), {s, s});
         EXPECT_NEAR(PeakDb(asStereo, 0, 0.1, 0.4), -6.02, c.toleranceDb);
     }
+}
+
+// Sound files are outside input: what their headers claim is checked before
+// anything is decoded, so no header can make the game allocate or wait.
+TEST_F(MarkerTest, HeadersThatClaimTooMuchAreRefusedBeforeAnythingIsDecoded) {
+    using Engine::ErrorCode;
+    AudioTest::Tone surround = AudioTest::Sine(0.1);
+    surround.channels = 3;
+    surround.samples.resize(surround.samples.size() / 3 * 3);
+    AudioTest::WriteSound(root() / "surround.wav", surround);
+    AudioTest::WriteSound(root() / "low.wav", AudioTest::Sine(0.5, 0.5, 100, 1000));
+    AudioTest::WriteBytes(root() / "years.flac", AudioTest::FlacHeader(44100, 1, (std::uint64_t(1) << 36) - 1));
+    AudioTest::WriteBytes(root() / "gigabytes.flac", AudioTest::FlacHeader(48000, 2, 900'000'000) + "x");
+    AudioTest::WriteBytes(root() / "hollow.flac", AudioTest::FlacHeader(48000, 1, 480'000));
+    AudioTest::WriteBytes(root() / "hollow.wav", AudioTest::WavHeader(48000, 2, 0xFFFFFFF0u));
+    const struct {
+        const char* file;
+        ErrorCode code;
+        const char* message;
+    } cases[] = {
+        {"absent.wav", ErrorCode::NotFound, "file not found"},
+        {"surround.wav", ErrorCode::Unsupported, "has 3 channels; only mono and stereo are played"},
+        {"low.wav", ErrorCode::Unsupported, "has an unsupported sample rate of 1000 Hz (8000..192000 are played)"},
+        {"years.flac", ErrorCode::BadContent, "claims 68719476735 frames in 42 bytes, more than any file that size holds"},
+        {"gigabytes.flac", ErrorCode::BadContent, "claims 900000000 frames in 43 bytes, more than any file that size holds"},
+        {"hollow.flac", ErrorCode::BadContent, "cannot be decoded"},
+        {"hollow.wav", ErrorCode::BadContent, "holds no samples"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Engine::Result<DecodedSound> decoded = DecodeSoundFile(root() / c.file, 48000);
+        ASSERT_FALSE(decoded);
+        EXPECT_EQ(decoded.code(), c.code);
+        EXPECT_EQ(decoded.error().substr(0, std::string(c.message).size()), c.message) << decoded.error();
+    }
+}
+
+TEST_F(MarkerTest, ALongFileIsStreamedNotDecodedWhole) {
+    AudioTest::WriteSound(root() / "long.flac", AudioTest::Sine(SoundFileLimits::kMaxDecodedSeconds + 5, 0.5, 440, 8000));
+    Engine::Result<DecodedSound> whole = DecodeSoundFile(root() / "long.flac", 48000);
+    ASSERT_FALSE(whole);
+    EXPECT_EQ(whole.code(), Engine::ErrorCode::TooLarge);
+    EXPECT_EQ(whole.error(), "is 35 s long; sounds over 30 s are streamed");
+    Engine::Result<SoundFileInfo> probed = ProbeSoundFile(root() / "long.flac", 48000);
+    ASSERT_TRUE(probed) << probed.error();
+    EXPECT_TRUE(probed->Long());
+
+    ASSERT_TRUE(LoadBank("long", R"({"sounds": [{"name": "Drone", "file": "long.flac"}],
+        "events": [{"name": "Play", "actions": [{"play": "Drone"}]}]})"));
+    auto bank = world->assets().Load<SoundBank>("long.audiobank");
+    ASSERT_EQ(bank->sounds.size(), 1u);
+    EXPECT_TRUE(bank->sounds[0].stream) << "streamed without being asked to";
+    EXPECT_EQ(bank->sounds[0].samples, nullptr) << "nothing decoded at load";
+    EXPECT_EQ(bank->sounds[0].frames, static_cast<std::uint64_t>(35 * 48000));
+    sound->PostEvent("Play", nullptr);
+    auto out = Render(0.5);
+    EXPECT_NEAR(PeakDb(out, 0, 0.1, 0.5), -6.02, 0.2) << "and it plays";
 }
 
 }  // namespace

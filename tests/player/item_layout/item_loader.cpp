@@ -166,6 +166,45 @@ TEST(ItemLoader, AnUnknownItemIDIsSkippedWithAnErrorNamingIt) {
     EXPECT_TRUE(again.w.log.Contains(Engine::LogLevel::Error, "ItemID 42"));
 }
 
+// A saved layout longer than a world holds costs one message, not a stall: up
+// to the save store's cap on lists the first kMaxItems are placed, beyond it
+// the record is refused whole and the authored items stay.
+TEST(ItemLoader, AnOverlongSavedLayoutIsCutOrRefusedWithOneMessage) {
+    const struct {
+        std::size_t items;
+        std::size_t lying;    // items in the world after the load
+        const char* message;  // the one error logged
+    } cases[] = {
+        {300, ItemLoader::kMaxItems, "ItemLoader: the saved layout holds 300 items, more than the 256 a world holds"},
+        {100'000, 5, "record 'Items', field 'Collection': holds 100000 entries, more than the 1024 a list may hold here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        Store s;
+        {
+            Scene first(s.store, false);
+            first.manager->SaveCurrentState("Auto");
+        }
+        auto doc = nlohmann::json::parse(s.store.GetString("Auto").value().value());
+        for (auto& record : doc.at("Data")) {
+            if (record.at("Key") != "Items") continue;
+            auto value = nlohmann::json::parse(record.at("Value").get<std::string>());
+            const auto one = value.at("Collection").at(0);
+            value["Collection"] = nlohmann::json::array();
+            for (std::size_t i = 0; i < c.items; ++i) value["Collection"].push_back(one);
+            record["Value"] = value.dump();
+        }
+        EXPECT_TRUE(s.store.SetString("Auto", doc.dump()));
+        Scene again(s.store, true);
+        EXPECT_EQ(again.LyingThere().size(), c.lying);
+        std::vector<std::string> errors;
+        for (const auto& entry : again.w.log.Entries())
+            if (entry.level == Engine::LogLevel::Error) errors.push_back(entry.message);
+        ASSERT_EQ(errors.size(), 1u) << errors.front();
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+    }
+}
+
 TEST(ItemLoader, ALoaderOfAnUnloadedSceneSavesNothing) {
     Store s;
     Scene scene(s.store, false);
