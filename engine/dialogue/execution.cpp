@@ -12,15 +12,12 @@ namespace Engine::Dialogue {
 Execution::Execution(const FunctionLibrary& library, VariableStore& variables, VisitRecord& visits)
     : library(library), variables(variables), visits(visits) {}
 
-bool Execution::Load(std::shared_ptr<const Program> loaded, std::string& error) {
+Status Execution::Load(std::shared_ptr<const Program> loaded) {
     Halt();
     std::vector<const Function*> bound;
     for (const std::string& name : loaded->functions) {
         const Function* f = library.Find(name);
-        if (!f) {
-            error = "the dialogue calls function '" + name + "', which is not registered";
-            return false;
-        }
+        if (!f) return Status::Fail(ErrorCode::NotFound, "the dialogue calls function '" + name + "', which is not registered");
         bound.push_back(f);
     }
     program = std::move(loaded);
@@ -28,19 +25,20 @@ bool Execution::Load(std::shared_ptr<const Program> loaded, std::string& error) 
     stack.assign(program->maxStack + 1, Value());
     optionKeys.reserve(program->maxOptions);
     optionTargets.reserve(program->maxOptions);
-    return true;
+    lineValues.assign(program->maxLineValues, LineValue{});
+    returns.reserve(kMaxDetourDepth);
+    return {};
 }
 
-bool Execution::Begin(std::string_view start, std::string& error) {
+Status Execution::Begin(std::string_view start) {
     Halt();
-    const std::int64_t found = program ? program->FindNode(start) : -1;
-    if (found < 0) {
-        error = "no node titled '" + std::string(start) + "'";
-        return false;
-    }
+    if (!program) return Status::Fail(ErrorCode::Refused, "no dialogue is loaded");
+    const std::int64_t found = program->FindNode(start);
+    if (found < 0) return Status::Fail(ErrorCode::NotFound, "no node titled '" + std::string(start) + "'");
     nextNode = static_cast<std::uint32_t>(found);
+    nextPc = program->nodes[nextNode].start;
     state = State::EnteringNode;
-    return true;
+    return {};
 }
 
 void Execution::Halt() {
@@ -49,6 +47,10 @@ void Execution::Halt() {
     top = 0;
     optionKeys.clear();
     optionTargets.clear();
+    regularOptions = 0;
+    returns.clear();
+    for (std::uint32_t k = 0; k < lineValueCount; ++k) lineValues[k].Value = Value();
+    lineValueCount = 0;
 }
 
 std::string_view Execution::CurrentNode() const {
@@ -60,6 +62,7 @@ bool Execution::Choose(int index) {
     pc = optionTargets[static_cast<std::size_t>(index)];
     optionKeys.clear();
     optionTargets.clear();
+    regularOptions = 0;
     state = State::Running;
     return true;
 }
@@ -75,6 +78,48 @@ Step Execution::LeaveNode(std::string_view next) {
     return {StepKind::NodeComplete, next};
 }
 
+Step Execution::EndNode() {
+    if (returns.empty()) {
+        state = State::Ending;
+        return LeaveNode({});
+    }
+    const Return back = returns.back();
+    returns.pop_back();
+    nextNode = back.node;
+    nextPc = back.pc;
+    state = State::EnteringNode;
+    return LeaveNode(program->nodes[back.node].title);
+}
+
+Step Execution::Detour(const Instruction& at) {
+    if (returns.size() >= kMaxDetourDepth) {
+        RuntimeError(at, "detours are nested more than " + std::to_string(kMaxDetourDepth) + " deep; the dialogue ends");
+        Halt();
+        return {};
+    }
+    returns.push_back({static_cast<std::uint32_t>(node), pc + 1});
+    nextNode = at.a;
+    nextPc = program->nodes[at.a].start;
+    state = State::EnteringNode;
+    return LeaveNode(program->nodes[at.a].title);
+}
+
+void Execution::TakeLineValues(const Instruction& line) {
+    for (std::uint32_t k = line.b; k < lineValueCount; ++k) lineValues[k].Value = Value();
+    lineValueCount = line.b;
+    top -= line.b;
+    for (std::uint32_t k = 0; k < line.b; ++k) {
+        lineValues[k].Name = program->Text(program->lineValueNames[static_cast<std::size_t>(line.offset) + k]);
+        lineValues[k].Value = std::move(stack[top + k]);
+    }
+}
+
+Value Execution::ReadVariable(const Instruction& at) {
+    Value v = variables.GetValue(*program->texts[at.a]);
+    if (v.IsNull() && at.b > 0) return program->declarations[at.b - 1u].initial;
+    return v;
+}
+
 Step Execution::Next() {
     switch (state) {
         case State::Idle: return {};
@@ -85,7 +130,7 @@ Step Execution::Next() {
             return {};
         case State::EnteringNode:
             node = nextNode;
-            pc = program->nodes[nextNode].start;
+            pc = nextPc;
             state = State::Running;
             break;
         case State::Running: break;
@@ -98,7 +143,7 @@ Step Execution::Next() {
             case Op::PushString: Push(Value(program->texts[i.a])); break;
             case Op::PushBool: Push(Value(i.a != 0)); break;
             case Op::PushNull: Push(NullValue()); break;
-            case Op::PushVariable: Push(variables.GetValue(*program->texts[i.a])); break;
+            case Op::PushVariable: Push(ReadVariable(i)); break;
             case Op::Store: variables.SetValue(*program->texts[i.a], Pop()); break;
             case Op::Pop: --top; break;
             case Op::Negate: stack[top - 1] = Value(-stack[top - 1].AsNumber()); break;
@@ -145,12 +190,18 @@ Step Execution::Next() {
                 --top;
                 break;
             case Op::Goto: pc += i.offset; continue;
-            case Op::Line: ++pc; return {StepKind::Line, program->Text(i.a)};
+            case Op::Line:
+                TakeLineValues(i);
+                ++pc;
+                return {StepKind::Line, program->Text(i.a)};
             case Op::AddOption:
+                if (i.c && regularOptions > 0) break;  // a fallback, and another option shows
+                regularOptions += i.c ? 0 : 1;
                 optionKeys.push_back(program->Text(i.a));
                 optionTargets.push_back(pc + i.offset);
                 break;
             case Op::ShowOptions:
+                regularOptions = 0;
                 if (!optionKeys.empty()) {
                     ++pc;
                     state = State::Choosing;
@@ -160,10 +211,13 @@ Step Execution::Next() {
             case Op::Command: ++pc; return {StepKind::Command, program->Text(i.a)};
             case Op::JumpNode:
                 nextNode = i.a;
+                nextPc = program->nodes[i.a].start;
                 state = State::EnteringNode;
                 return LeaveNode(program->nodes[i.a].title);
-            case Op::Stop:
-            case Op::EndNode: state = State::Ending; return LeaveNode({});
+            case Op::Detour: return Detour(i);
+            case Op::Mark: visits.Add(program->Text(i.a)); break;
+            case Op::Stop: returns.clear(); state = State::Ending; return LeaveNode({});
+            case Op::EndNode: return EndNode();
         }
         ++pc;
     }
