@@ -39,12 +39,12 @@ std::string StartNode(const Program& program, const std::string& start) {
 
 /// A key in the chosen language with its values filled, or the key and its values.
 std::string Shown(std::string_view key, std::span<const LineValue> values, const TranslationTables::Table* language) {
-    const auto entry = !language ? language->entries.end()
-                                 : std::find_if(language->entries.begin(), language->entries.end(),
-                                                [&](const auto& t) { return t.Id == key; });
-    if (language && entry != language->entries.end()) {
-        char text[2048];
-        return std::string(text, static_cast<std::size_t>(Quillfen::Story::FillLineText(text, entry->Value, values)));
+    if (language) {
+        const auto entry = std::find_if(language->entries.begin(), language->entries.end(), [&](const auto& t) { return t.Id == key; });
+        if (entry != language->entries.end()) {
+            char text[2048];
+            return std::string(text, static_cast<std::size_t>(Quillfen::Story::FillLineText(text, entry->Value, values)));
+        }
     }
     std::string shown(key);
     if (language) shown += " (no translation)";
