@@ -45,7 +45,6 @@ enum class DiagnosticCode : std::uint16_t {
     Unreachable = 307,        ///< A node no start leads to (warning).
     TypeMismatch = 401,       ///< Values of kinds that cannot go together.
     UndeclaredVariable = 402, ///< A variable read that is never declared nor set.
-    ImplicitVariable = 403,   ///< A variable set but not declared (warning).
     DuplicateDeclaration = 404,  ///< A variable declared twice.
     BadDeclaration = 405,     ///< A declaration whose value is not a literal.
     MissingTranslation = 501, ///< A key missing from a translation table.
