@@ -83,6 +83,12 @@ private:
     /// The end of a node: back to the node that detoured to it, or the end of the dialogue.
     Step EndNode();
     Step Detour(const Instruction& at);
+    /// Enters the node a jump, detour or Begin chose; false when there is nothing to run.
+    bool Resume();
+    /// Runs an instruction that works on values only.
+    void Compute(const Instruction& i);
+    /// Whether a jump instruction jumps (popping or keeping its value as it says).
+    bool Branch(const Instruction& i);
     void TakeLineValues(const Instruction& line);
     Value ReadVariable(const Instruction& at);
 

@@ -167,9 +167,10 @@ private:
         Tokens(l, rest.substr(1, rest.size() - 2), tokens);
         for (std::size_t pos = 0;;) {
             const Token& name = tokens[pos];
-            if (name.kind != TokenKind::Identifier || tokens[pos + 1].kind != TokenKind::Assign)
-                ctx.Fail(DiagnosticCode::BadPlaceholder, l.line, name.column,
-                         "expected a value's name and '=' (as in {count = $apples}), found " + std::string(TokenName(name.kind)));
+            const Token& wrong = name.kind != TokenKind::Identifier ? name : tokens[pos + 1];
+            if (wrong.kind != (&wrong == &name ? TokenKind::Identifier : TokenKind::Assign))
+                ctx.Fail(DiagnosticCode::BadPlaceholder, l.line, wrong.column,
+                         "expected a value's name and '=' (as in {count = $apples}), found " + std::string(TokenName(wrong.kind)));
             const std::uint32_t text = ctx.Intern(name.text);
             if (std::find(names.begin(), names.end(), text) != names.end())
                 ctx.Fail(DiagnosticCode::BadPlaceholder, l.line, name.column, "the line gives '" + name.text + "' twice");
