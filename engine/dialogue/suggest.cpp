@@ -8,6 +8,9 @@ namespace Engine::Dialogue {
 
 namespace {
 
+/// Names longer than this are not typing slips of a known name; comparing them would cost their length squared.
+constexpr std::size_t kLongestSuggested = 64;
+
 /// Edits (insert, delete, replace, swap of neighbours) between a and b, counting at most `limit` + 1.
 std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) {
     if (a.size() > b.size() + limit || b.size() > a.size() + limit) return limit + 1;
@@ -22,6 +25,7 @@ std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) 
             row[j] = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + cost});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], last[j - 2] + 1);
         }
+        if (*std::min_element(row.begin(), row.end()) > limit) return limit + 1;  // no path back under the limit
     }
     return row[b.size()];
 }
@@ -31,6 +35,7 @@ std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) 
 std::string_view NearestName(std::string_view name, const std::vector<std::string_view>& candidates) {
     // One slip in a short name, two in a longer one: more would suggest unrelated names.
     const std::size_t limit = name.size() <= 4 ? 1 : 2;
+    if (name.size() > kLongestSuggested) return {};
     std::string_view best;
     std::size_t bestDistance = limit + 1;
     for (std::string_view candidate : candidates) {

@@ -285,6 +285,16 @@ TEST(EngineDialogueCompiler, BytesThatAreNotUtf8AreAnErrorAtTheirPlace) {
         << "two, three and four byte characters are fine";
 }
 
+TEST(EngineDialogueCompiler, LongNamesAreNotComparedForSuggestions) {
+    // Two names of a million letters, one slip apart: comparing them whole would take a trillion steps.
+    const std::string name(1000000, 'a');
+    const std::vector<std::string> texts =
+        CompileWith("title: A_O\n---\n<<set $" + name + " to 1>>\n<<set $x to $" + name + "b>>\n===\n", 64, 100);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].starts_with("t.dialogue:4:13: error: variable '$aaaa")) << texts[0].substr(0, 80);
+    EXPECT_TRUE(texts[0].ends_with("' is never declared nor set (declare it: <<declare $" + name + "b = 0>>) [D402]"));
+}
+
 TEST(EngineDialogueCompiler, RefusesAScriptOverTheSizeLimit) {
     SourceFile file{"big.dialogue", std::string(2000, 'x')};
     CompileOptions options;
