@@ -6,6 +6,7 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/content_reader.h"
+#include "localization/placeholders.h"
 #include "localization/translation_tables.h"
 
 namespace Quillfen::Localization {
@@ -85,6 +86,37 @@ void CheckTable(const TranslationTables& tables, const TranslationTables::Table&
     }
 }
 
+std::string NameList(const std::vector<std::string>& names) {
+    if (names.empty()) return "none";
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "{" : ", {") + n + "}";
+    return list;
+}
+
+// A text whose placeholders are malformed, or differ from the first table's
+// text of the key, would show a value the script does not give or drop one.
+void CheckPlaceholders(const TranslationTables& tables, std::vector<std::string>& faults) {
+    if (tables.tables().empty()) return;
+    const TranslationTables::Table& reference = tables.tables().front();
+    std::map<std::string_view, std::vector<std::string>, std::less<>> expected;
+    for (const Translation& t : reference.entries) expected.try_emplace(t.Id, PlaceholderNames(t.Value));
+    std::vector<Placeholder> found;
+    for (const TranslationTables::Table& table : tables.tables()) {
+        for (const Translation& t : table.entries) {
+            if (auto error = ReadPlaceholders(t.Value, found)) {
+                faults.push_back(table.file + ": key '" + t.Id + "': " + *error);
+                continue;
+            }
+            auto it = expected.find(t.Id);
+            if (&table == &reference || it == expected.end()) continue;
+            const std::vector<std::string> names = PlaceholderNames(t.Value);
+            if (names != it->second)
+                faults.push_back(table.file + ": key '" + t.Id + "' has placeholders " + NameList(names) + " where " +
+                                 reference.file + " has " + NameList(it->second));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<UsedKey> CollectContentKeys(const fs::path& contentRoot) {
@@ -103,6 +135,7 @@ std::vector<std::string> CheckTranslationKeys(const fs::path& contentRoot, const
     try {
         const TranslationTables tables = TranslationTables::Read(contentRoot);
         for (const TranslationTables::Table& table : tables.tables()) CheckTable(tables, table, faults);
+        CheckPlaceholders(tables, faults);
         std::vector<UsedKey> used = CollectContentKeys(contentRoot);
         used.insert(used.end(), programKeys.begin(), programKeys.end());
         for (const UsedKey& use : used)

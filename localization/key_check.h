@@ -2,8 +2,9 @@
 // The content check of the translation tables: every key the content uses (the
 // LocalizationID and HintLocalizationID fields of scenes, templates and assets,
 // and "ItemID_<n>" of every item kind) and every key the program asks for has
-// an entry in every table, no table holds a key twice, and the tables hold the
-// same keys.
+// an entry in every table, no table holds a key twice, the tables hold the
+// same keys, and every table's text of a key holds the same placeholders
+// ("{count}", localization/placeholders.h) as the first table's.
 #include <filesystem>
 #include <string>
 #include <vector>

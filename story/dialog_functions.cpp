@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "story/marrowdale_variable_storage.h"
+
 namespace Quillfen::Story {
 
 using Engine::Dialogue::ParameterKind;
@@ -19,6 +21,14 @@ const std::array<DialogFunction, 7>& DialogFunctions() {
         {"speech", ResultKind::None, {ParameterKind::String, ParameterKind::String, ParameterKind::Number}},
     }};
     return functions;
+}
+
+void DeclareReservedVariables(Engine::Dialogue::FunctionLibrary& library) {
+    using S = MarrowdaleVariableStorage;
+    for (const char* name : {S::kReservedValPlayerHealth, S::kReservedValPlayerMorale, S::kReservedValPlayerStamina,
+                             S::kReservedValKidHealth, S::kReservedValKidMoral, S::kReservedValKidStamina,
+                             S::kReservedValKidAggressive, S::kReservedValKidAnalytical, S::kReservedValKidPlayful})
+        library.DeclareVariable(name, Engine::Dialogue::Value(0.0f));
 }
 
 int TruncatedInt(float number) {

@@ -19,6 +19,10 @@ struct DialogFunction {
 /// The seven functions, in the order they are registered.
 const std::array<DialogFunction, 7>& DialogFunctions();
 
+/// Declares the nine names the variable storage binds to the survival values
+/// and the traits, as numbers, so scripts use them without declaring them.
+void DeclareReservedVariables(Engine::Dialogue::FunctionLibrary& library);
+
 /// The 32-bit int toward zero of a script number; NaN gives 0 and numbers
 /// outside the int range the nearest end of it.
 int TruncatedInt(float number);

@@ -48,6 +48,7 @@ void MarrowdaleDialogRunner::RegisterFunctions(Engine::Dialogue::FunctionLibrary
                          [self, member](std::span<const Value> a) { return self ? (self.Get()->*member)(a) : Value(); },
                          f.parameters);
     }
+    DeclareReservedVariables(library);
 }
 
 Value MarrowdaleDialogRunner::Event(std::span<const Value> a) {

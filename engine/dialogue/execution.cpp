@@ -12,15 +12,12 @@ namespace Engine::Dialogue {
 Execution::Execution(const FunctionLibrary& library, VariableStore& variables, VisitRecord& visits)
     : library(library), variables(variables), visits(visits) {}
 
-bool Execution::Load(std::shared_ptr<const Program> loaded, std::string& error) {
+Status Execution::Load(std::shared_ptr<const Program> loaded) {
     Halt();
     std::vector<const Function*> bound;
     for (const std::string& name : loaded->functions) {
         const Function* f = library.Find(name);
-        if (!f) {
-            error = "the dialogue calls function '" + name + "', which is not registered";
-            return false;
-        }
+        if (!f) return Status::Fail(ErrorCode::NotFound, "the dialogue calls function '" + name + "', which is not registered");
         bound.push_back(f);
     }
     program = std::move(loaded);
@@ -28,19 +25,20 @@ bool Execution::Load(std::shared_ptr<const Program> loaded, std::string& error) 
     stack.assign(program->maxStack + 1, Value());
     optionKeys.reserve(program->maxOptions);
     optionTargets.reserve(program->maxOptions);
-    return true;
+    lineValues.assign(program->maxLineValues, LineValue{});
+    returns.reserve(kMaxDetourDepth);
+    return {};
 }
 
-bool Execution::Begin(std::string_view start, std::string& error) {
+Status Execution::Begin(std::string_view start) {
     Halt();
-    const std::int64_t found = program ? program->FindNode(start) : -1;
-    if (found < 0) {
-        error = "no node titled '" + std::string(start) + "'";
-        return false;
-    }
+    if (!program) return Status::Fail(ErrorCode::Refused, "no dialogue is loaded");
+    const std::int64_t found = program->FindNode(start);
+    if (found < 0) return Status::Fail(ErrorCode::NotFound, "no node titled '" + std::string(start) + "'");
     nextNode = static_cast<std::uint32_t>(found);
+    nextPc = program->nodes[nextNode].start;
     state = State::EnteringNode;
-    return true;
+    return {};
 }
 
 void Execution::Halt() {
@@ -49,6 +47,10 @@ void Execution::Halt() {
     top = 0;
     optionKeys.clear();
     optionTargets.clear();
+    regularOptions = 0;
+    returns.clear();
+    for (std::uint32_t k = 0; k < lineValueCount; ++k) lineValues[k].Value = Value();
+    lineValueCount = 0;
 }
 
 std::string_view Execution::CurrentNode() const {
@@ -60,6 +62,7 @@ bool Execution::Choose(int index) {
     pc = optionTargets[static_cast<std::size_t>(index)];
     optionKeys.clear();
     optionTargets.clear();
+    regularOptions = 0;
     state = State::Running;
     return true;
 }
@@ -75,95 +78,158 @@ Step Execution::LeaveNode(std::string_view next) {
     return {StepKind::NodeComplete, next};
 }
 
-Step Execution::Next() {
+Step Execution::EndNode() {
+    if (returns.empty()) {
+        state = State::Ending;
+        return LeaveNode({});
+    }
+    const Return back = returns.back();
+    returns.pop_back();
+    nextNode = back.node;
+    nextPc = back.pc;
+    state = State::EnteringNode;
+    return LeaveNode(program->nodes[back.node].title);
+}
+
+Step Execution::Detour(const Instruction& at) {
+    if (returns.size() >= kMaxDetourDepth) {
+        RuntimeError(at, "detours are nested more than " + std::to_string(kMaxDetourDepth) + " deep; the dialogue ends");
+        Halt();
+        return {};
+    }
+    returns.push_back({static_cast<std::uint32_t>(node), pc + 1});
+    nextNode = at.a;
+    nextPc = program->nodes[at.a].start;
+    state = State::EnteringNode;
+    return LeaveNode(program->nodes[at.a].title);
+}
+
+// The helpers of Next are inlined into its loop: stepping is the runtime's hot
+// path, and as calls they cost a fifth of a step (bench_engine_dialogue).
+[[gnu::always_inline]] inline void Execution::TakeLineValues(const Instruction& line) {
+    if (line.b == 0 && lineValueCount == 0) return;  // most lines give no values
+    for (std::uint32_t k = line.b; k < lineValueCount; ++k) lineValues[k].Value = Value();
+    lineValueCount = line.b;
+    top -= line.b;
+    for (std::uint32_t k = 0; k < line.b; ++k) {
+        lineValues[k].Name = program->Text(program->lineValueNames[static_cast<std::size_t>(line.offset) + k]);
+        lineValues[k].Value = std::move(stack[top + k]);
+    }
+}
+
+[[gnu::always_inline]] inline Value Execution::ReadVariable(const Instruction& at) {
+    Value v = variables.GetValue(*program->texts[at.a]);
+    if (v.IsNull() && at.b > 0) return program->declarations[at.b - 1u].initial;
+    return v;
+}
+
+[[gnu::always_inline]] inline bool Execution::Resume() {
     switch (state) {
-        case State::Idle: return {};
-        case State::Ending: Halt(); return {};
+        case State::Idle: return false;
+        case State::Ending: Halt(); return false;
         case State::Choosing:
             Log::Error("dialogue: an option set was left without a choice; the dialogue ends");
             Halt();
-            return {};
+            return false;
         case State::EnteringNode:
             node = nextNode;
-            pc = program->nodes[nextNode].start;
+            pc = nextPc;
             state = State::Running;
-            break;
-        case State::Running: break;
+            return true;
+        case State::Running: return true;
     }
-    const std::vector<Instruction>& code = program->code;
+    return false;
+}
+
+[[gnu::always_inline]] inline void Execution::Compute(const Instruction& i) {
+    switch (i.op) {
+        case Op::PushNumber: Push(Value(i.number)); break;
+        case Op::PushString: Push(Value(program->texts[i.a])); break;
+        case Op::PushBool: Push(Value(i.a != 0)); break;
+        case Op::PushNull: Push(NullValue()); break;
+        case Op::PushVariable: Push(ReadVariable(i)); break;
+        case Op::Store: variables.SetValue(*program->texts[i.a], Pop()); break;
+        case Op::Pop: --top; break;
+        case Op::Negate: stack[top - 1] = Value(-stack[top - 1].AsNumber()); break;
+        case Op::Not: stack[top - 1] = Value(!stack[top - 1].AsBool()); break;
+        case Op::ToBool: stack[top - 1] = Value(stack[top - 1].AsBool()); break;
+        case Op::Binary: {
+            Value right = Pop();
+            stack[top - 1] = Binary(static_cast<BinaryOp>(i.a), stack[top - 1], right, i);
+            break;
+        }
+        case Op::Call: {
+            const Function& f = *functions[i.a];
+            top -= i.b;
+            Value result = f.body ? f.body(std::span<const Value>(stack.data() + top, i.b)) : Value();
+            for (std::uint32_t k = 0; k < i.b; ++k) stack[top + k] = Value();
+            if (i.c && state != State::Idle) Push(result);  // Idle: the function ended the run
+            break;
+        }
+        case Op::Visited: stack[top - 1] = Value(visits.Count(stack[top - 1].TextView()) > 0); break;
+        case Op::VisitedCount: stack[top - 1] = Value(static_cast<float>(visits.Count(stack[top - 1].TextView()))); break;
+        case Op::Mark: visits.Add(program->Text(i.a)); break;
+        default: break;
+    }
+}
+
+[[gnu::always_inline]] inline bool Execution::Branch(const Instruction& i) {
+    switch (i.op) {
+        case Op::JumpIfFalse: return !Pop().AsBool();
+        case Op::JumpIfFalseKeep:
+        case Op::JumpIfTrueKeep: {
+            const bool jumpOn = i.op == Op::JumpIfTrueKeep;
+            if (stack[top - 1].AsBool() == jumpOn) {
+                stack[top - 1] = Value(jumpOn);
+                return true;
+            }
+            --top;
+            return false;
+        }
+        default: return true;  // Goto
+    }
+}
+
+Step Execution::Next() {
+    if (!Resume()) return {};
     for (;;) {
-        const Instruction& i = code[pc];
+        const Instruction& i = program->code[pc];
         switch (i.op) {
-            case Op::PushNumber: Push(Value(i.number)); break;
-            case Op::PushString: Push(Value(program->texts[i.a])); break;
-            case Op::PushBool: Push(Value(i.a != 0)); break;
-            case Op::PushNull: Push(NullValue()); break;
-            case Op::PushVariable: Push(variables.GetValue(*program->texts[i.a])); break;
-            case Op::Store: variables.SetValue(*program->texts[i.a], Pop()); break;
-            case Op::Pop: --top; break;
-            case Op::Negate: stack[top - 1] = Value(-stack[top - 1].AsNumber()); break;
-            case Op::Not: stack[top - 1] = Value(!stack[top - 1].AsBool()); break;
-            case Op::ToBool: stack[top - 1] = Value(stack[top - 1].AsBool()); break;
-            case Op::Binary: {
-                Value right = Pop();
-                stack[top - 1] = Binary(static_cast<BinaryOp>(i.a), stack[top - 1], right, i);
-                break;
-            }
-            case Op::Call: {
-                const Function& f = *functions[i.a];
-                top -= i.b;
-                Value result = f.body ? f.body(std::span<const Value>(stack.data() + top, i.b)) : Value();
-                for (std::uint32_t k = 0; k < i.b; ++k) stack[top + k] = Value();
-                if (state == State::Idle) return {};  // the function ended the run
-                if (i.c) Push(result);
-                break;
-            }
-            case Op::Visited: stack[top - 1] = Value(visits.Count(stack[top - 1].TextView()) > 0); break;
-            case Op::VisitedCount:
-                stack[top - 1] = Value(static_cast<float>(visits.Count(stack[top - 1].TextView())));
-                break;
             case Op::JumpIfFalse:
-                if (!Pop().AsBool()) {
-                    pc += i.offset;
-                    continue;
-                }
-                break;
             case Op::JumpIfFalseKeep:
-                if (!stack[top - 1].AsBool()) {
-                    stack[top - 1] = Value(false);
-                    pc += i.offset;
-                    continue;
-                }
-                --top;
-                break;
             case Op::JumpIfTrueKeep:
-                if (stack[top - 1].AsBool()) {
-                    stack[top - 1] = Value(true);
-                    pc += i.offset;
-                    continue;
-                }
-                --top;
-                break;
-            case Op::Goto: pc += i.offset; continue;
-            case Op::Line: ++pc; return {StepKind::Line, program->Text(i.a)};
+            case Op::Goto:
+                pc += Branch(i) ? i.offset : 1;
+                continue;
+            case Op::Line:
+                TakeLineValues(i);
+                ++pc;
+                return {StepKind::Line, program->Text(i.a)};
             case Op::AddOption:
+                if (i.c && regularOptions > 0) break;  // a fallback, and another option shows
+                regularOptions += i.c ? 0 : 1;
                 optionKeys.push_back(program->Text(i.a));
                 optionTargets.push_back(pc + i.offset);
                 break;
             case Op::ShowOptions:
-                if (!optionKeys.empty()) {
-                    ++pc;
-                    state = State::Choosing;
-                    return {StepKind::Options, {}};
-                }
-                break;
+                regularOptions = 0;
+                if (optionKeys.empty()) break;
+                ++pc;
+                state = State::Choosing;
+                return {StepKind::Options, {}};
             case Op::Command: ++pc; return {StepKind::Command, program->Text(i.a)};
             case Op::JumpNode:
                 nextNode = i.a;
+                nextPc = program->nodes[i.a].start;
                 state = State::EnteringNode;
                 return LeaveNode(program->nodes[i.a].title);
-            case Op::Stop:
-            case Op::EndNode: state = State::Ending; return LeaveNode({});
+            case Op::Detour: return Detour(i);
+            case Op::Stop: returns.clear(); state = State::Ending; return LeaveNode({});
+            case Op::EndNode: return EndNode();
+            default:
+                Compute(i);
+                if (state == State::Idle) return {};  // a function ended the run
+                break;
         }
         ++pc;
     }

@@ -7,6 +7,17 @@
 
 namespace Engine::Dialogue {
 
+StaticType StaticTypeOf(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Number: return StaticType::Number;
+        case ValueKind::String: return StaticType::String;
+        case ValueKind::Bool: return StaticType::Bool;
+        case ValueKind::Null: return StaticType::Null;
+        case ValueKind::Variable: return StaticType::Unknown;
+    }
+    return StaticType::Unknown;
+}
+
 std::string_view TypeName(StaticType type) {
     switch (type) {
         case StaticType::Number: return "a number";
@@ -71,7 +82,7 @@ public:
             ++pos;
             StaticType operand = Unary(depth + 1);
             if (operand != StaticType::Unknown && operand != StaticType::Number)
-                ctx.Fail(line, t.column, "cannot apply '-' to " + std::string(TypeName(operand)));
+                ctx.Fail(DiagnosticCode::TypeMismatch, line, t.column, "cannot apply '-' to " + std::string(TypeName(operand)));
             Emit(Op::Negate, t.column);
             return StaticType::Number;
         }
@@ -89,7 +100,7 @@ private:
 
     void Enter(int depth) {
         if (depth > ctx.options.maxDepth)
-            ctx.Fail(line, Peek().column, "nesting is too deep (more than " + std::to_string(ctx.options.maxDepth) + " levels)");
+            ctx.Fail(DiagnosticCode::TooDeep, line, Peek().column, "nesting is too deep (more than " + std::to_string(ctx.options.maxDepth) + " levels)");
     }
 
     std::size_t Emit(Op op, int column = 0) {
@@ -139,7 +150,7 @@ private:
             left = StaticType::Bool;
         }
         if (Peek().kind == TokenKind::Assign)
-            ctx.Fail(line, Peek().column, "unexpected '=' in an expression (did you mean '=='?)");
+            ctx.Fail(DiagnosticCode::Syntax, line, Peek().column, "unexpected '=' in an expression (did you mean '=='?)");
         return left;
     }
 
@@ -179,7 +190,7 @@ private:
     /// The result kind of `left op right`, failing on a mismatch both kinds prove.
     StaticType Check(BinaryOp op, StaticType left, StaticType right, int column) {
         auto mismatch = [&]() {
-            ctx.Fail(line, column, "type mismatch: cannot apply '" + std::string(OperatorText(op)) + "' to " +
+            ctx.Fail(DiagnosticCode::TypeMismatch, line, column, "type mismatch: cannot apply '" + std::string(OperatorText(op)) + "' to " +
                                        std::string(TypeName(left)) + " and " + std::string(TypeName(right)));
         };
         const bool known = left != StaticType::Unknown && right != StaticType::Unknown;
@@ -225,8 +236,11 @@ private:
             }
             case TokenKind::Variable: {
                 ++pos;
-                out[Emit(Op::PushVariable, t.column)].a = ctx.Intern(t.text);
-                return StaticType::Unknown;
+                const VariableInfo& variable = UseVariable(ctx, t, line);
+                Instruction& push = out[Emit(Op::PushVariable, t.column)];
+                push.a = ctx.Intern(t.text);
+                push.b = static_cast<std::uint16_t>(variable.declaration + 1);
+                return variable.type;
             }
             case TokenKind::LeftParen: {
                 ++pos;
@@ -248,7 +262,7 @@ private:
                 return Call(depth);
             }
             default:
-                ctx.Fail(line, t.column, "expected a value, found " + std::string(TokenName(t.kind)));
+                ctx.Fail(DiagnosticCode::Syntax, line, t.column, "expected a value, found " + std::string(TokenName(t.kind)));
         }
     }
 
@@ -259,7 +273,7 @@ private:
 
     void Expect(TokenKind kind, const char* what) {
         if (Peek().kind != kind)
-            ctx.Fail(line, Peek().column, std::string("expected ") + what + ", found " + std::string(TokenName(Peek().kind)));
+            ctx.Fail(DiagnosticCode::Syntax, line, Peek().column, std::string("expected ") + what + ", found " + std::string(TokenName(Peek().kind)));
         ++pos;
     }
 
@@ -267,7 +281,7 @@ private:
         const Token& name = Peek();
         ++pos;
         if (Peek().kind != TokenKind::LeftParen)
-            ctx.Fail(line, name.column, "unexpected name '" + name.text + "' (a function call needs '(' after the name; variables start with '$')");
+            ctx.Fail(DiagnosticCode::Syntax, line, name.column, "unexpected name '" + name.text + "' (a function call needs '(' after the name; variables start with '$')");
         ++pos;
         std::vector<StaticType> arguments;
         if (Peek().kind != TokenKind::RightParen) {
@@ -310,13 +324,13 @@ void EmitCall(CompileContext& ctx, std::string_view name, const std::vector<Stat
         return out.back();
     };
     auto countError = [&](int wanted) {
-        ctx.Fail(line, column, "wrong argument count: '" + std::string(name) + "' takes " + std::to_string(wanted) +
+        ctx.Fail(DiagnosticCode::ArgumentCount, line, column, "wrong argument count: '" + std::string(name) + "' takes " + std::to_string(wanted) +
                                    (wanted == 1 ? " argument" : " arguments") + ", given " + std::to_string(arguments.size()));
     };
     if (name == "visited" || name == "visited_count") {
         if (arguments.size() != 1) countError(1);
         if (arguments[0] != StaticType::Unknown && arguments[0] != StaticType::String)
-            ctx.Fail(line, column, "type mismatch: argument 1 of '" + std::string(name) + "' must be a text (a node title), not " +
+            ctx.Fail(DiagnosticCode::TypeMismatch, line, column, "type mismatch: argument 1 of '" + std::string(name) + "' must be a text (a node title), not " +
                                        std::string(TypeName(arguments[0])));
         emit(name == "visited" ? Op::Visited : Op::VisitedCount);
         if (!keepResult) emit(Op::Pop);
@@ -324,16 +338,23 @@ void EmitCall(CompileContext& ctx, std::string_view name, const std::vector<Stat
         return;
     }
     const Function* f = ctx.options.library ? ctx.options.library->Find(name) : nullptr;
-    if (!f) ctx.Fail(line, column, "unknown function '" + std::string(name) + "'");
+    if (!f) {
+        std::vector<std::string_view> names = {"visited", "visited_count"};
+        if (ctx.options.library)
+            for (const Function& known : ctx.options.library->Functions()) names.push_back(known.name);
+        const std::string_view near = NearestName(name, names);
+        ctx.Fail(DiagnosticCode::UnknownFunction, line, column, "unknown function '" + std::string(name) + "'" +
+                                                                    (near.empty() ? "" : " (did you mean '" + std::string(near) + "'?)"));
+    }
     if (static_cast<int>(arguments.size()) != f->parameterCount) countError(f->parameterCount);
     for (std::size_t k = 0; k < f->parameters.size(); ++k) {
         const StaticType wanted = FromParameter(f->parameters[k]);
         if (wanted != StaticType::Unknown && arguments[k] != StaticType::Unknown && arguments[k] != wanted)
-            ctx.Fail(line, column, "type mismatch: argument " + std::to_string(k + 1) + " of '" + std::string(name) +
+            ctx.Fail(DiagnosticCode::TypeMismatch, line, column, "type mismatch: argument " + std::to_string(k + 1) + " of '" + std::string(name) +
                                        "' must be " + std::string(TypeName(wanted)) + ", not " + std::string(TypeName(arguments[k])));
     }
     if (keepResult && f->result == ResultKind::None)
-        ctx.Fail(line, column, "function '" + std::string(name) + "' returns nothing, so it cannot be used in an expression; call it as a statement: <<" +
+        ctx.Fail(DiagnosticCode::NoResult, line, column, "function '" + std::string(name) + "' returns nothing, so it cannot be used in an expression; call it as a statement: <<" +
                                    std::string(name) + " ...>>");
     Instruction& call = emit(Op::Call);
     call.a = ctx.FunctionSlot(name);
@@ -346,7 +367,7 @@ StaticType CompileExpression(CompileContext& ctx, const std::vector<Token>& toke
                              int depth, std::vector<Instruction>& out) {
     ExpressionCompiler compiler(ctx, tokens, pos, line, out);
     if (depth > ctx.options.maxDepth)
-        ctx.Fail(line, tokens[pos].column, "nesting is too deep (more than " + std::to_string(ctx.options.maxDepth) + " levels)");
+        ctx.Fail(DiagnosticCode::TooDeep, line, tokens[pos].column, "nesting is too deep (more than " + std::to_string(ctx.options.maxDepth) + " levels)");
     return compiler.Or(depth);
 }
 
@@ -372,6 +393,7 @@ std::uint32_t StackNeed(const std::vector<Instruction>& code) {
             case Op::JumpIfFalseKeep:
             case Op::JumpIfTrueKeep: --depth; break;
             case Op::Call: depth += i.c - static_cast<std::int64_t>(i.b); break;
+            case Op::Line: depth -= i.b; break;
             default: break;
         }
         deepest = std::max(deepest, depth);

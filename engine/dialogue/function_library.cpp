@@ -22,4 +22,31 @@ const Function* FunctionLibrary::Find(std::string_view name) const {
     return it == byName.end() ? nullptr : &functions[it->second];
 }
 
+bool FunctionLibrary::DeclareCommand(std::string name) {
+    if (name.empty() || name.find_first_of(" \t") != std::string::npos) return false;
+    if (!HasCommand(name)) commands.push_back(std::move(name));
+    ++version;
+    return true;
+}
+
+bool FunctionLibrary::HasCommand(std::string_view name) const {
+    for (const std::string& c : commands)
+        if (c == name) return true;
+    return false;
+}
+
+bool FunctionLibrary::DeclareVariable(std::string name, Value initial) {
+    const ValueKind kind = initial.Kind();
+    if (name.size() < 2 || name[0] != '$' || kind == ValueKind::Null || kind == ValueKind::Variable) return false;
+    for (Declaration& d : variables)
+        if (d.name == name) {
+            d.initial = std::move(initial);
+            ++version;
+            return true;
+        }
+    variables.push_back({std::move(name), std::move(initial)});
+    ++version;
+    return true;
+}
+
 }  // namespace Engine::Dialogue

@@ -1,9 +1,11 @@
 #pragma once
-// The functions scripts may call, registered by whoever runs them. A function
-// has a name, a fixed number of parameters and an implementation over script
-// values; it returns nothing, a number or a bool. The compiler checks calls
-// against the library: names, argument counts, and parameter kinds where a
-// function declares them.
+// What whoever runs the scripts offers them: the functions scripts may call,
+// the commands the presenter and the runner take, and the variables they
+// provide. A function has a name, a fixed number of parameters and an
+// implementation over script values; it returns nothing, a number or a bool.
+// The compiler checks scripts against the library: function names, argument
+// counts and parameter kinds where a function declares them, command names,
+// and the kinds of declared variables.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -43,7 +45,18 @@ public:
                   std::vector<ParameterKind> parameters = {});
     /// The function called `name`, or null.
     const Function* Find(std::string_view name) const;
-    /// Changes whenever a function is added or replaced, so programs compiled against an older library are rebuilt.
+    /// Declares a command the presenter or the runner takes ("camera" for <<camera pan>>);
+    /// false for an empty name or one that holds a blank.
+    bool DeclareCommand(std::string name);
+    /// True when `name` was declared as a command.
+    bool HasCommand(std::string_view name) const;
+    /// Declares a variable the host provides ("$player_health"), of the kind of `initial`
+    /// (number, text or bool); false for a name without "$" or a null or variable-name value.
+    bool DeclareVariable(std::string name, Value initial);
+    /// Declared commands, then declared variables, in the order of declaration.
+    const std::vector<std::string>& Commands() const { return commands; }
+    const std::vector<Declaration>& Variables() const { return variables; }
+    /// Changes whenever a function is added or replaced or a name is declared, so programs compiled against an older library are rebuilt.
     std::uint64_t Version() const { return version; }
     /// Every function, in the order of first registration.
     const std::vector<Function>& Functions() const { return functions; }
@@ -51,6 +64,8 @@ public:
 private:
     std::vector<Function> functions;
     TextMap<std::size_t> byName;
+    std::vector<std::string> commands;
+    std::vector<Declaration> variables;
     std::uint64_t version = 0;
 };
 

@@ -11,101 +11,155 @@ bool IsIdentifierStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || IsDigit(c) || c == '.'; }
 
-TokenKind WordKind(std::string_view word) {
-    if (word == "and") return TokenKind::And;
-    if (word == "or") return TokenKind::Or;
-    if (word == "not") return TokenKind::Not;
-    return TokenKind::Identifier;
-}
+/// Thrown by a step on a malformed token; caught once, at the edge of Tokenize.
+struct Malformed {
+    std::size_t at;
+    std::string message;
+};
+
+/// Reads one line's tokens one kind at a time; each step starts on the token's
+/// first character and leaves `i` after its last.
+class Lexer {
+public:
+    explicit Lexer(std::string_view s) : s(s) {}
+
+    bool AtEnd() { SkipBlanks(); return i >= s.size(); }
+    std::size_t Position() const { return i; }
+
+    Token Read() {
+        const char c = s[i];
+        if (IsDigit(c) || (c == '.' && i + 1 < s.size() && IsDigit(s[i + 1]))) return Number();
+        if (c == '"') return Text();
+        if (c == '$') return Variable();
+        if (IsIdentifierStart(c)) return Word();
+        return Symbol();
+    }
+
+private:
+    void SkipBlanks() {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    }
+
+    Token Number() {
+        const std::size_t start = i;
+        while (i < s.size() && (IsDigit(s[i]) || s[i] == '.')) ++i;
+        double value = 0;
+        auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, value);
+        if (ec != std::errc() || end != s.data() + i)
+            throw Malformed{start, "malformed number '" + std::string(s.substr(start, i - start)) + "'"};
+        if (i < s.size() && IsIdentifierStart(s[i])) throw Malformed{i, "a number must not run into a name"};
+        if (!std::isfinite(static_cast<float>(value))) throw Malformed{start, "number out of range"};
+        Token t;
+        t.kind = TokenKind::Number;
+        t.number = static_cast<float>(value);
+        return t;
+    }
+
+    Token Text() {
+        const std::size_t start = i++;
+        Token t;
+        t.kind = TokenKind::String;
+        while (i < s.size()) {
+            const char d = s[i++];
+            if (d == '"') return t;
+            if (d != '\\') {
+                t.text += d;
+                continue;
+            }
+            if (i >= s.size()) break;
+            const char e = s[i++];
+            if (e == 'n') t.text += '\n';
+            else if (e == '"' || e == '\\') t.text += e;
+            else throw Malformed{i - 2, std::string("unknown escape '\\") + e + "' in text"};
+        }
+        throw Malformed{start, "text is not closed: expected '\"'"};
+    }
+
+    Token Variable() {
+        const std::size_t start = i++;
+        if (i >= s.size() || !IsIdentifierStart(s[i])) throw Malformed{start, "expected a variable name after '$'"};
+        while (i < s.size() && IsIdentifierChar(s[i])) ++i;
+        Token t;
+        t.kind = TokenKind::Variable;
+        t.text = std::string(s.substr(start, i - start));
+        return t;
+    }
+
+    Token Word() {
+        const std::size_t start = i;
+        while (i < s.size() && IsIdentifierChar(s[i])) ++i;
+        Token t;
+        t.text = std::string(s.substr(start, i - start));
+        t.kind = t.text == "and" ? TokenKind::And : t.text == "or" ? TokenKind::Or : t.text == "not" ? TokenKind::Not
+                                                                                                   : TokenKind::Identifier;
+        return t;
+    }
+
+    /// An operator or punctuation of one or two characters.
+    Token Symbol() {
+        const char c = s[i];
+        const bool pairedEquals = i + 1 < s.size() && s[i + 1] == '=';
+        Token t;
+        t.kind = SymbolKind(c, pairedEquals);
+        const bool pair = t.kind == TokenKind::Equal || t.kind == TokenKind::NotEqual || t.kind == TokenKind::LessEqual ||
+                          t.kind == TokenKind::GreaterEqual || t.kind == TokenKind::And || t.kind == TokenKind::Or;
+        i += pair ? 2 : 1;
+        return t;
+    }
+
+    TokenKind SymbolKind(char c, bool pairedEquals) const {
+        switch (c) {
+            case '(': return TokenKind::LeftParen;
+            case ')': return TokenKind::RightParen;
+            case ',': return TokenKind::Comma;
+            case '+': return TokenKind::Plus;
+            case '-': return TokenKind::Minus;
+            case '*': return TokenKind::Star;
+            case '/': return TokenKind::Slash;
+            case '%': return TokenKind::Percent;
+            case '=': return pairedEquals ? TokenKind::Equal : TokenKind::Assign;
+            case '!': return pairedEquals ? TokenKind::NotEqual : TokenKind::Not;
+            case '<': return pairedEquals ? TokenKind::LessEqual : TokenKind::Less;
+            case '>': return pairedEquals ? TokenKind::GreaterEqual : TokenKind::Greater;
+            case '&':
+                if (i + 1 < s.size() && s[i + 1] == '&') return TokenKind::And;
+                throw Malformed{i, "unexpected '&' (did you mean 'and'?)"};
+            case '|':
+                if (i + 1 < s.size() && s[i + 1] == '|') return TokenKind::Or;
+                throw Malformed{i, "unexpected '|' (did you mean 'or'?)"};
+            default: throw Malformed{i, "unexpected character '" + std::string(Character()) + "'"};
+        }
+    }
+
+    /// The whole UTF-8 character at `i` (scripts are checked to be valid UTF-8 before they are read).
+    std::string_view Character() const {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        return s.substr(i, length);
+    }
+
+    std::string_view s;
+    std::size_t i = 0;
+};
 
 }  // namespace
 
-bool Tokenize(std::string_view s, int firstColumn, std::vector<Token>& tokens, std::string& error, int& errorColumn) {
+std::optional<LexError> Tokenize(std::string_view source, int firstColumn, std::vector<Token>& tokens) {
     tokens.clear();
-    std::size_t i = 0;
-    auto fail = [&](std::size_t at, std::string message) {
-        error = std::move(message);
-        errorColumn = firstColumn + static_cast<int>(at);
-        return false;
-    };
-    while (i < s.size()) {
-        const char c = s[i];
-        if (c == ' ' || c == '\t') { ++i; continue; }
-        Token t;
-        t.column = firstColumn + static_cast<int>(i);
-        const std::size_t start = i;
-        if (IsDigit(c) || (c == '.' && i + 1 < s.size() && IsDigit(s[i + 1]))) {
-            while (i < s.size() && (IsDigit(s[i]) || s[i] == '.')) ++i;
-            double value = 0;
-            auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, value);
-            if (ec != std::errc() || end != s.data() + i) return fail(start, "malformed number '" + std::string(s.substr(start, i - start)) + "'");
-            if (i < s.size() && IsIdentifierStart(s[i])) return fail(i, "a number must not run into a name");
-            if (!std::isfinite(static_cast<float>(value))) return fail(start, "number out of range");
-            t.kind = TokenKind::Number;
-            t.number = static_cast<float>(value);
-        } else if (c == '"') {
-            ++i;
-            bool closed = false;
-            while (i < s.size()) {
-                char d = s[i++];
-                if (d == '"') { closed = true; break; }
-                if (d == '\\') {
-                    if (i >= s.size()) break;
-                    char e = s[i++];
-                    if (e == 'n') t.text += '\n';
-                    else if (e == '"' || e == '\\') t.text += e;
-                    else return fail(i - 2, std::string("unknown escape '\\") + e + "' in text");
-                } else {
-                    t.text += d;
-                }
-            }
-            if (!closed) return fail(start, "text is not closed: expected '\"'");
-            t.kind = TokenKind::String;
-        } else if (c == '$') {
-            ++i;
-            if (i >= s.size() || !IsIdentifierStart(s[i])) return fail(start, "expected a variable name after '$'");
-            while (i < s.size() && IsIdentifierChar(s[i])) ++i;
-            t.kind = TokenKind::Variable;
-            t.text = std::string(s.substr(start, i - start));
-        } else if (IsIdentifierStart(c)) {
-            while (i < s.size() && IsIdentifierChar(s[i])) ++i;
-            t.text = std::string(s.substr(start, i - start));
-            t.kind = WordKind(t.text);
-        } else {
-            auto two = [&](char next) { return i + 1 < s.size() && s[i + 1] == next; };
-            switch (c) {
-                case '(': t.kind = TokenKind::LeftParen; break;
-                case ')': t.kind = TokenKind::RightParen; break;
-                case ',': t.kind = TokenKind::Comma; break;
-                case '+': t.kind = TokenKind::Plus; break;
-                case '-': t.kind = TokenKind::Minus; break;
-                case '*': t.kind = TokenKind::Star; break;
-                case '/': t.kind = TokenKind::Slash; break;
-                case '%': t.kind = TokenKind::Percent; break;
-                case '=': t.kind = two('=') ? TokenKind::Equal : TokenKind::Assign; break;
-                case '!': t.kind = two('=') ? TokenKind::NotEqual : TokenKind::Not; break;
-                case '<': t.kind = two('=') ? TokenKind::LessEqual : TokenKind::Less; break;
-                case '>': t.kind = two('=') ? TokenKind::GreaterEqual : TokenKind::Greater; break;
-                case '&':
-                    if (!two('&')) return fail(i, "unexpected '&' (did you mean 'and'?)");
-                    t.kind = TokenKind::And;
-                    break;
-                case '|':
-                    if (!two('|')) return fail(i, "unexpected '|' (did you mean 'or'?)");
-                    t.kind = TokenKind::Or;
-                    break;
-                default: return fail(i, std::string("unexpected character '") + c + "'");
-            }
-            const bool pair = t.kind == TokenKind::Equal || t.kind == TokenKind::NotEqual || t.kind == TokenKind::LessEqual ||
-                              t.kind == TokenKind::GreaterEqual || t.kind == TokenKind::And || t.kind == TokenKind::Or;
-            i += pair ? 2 : 1;
+    Lexer lexer(source);
+    try {
+        while (!lexer.AtEnd()) {
+            const int column = firstColumn + static_cast<int>(lexer.Position());
+            tokens.push_back(lexer.Read());
+            tokens.back().column = column;
         }
-        tokens.push_back(std::move(t));
+    } catch (Malformed& m) {
+        return LexError{firstColumn + static_cast<int>(m.at), std::move(m.message)};
     }
     Token end;
-    end.column = firstColumn + static_cast<int>(s.size());
-    tokens.push_back(end);
-    return true;
+    end.column = firstColumn + static_cast<int>(source.size());
+    tokens.push_back(std::move(end));
+    return std::nullopt;
 }
 
 std::string_view TokenName(TokenKind kind) {

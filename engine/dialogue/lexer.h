@@ -3,6 +3,7 @@
 // tokens. Works on one line at a time: scripts never continue a command on the
 // next line.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,16 @@ struct Token {
     int column = 0;    ///< 1-based column in the source line.
 };
 
-/// The tokens of `source`, which starts at column `firstColumn` of its line,
-/// ending with an End token. On a malformed token returns false and sets
-/// `error` and `errorColumn`.
-bool Tokenize(std::string_view source, int firstColumn, std::vector<Token>& tokens, std::string& error,
-              int& errorColumn);
+/// A malformed token: where it starts and what is wrong with it.
+struct LexError {
+    int column = 0;       ///< 1-based column in the source line.
+    std::string message;  ///< In the writer's terms ("text is not closed: expected '\"'").
+};
+
+/// Fills `tokens` with the tokens of `source`, which starts at column
+/// `firstColumn` of its line, ending with an End token; the first malformed
+/// token instead, leaving `tokens` incomplete.
+std::optional<LexError> Tokenize(std::string_view source, int firstColumn, std::vector<Token>& tokens);
 
 /// Readable name of a token kind for messages ("')'", "a number", ...).
 std::string_view TokenName(TokenKind kind);

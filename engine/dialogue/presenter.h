@@ -5,7 +5,10 @@
 //   DialogStarted()                       once, first
 //   RunLine(line)                         each line
 //   RunOptions(options, chooser)          each option set; call chooser exactly once before the routine ends
-//   RunCommand(command)                   each command no one else handles
+//   RunCommand(command)                   each command no one else handles (a presenter
+//                                         declares the commands it takes in the runner's
+//                                         Library() before the runner starts: an undeclared
+//                                         command is a script error)
 //   NodeComplete(nextNode)                at the end of each node ("" when the dialogue ends there)
 //   DialogComplete()                      once, last
 //
@@ -18,6 +21,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/dialogue/line_value.h"
 #include "engine/routine/routine.h"
 
 namespace Engine::Dialogue {
@@ -30,6 +34,8 @@ inline constexpr std::array<std::string_view, 3> kSpeakerEndings = {"_M", "_K", 
 struct LineView {
     std::string_view Text;  ///< The line's translation key.
     std::string_view Node;  ///< Title of the node it belongs to.
+    /// Values for the translation's placeholders ("{count}"), valid until the routine ends.
+    std::span<const LineValue> Values;
 };
 
 struct OptionSetView {

@@ -51,9 +51,8 @@ bool ScriptPlayer::Prepare() {
     if (!execution || boundStorage != store || execution->LoadedProgram() != program.get()) {
         execution = std::make_unique<Execution>(library, *store, visits);
         boundStorage = store;
-        std::string error;
-        if (!execution->Load(program, error)) {
-            Log::Error("dialogue runner: " + error, this);
+        if (const Status loaded = execution->Load(program); !loaded) {
+            Log::Error("dialogue runner: " + loaded.error(), this);
             execution.reset();
             return false;
         }
@@ -70,9 +69,8 @@ void ScriptPlayer::Play(Presenter& presenter, std::string_view startNode) {
         Log::Error("dialogue runner: cannot play '" + std::string(startNode) + "'", this);
         return;
     }
-    std::string error;
-    if (!execution->Begin(startNode, error)) {
-        Log::Error("dialogue runner: cannot play: " + error, this);
+    if (const Status begun = execution->Begin(startNode); !begun) {
+        Log::Error("dialogue runner: cannot play: " + begun.error(), this);
         return;
     }
     running = true;
@@ -131,7 +129,7 @@ Routine ScriptPlayer::Run(Ref<Presenter> presenter, std::uint64_t runGeneration)
         Presenter& p = *presenter;
         p.CurrentNodeName.assign(execution->CurrentNode());
         switch (s.kind) {
-            case StepKind::Line: step = StartRoutine(p.RunLine({s.text, execution->CurrentNode()})); break;
+            case StepKind::Line: step = StartRoutine(p.RunLine({s.text, execution->CurrentNode(), execution->LineValues()})); break;
             case StepKind::Options:
                 chosen = -1;
                 ticket = ++nextTicket;

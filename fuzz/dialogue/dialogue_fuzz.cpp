@@ -35,6 +35,8 @@ const FunctionLibrary& Library() {
                     {ParameterKind::Number, ParameterKind::Number});
         l->Register("flag", 0, ResultKind::Bool, [](std::span<const Value>) { return Value(true); });
         l->Register("event", 1, ResultKind::None, [](std::span<const Value> a) { return Value(a[0].AsText()); });
+        l->DeclareCommand("camera");
+        l->DeclareVariable("$held", Value(2.0f));
         l->Register("pick", 3, ResultKind::Number, [](std::span<const Value> a) { return a[0].AsBool() ? a[1] : a[2]; });
         return l;
     }();
@@ -117,15 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto store = std::make_shared<MemoryVariableStore>();
     VisitRecord visits;
     Execution run(Library(), *store, visits);
-    std::string error;
-    if (!run.Load(result.program, error)) return 0;
+    if (!run.Load(result.program)) return 0;
     std::size_t cursor = 1;
     for (const Node& node : result.program->nodes) {
-        if (!run.Begin(node.title, error)) continue;
+        if (!run.Begin(node.title)) continue;
         // Every step ends in a bounded stretch of code; a jump loop is cut off by the step budget.
         for (int steps = 0; steps < 2000; ++steps) {
             const Step s = run.Next();
             if (s.kind == StepKind::End) break;
+            for (const LineValue& v : run.LineValues()) (void)v.Value.AsText();
             if (s.kind == StepKind::Options) {
                 const int count = static_cast<int>(run.Options().size());
                 const int choice = static_cast<int>(data[cursor++ % size]) % (count + 1);

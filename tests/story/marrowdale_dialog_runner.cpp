@@ -129,13 +129,17 @@ TEST(StoryDialogRunner, EventRaisesTheFirstEventOfThatNameOrReportsTheName) {
 
 TEST(StoryDialogRunner, ScriptsAreCheckedAgainstTheGameFunctions) {
     DialogueScene scene;
-    const auto result = DialogueTest::CompileText(Node("<<inventory_add 3>>\n<<set $x to event(\"a\")>>\n<<wait \"long\">>"),
-                                                  &scene.player->Library());
+    const auto result = DialogueTest::CompileText(
+        Node("<<inventory_add 3>>\n<<set $x to event(\"a\")>>\n<<wait \"long\">>\n<<set $kid_morale to \"low\">>\n"
+             "<<set $playful to $playful + $aggressive + $analytical + $player_health + $player_stamina + $player_morale + $kid_health + $kid_stamina>>"),
+        &scene.player->Library());
     EXPECT_EQ(DialogueTest::Texts(result),
               (std::vector<std::string>{
-                  "t.dialogue:3:3: error: wrong argument count: 'inventory_add' takes 2 arguments, given 1",
-                  "t.dialogue:4:13: error: function 'event' returns nothing, so it cannot be used in an expression; call it as a statement: <<event ...>>",
-                  "t.dialogue:5:3: error: type mismatch: argument 1 of 'wait' must be a number, not a text"}));
+                  "t.dialogue:3:3: error: wrong argument count: 'inventory_add' takes 2 arguments, given 1 [D304]",
+                  "t.dialogue:4:13: error: function 'event' returns nothing, so it cannot be used in an expression; call it as a statement: <<event ...>> [D305]",
+                  "t.dialogue:5:3: error: type mismatch: argument 1 of 'wait' must be a number, not a text [D401]",
+                  "t.dialogue:6:22: error: type mismatch: '$kid_morale' is declared as a number (declared by the game), so it cannot be set to a text [D401]"}))
+        << "the nine reserved values are declared by the runner as numbers";
 }
 
 TEST(StoryDialogRunner, TruncatesNumbersTowardZeroWithinTheIntRange) {

@@ -30,6 +30,7 @@ using namespace Engine::Dialogue;
 void AddFunctions(FunctionLibrary& library) {
     library.Register("add", 2, ResultKind::Number, [](std::span<const Value> a) { return Value(a[0].AsNumber() + a[1].AsNumber()); });
     library.Register("note", 1, ResultKind::None, [](std::span<const Value>) { return Value(); });
+    library.DeclareCommand("camera");
 }
 
 /// About `lines` lines of nodes that each hold lines, a condition, an option set and a jump on.
@@ -146,9 +147,10 @@ void BM_Baseline_InterpreterLinesPerSecond(benchmark::State& state) {
     store->SetValue("$a", Value(0.0f));
     VisitRecord visits;
     Execution run(library, *store, visits);
-    std::string error;
-    run.Load(BenchProgram(library), error);
-    run.Begin("Node0_O", error);
+    if (!run.Load(BenchProgram(library)) || !run.Begin("Node0_O")) {
+        state.SkipWithError("the benchmark's script does not load");
+        return;
+    }
     std::int64_t lines = 0;
     for (auto _ : state) {
         const Step step = run.Next();

@@ -33,6 +33,7 @@ void AddTestFunctions(FunctionLibrary& library, std::vector<std::string>& notes)
         notes.push_back(a[0].AsText());
         return Value();
     });
+    library.DeclareCommand("camera");
 }
 
 Routine JournalPresenter::DialogStarted() {
@@ -41,7 +42,11 @@ Routine JournalPresenter::DialogStarted() {
 }
 
 Routine JournalPresenter::RunLine(LineView line) {
-    journal.push_back("Line " + std::string(line.Text) + " @" + std::string(line.Node));
+    std::string text = "Line " + std::string(line.Text) + " @" + std::string(line.Node);
+    for (std::size_t i = 0; i < line.Values.size(); ++i)
+        text += (i ? ", " : " {") + std::string(line.Values[i].Name) + "=" + line.Values[i].Value.AsText() +
+                (i + 1 == line.Values.size() ? "}" : "");
+    journal.push_back(text);
     for (int i = 0; i < framesPerLine; ++i) co_await NextFrame{};
 }
 

@@ -23,10 +23,11 @@ Engine::Dialogue::CompileResult CompileText(const std::string& text, const Engin
 std::vector<std::string> Texts(const Engine::Dialogue::CompileResult& result);
 
 /// "add(a, b)" returning a number, "flag()" returning a bool, "note(text)"
-/// returning nothing (appends its argument's text to `notes`).
+/// returning nothing (appends its argument's text to `notes`), and the
+/// presenter command "camera".
 void AddTestFunctions(Engine::Dialogue::FunctionLibrary& library, std::vector<std::string>& notes);
 
-/// A presenter that journals each call ("Line key @Node", "Options a|b", ...)
+/// A presenter that journals each call ("Line key @Node {name=value}", "Options a|b", ...)
 /// and answers option sets from `choices` (front first).
 class JournalPresenter : public Engine::Dialogue::Presenter {
 public:

@@ -1,6 +1,7 @@
 // What scripts compute: expressions, the readings of values, and the flow of a
 // dialogue through conditions, options, jumps, visits and stops, played on a
 // real world by the runner.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -59,7 +60,10 @@ TEST(EngineDialogueRuntime, EvaluatesExpressions) {
         {"visited(\"Other_O\")", Value(true)},
     };
     for (const ExpressionCase& c : cases) {
-        DialogueTest::Stage stage("title: A_O\n---\n<<set $r to " + c.expression + ">>\n===\ntitle: Other_O\ntags: start\n---\nx\n===\n");
+        // Other_O never runs: it sets the variables the store holds, so scripts may read them untyped.
+        DialogueTest::Stage stage("title: A_O\n---\n<<set $r to " + c.expression + ">>\n===\ntitle: Other_O\ntags: start\n---\n"
+                                  "<<set $n to 0>>\n<<set $s to 0>>\n<<set $b to 0>>\n<<set $digits to 0>>\n"
+                                  "<<set $missing to 0>>\n<<set $never to 0>>\n===\n");
         stage.store->SetValue("$n", Value(4.0f));
         stage.store->SetValue("$s", Value("hi"));
         stage.store->SetValue("$b", Value(true));
@@ -154,6 +158,38 @@ TEST(EngineDialogueRuntime, PlaysTheFlowOfADialogue) {
         {"a node visited before is known as visited; a node counts once it is left",
          "title: A_O\n---\n<<if visited(\"A_O\")>>\nagain\n<<else>>\nfirst\n<<endif>>\n<<if visited_count(\"A_O\") < 1>>\n<<jump A_O>>\n<<endif>>\n===\n", {},
          {"DialogStarted", "Line first @A_O", "NodeComplete A_O", "Line again @A_O", "NodeComplete ", "DialogComplete"}},
+        {"a line's values are computed when it is reached",
+         "<<declare $apples = 3>>\ntitle: A_O\n---\napples.left {count = $apples, who = \"Odo\", ok = $apples > 2}\n"
+         "<<set $apples to $apples - 1>>\napples.left {count = $apples, who = \"Odo\" + \"!\", ok = $apples > 2}\nplain\n===\n", {},
+         {"DialogStarted", "Line apples.left @A_O {count=3, who=Odo, ok=true}", "Line apples.left @A_O {count=2, who=Odo!, ok=false}",
+          "Line plain @A_O", "NodeComplete ", "DialogComplete"}},
+        {"a declared variable reads as its declared value until it is set",
+         "title: A_O\n---\n<<declare $coins = 5>>\n<<declare $name = \"Odo\">>\nsay {n = $coins, who = $name}\n<<set $coins to 1>>\nsay {n = $coins}\n===\n", {},
+         {"DialogStarted", "Line say @A_O {n=5, who=Odo}", "Line say @A_O {n=1}", "NodeComplete ", "DialogComplete"}},
+        {"a once-only option is gone after it was taken",
+         "title: A_O\n---\n-> ask <<once>>\n    asked\n-> leave\n    <<stop>>\n<<jump A_O>>\n===\n", {0, 0},
+         {"DialogStarted", "Options ask|leave", "Line asked @A_O", "NodeComplete A_O", "Options leave", "NodeComplete ", "DialogComplete"}},
+        {"a fallback shows only when every other option is hidden",
+         "title: A_O\n---\n-> a <<if false>>\n-> b <<fallback>>\n    fell.back\n-> c <<fallback>> <<if false>>\n===\n", {0},
+         {"DialogStarted", "Options b", "Line fell.back @A_O", "NodeComplete ", "DialogComplete"}},
+        {"a fallback is left out while another option shows",
+         "title: A_O\n---\n-> nothing <<fallback>>\n-> a\n    got.a\n===\n", {0},
+         {"DialogStarted", "Options a", "Line got.a @A_O", "NodeComplete ", "DialogComplete"}},
+        {"once-only options used up leave the fallback",
+         "title: A_O\n---\n-> ask <<once>>\n    asked\n-> nothing.left <<fallback>>\n    <<stop>>\n<<jump A_O>>\n===\n", {0, 0},
+         {"DialogStarted", "Options ask", "Line asked @A_O", "NodeComplete A_O", "Options nothing.left", "NodeComplete ",
+          "DialogComplete"}},
+        {"a detour runs the node and comes back after it",
+         "title: A_O\n---\nbefore\n<<detour B_K>>\nafter\n===\ntitle: B_K\n---\ninside\n===\n", {},
+         {"DialogStarted", "Line before @A_O", "NodeComplete B_K", "Line inside @B_K", "NodeComplete A_O", "Line after @A_O",
+          "NodeComplete ", "DialogComplete"}},
+        {"a jump inside a detour goes on there, and its end returns",
+         "title: A_O\n---\n<<detour B_K>>\nback\n===\ntitle: B_K\n---\n<<jump C_O>>\n===\ntitle: C_O\n---\nin.c\n===\n", {},
+         {"DialogStarted", "NodeComplete B_K", "NodeComplete C_O", "Line in.c @C_O", "NodeComplete A_O", "Line back @A_O",
+          "NodeComplete ", "DialogComplete"}},
+        {"a stop inside a detour ends the dialogue",
+         "title: A_O\n---\n<<detour B_K>>\nnever\n===\ntitle: B_K\n---\nbye\n<<stop>>\n===\n", {},
+         {"DialogStarted", "NodeComplete B_K", "Line bye @B_K", "NodeComplete ", "DialogComplete"}},
     };
     for (const FlowCase& c : cases) {
         DialogueTest::Stage stage(c.script);
@@ -162,6 +198,28 @@ TEST(EngineDialogueRuntime, PlaysTheFlowOfADialogue) {
         EXPECT_FALSE(stage.player->IsRunning()) << c.name;
         EXPECT_EQ(stage.presenter->journal, c.journal) << c.name;
     }
+}
+
+TEST(EngineDialogueRuntime, ATakenOnceOnlyOptionStaysGoneInLaterDialoguesThroughTheVisitRecord) {
+    DialogueTest::Stage stage("title: A_O\n---\n-> ask <<once>>\n-> leave\n===\n");
+    stage.presenter->choices = {0, 0};
+    stage.PlayToEnd("A_O");
+    stage.PlayToEnd("A_O");
+    EXPECT_EQ(stage.presenter->journal[1], "Options ask|leave");
+    EXPECT_EQ(stage.presenter->journal[5], "Options leave");
+    EXPECT_EQ(stage.player->VisitedNodes().Count("A_O#ask"), 1) << "saved with the visits";
+}
+
+TEST(EngineDialogueRuntime, DetoursNestedTooDeepEndTheDialogueWithAnError) {
+    CapturingLogSink log;
+    DialogueTest::Stage stage("title: A_O\n---\n<<declare $depth = 0>>\n<<set $depth to $depth + 1>>\n<<if $depth < 1000>>\n"
+                              "    <<detour A_O>>\n<<endif>>\nafter\n===\n");
+    stage.PlayToEnd("A_O");
+    EXPECT_FALSE(stage.player->IsRunning());
+    EXPECT_EQ(stage.store->GetValue("$depth").AsNumber(), static_cast<float>(Execution::kMaxDetourDepth + 1));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "t.dialogue:6:14: detours are nested more than 32 deep; the dialogue ends (node 'A_O')"));
+    EXPECT_EQ(stage.presenter->journal.back(), "DialogComplete");
+    EXPECT_EQ(std::count(stage.presenter->journal.begin(), stage.presenter->journal.end(), "Line after @A_O"), 0);
 }
 
 TEST(EngineDialogueRuntime, FunctionStatementsGetTheirArguments) {

@@ -241,8 +241,10 @@ class QuietPresenter : public Presenter {
 public:
     long lines = 0;
     Routine DialogStarted() override { co_return; }
-    Routine RunLine(LineView) override {
+    float sum = 0;
+    Routine RunLine(LineView line) override {
         ++lines;
+        for (const LineValue& v : line.Values) sum += v.Value.AsNumber() + static_cast<float>(v.Value.TextView().size());
         co_return;
     }
     Routine RunOptions(OptionSetView, OptionChooser chooser) override {
@@ -254,11 +256,11 @@ public:
     Routine DialogComplete() override { co_return; }
 };
 
-TEST(EngineDialoguePlayer, LinesAllocateNothingOnceTheDialogueRuns) {
+TEST(EngineDialoguePlayer, LinesAndTheirValuesAllocateNothingOnceTheDialogueRuns) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "routine frames are not recycled under AddressSanitizer";
 #endif
-    Stage stage("title: Loop_O\n---\nline.one\n<<set $i to $i + 1>>\n<<if $i % 2 == 0 and visited(\"Loop_O\")>>\nline.even\n<<endif>>\n"
+    Stage stage("title: Loop_O\n---\nline.one {n = $i, who = \"Odo\", even = $i % 2 == 0}\n<<set $i to $i + 1>>\n<<if $i % 2 == 0 and visited(\"Loop_O\")>>\nline.even\n<<endif>>\n"
                 "-> option.a\n    line.a\n-> option.b\n<<camera pan>>\n<<jump Loop_O>>\n===\n");
     auto& quiet = stage.world->CreateGameObject("Quiet").AddComponent<QuietPresenter>();
     stage.store->SetValue("$i", Value(0.0f));
@@ -269,6 +271,7 @@ TEST(EngineDialoguePlayer, LinesAllocateNothingOnceTheDialogueRuns) {
     for (int i = 0; i < 20; ++i) stage.world->Step(0.02f);
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_GT(quiet.lines - before, 5000) << "the loop kept running";
+    EXPECT_GT(quiet.sum, 0) << "the values reached the presenter";
 }
 
 }  // namespace
