@@ -1,5 +1,7 @@
 #include "story/marrowdale_dialog_ui_2d.h"
 
+#include "story/line_text.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -167,8 +169,21 @@ Routine MarrowdaleDialogUI2D::DisplayText(Engine::Ref<Button> dialogBox, std::st
     shown->text = text;
 }
 
+namespace {
+
+/// The line's translated text with its placeholders filled from the values the script gives it.
+std::string LineText(const Engine::Dialogue::LineView& line) {
+    const std::string translated = Localization::LocalizationManager::GetTranslation(std::string(line.Text));
+    if (line.Values.empty()) return translated;
+    char text[1024];
+    return std::string(text, static_cast<std::size_t>(FillLineText(text, translated, line.Values)));
+}
+
+}  // namespace
+
 Routine MarrowdaleDialogUI2D::RunLine(Engine::Dialogue::LineView line) {
     const std::string key(line.Text);
+    const std::string words = LineText(line);  // the values last only while this routine runs
     co_await StartRoutine(WaitForScript());
     if (Blank(key)) {
         co_await Engine::NextFrame{};
@@ -177,8 +192,7 @@ Routine MarrowdaleDialogUI2D::RunLine(Engine::Dialogue::LineView line) {
     const int speaker = SpeakerIndex();
     if (speaker >= 0) {
         const Box box = BoxOf(speaker);
-        co_await StartRoutine(DisplayText(box.button, box.builder, box.text,
-                                          Localization::LocalizationManager::GetTranslation(key)));
+        co_await StartRoutine(DisplayText(box.button, box.builder, box.text, words));
     }
     co_await Engine::NextFrame{};
 }

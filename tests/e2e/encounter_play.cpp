@@ -68,7 +68,7 @@ void Choose(GameRun& run, int number) {
 }
 
 bool FinishEncounter(GameRun& run) {
-    run.Frames(FramesIn(6));  // the last lines type out, and the encounter waits for a tap
+    run.Frames(FramesIn(12));  // the last lines (a parting detour among them) type out, and the encounter waits for a tap
     if (!Shown(run, "Encounter Overlay")) {
         ADD_FAILURE() << "the encounter ended before the final tap";
         return false;

@@ -21,6 +21,7 @@ EncounterStage::EncounterStage(const std::string& script, const std::string& sta
              {"line.five", "The light is going fast"},
              {"line.first", "Alpha beta gamma delta"},
              {"line.second", "One two three"},
+             {"line.count", "Bread left {left}"},
              {"opt.a", "Help him"},
              {"opt.b", "Share bread"},
              {"opt.c", "Walk on"},

@@ -152,6 +152,13 @@ TEST(MarrowdaleDialogUI2D, TwoLinesOfOneSpeakerEachStartFromAnEmptyBuilder) {
     EXPECT_TRUE(sawThird);
 }
 
+TEST(MarrowdaleDialogUI2D, ALinesValuesFillItsTranslationsPlaceholders) {
+    EncounterStage stage("title: Start_M\n---\n<<declare $loaves = 3>>\nline.count {left = $loaves - 1}\n===\n");
+    stage.Play("Start_M");
+    Typed(stage, "Bread left 2");
+    EXPECT_EQ(stage.MomText(), "Bread left 2");
+}
+
 TEST(MarrowdaleDialogUI2D, ABlankLineShowsNothing) {
     EncounterStage stage("title: Start_M\n---\nline.one\n===\n");
     stage.overlay->SetActive(true);
