@@ -67,19 +67,17 @@ int main(int argc, char** argv) {
     try {
         if (all) scenes = Engine::Manifest::Load(content).scenes;
         for (const std::string& scene : scenes) {
-            try {
-                const auto file = Engine::BakeSceneFile(types, content, scene, settings, [](Engine::World& w) {
-                    Engine::RegisterRenderLoaders(w.assets());
-                    Engine::RegisterUILoaders(w.assets());
-                    Engine::RegisterGameLoaders(w.assets());
-                });
-                std::printf("%s: wrote %s\n", scene.c_str(), file.string().c_str());
-            } catch (const std::exception& e) {
-                if (all && std::string(e.what()).find("no walkable geometry") != std::string::npos) {
-                    std::printf("%s: skipped (no NavMeshSurface)\n", scene.c_str());
-                    continue;
-                }
-                std::fprintf(stderr, "navbake: %s\n", e.what());
+            const auto baked = Engine::BakeSceneFile(types, content, scene, settings, [](Engine::World& w) {
+                Engine::RegisterRenderLoaders(w.assets());
+                Engine::RegisterUILoaders(w.assets());
+                Engine::RegisterGameLoaders(w.assets());
+            });
+            if (baked) {
+                std::printf("%s: wrote %s\n", scene.c_str(), baked->string().c_str());
+            } else if (all && baked.code() == Engine::ErrorCode::NothingToDo) {
+                std::printf("%s: skipped (no NavMeshSurface)\n", scene.c_str());
+            } else {
+                std::fprintf(stderr, "navbake: %s\n", baked.error().c_str());
                 status = 1;
             }
         }
