@@ -36,7 +36,7 @@ void DragAndDrop::ReturnIcon() const {
 void DragAndDrop::OnBeginDrag(Engine::PointerEventData&) {
     const Quillfen::Player::Item* item = SlotItem();
     if (!item) return;
-    const std::string name = TranslatedText("ItemID_" + std::to_string(item->ID));
+    const std::string name = TranslatedText(Quillfen::Player::ItemNameKey(item->ID));
     if (Engine::UI::Button* button = CurrentButton.Get()) button->interactable = false;
     Inventory->SelectedItemIndex = -1;
     if (Engine::GameObject* panel = ItemDescriptionPanel.Get()) panel->SetActive(true);
