@@ -10,6 +10,11 @@ The check fails when
   - the declared graph has a cycle,
   - a game folder includes a backend header (the engine wraps every backend).
 
+Project headers are found as the compiler finds them: a quoted include first
+beside the including file (so "../engine/nav/nav_mesh.h" counts), then from the
+repository root, which is on every module's include path (so angle-bracket
+project includes count too).
+
 Usage: check_modules.py <source root> <module graph json>
 """
 import json
@@ -31,6 +36,10 @@ BACKEND_HEADERS = {
     "stb": ("stb_", "stb/"),
     "SQLite": ("sqlite3",),
     "libsndfile": ("sndfile",),
+    "tinygltf": ("tiny_gltf", "tinygltf/"),
+    "FreeType": ("ft2build", "freetype/", "freetype2/"),
+    "HarfBuzz": ("hb.h", "hb-", "harfbuzz/"),
+    "nlohmann-json": ("nlohmann/", "json.hpp"),
 }
 
 
@@ -56,6 +65,19 @@ def includes_of(root, path):
             m = INCLUDE.match(line)
             if m:
                 yield number, m.group(1) == '"', m.group(2)
+
+
+def resolve(root, path, quoted, header):
+    """The project file an include of `path` names, relative to the root, or None."""
+    candidates = [os.path.join(os.path.dirname(path), header)] if quoted else []
+    candidates.append(header)
+    for candidate in candidates:
+        relative = os.path.normpath(candidate).replace(os.sep, "/")
+        if relative.startswith("../") or os.path.isabs(relative):
+            continue  # outside the tree: a system or library header
+        if os.path.isfile(os.path.join(root, relative)):
+            return relative
+    return None
 
 
 def owner_of(path, folders):
@@ -129,16 +151,16 @@ def check(root, graph):
                 if owner_of(path, folders) != name:
                     continue  # a nested folder of another module
                 for line, quoted, header in includes_of(root, path):
-                    if not quoted:
-                        continue
-                    if not os.path.exists(os.path.join(root, header)):
-                        continue  # a same-folder or generated header, not a project path
-                    target = owner_of(header, folders)
+                    resolved = resolve(root, path, quoted, header)
+                    if resolved is None:
+                        continue  # a library or generated header, not a project path
+                    target = owner_of(resolved, folders)
                     where = f"{path}:{line}"
+                    shown = f'"{header}"' if resolved == header else f'"{header}" ({resolved})'
                     if target is None:
-                        errors.append(f"{where}: {name} includes \"{header}\", which belongs to no module")
+                        errors.append(f"{where}: {name} includes {shown}, which belongs to no module")
                     elif target not in allowed:
-                        errors.append(f"{where}: {name} includes \"{header}\" of {target}, "
+                        errors.append(f"{where}: {name} includes {shown} of {target}, "
                                       f"which {name} does not declare")
 
     for folder in graph.get("game_folders", []):
