@@ -1,8 +1,9 @@
 # Build helpers shared by every module of the project.
 #
-# qf_module(NAME DIRS <dirs...> [DEPS <targets...>] [PRIVATE <targets...>] [ENGINE|GAME])
-#   A static library built from every .cpp under <dirs> (recursively), with the
-#   repository root on the include path. Modules list the modules they use.
+# qf_module(NAME DIRS <dirs...> [SKIP <dirs...>] [DEPS <targets...>] [PRIVATE <targets...>] [ENGINE|GAME])
+#   A static library built from every .cpp under <dirs> (recursively) but those
+#   under <SKIP> (nested folders of a module of their own), with the repository
+#   root on the include path. Modules list the modules they use.
 #   ENGINE and GAME modules are gathered into the `engine` and `game` libraries.
 #   Every module is also recorded for qf_write_module_graph.
 #
@@ -18,11 +19,14 @@
 #   One Google Benchmark executable.
 
 function(qf_module name)
-  cmake_parse_arguments(M "ENGINE;GAME" "" "DIRS;DEPS;PRIVATE" ${ARGN})
+  cmake_parse_arguments(M "ENGINE;GAME" "" "DIRS;SKIP;DEPS;PRIVATE" ${ARGN})
   set(sources)
   foreach(dir ${M_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${M_SKIP})
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(NOT sources)  # a folder with no code yet is skipped
     return()
