@@ -7,7 +7,8 @@ The check fails when
   - a module's source includes a project header of a module it does not use,
     directly or through the public dependencies of the modules it uses,
   - a module's source includes a project header that belongs to no module,
-  - the declared graph has a cycle,
+  - the declared graph has a cycle, of modules or of the folders that hold them
+    (a module nested in another's folder, such as ai/console, counts as that folder),
   - a game folder includes a backend header (the engine wraps every backend).
 
 Project headers are found as the compiler finds them: a quoted include first
@@ -118,6 +119,24 @@ def find_cycle(modules):
     return None
 
 
+def folder_of(module):
+    """The top folder of a module: "engine/nav" for engine modules, "ai" for ai/console."""
+    parts = module["dirs"][0].split("/") if module["dirs"] else ["?"]
+    return "/".join(parts[:2]) if parts[0] == "engine" else parts[0]
+
+
+def folder_graph(modules):
+    """The folders as a graph of the same shape, with an edge where a module of one uses one of another."""
+    folders = {}
+    for m in modules.values():
+        folder = folder_of(m)
+        uses = folders.setdefault(folder, {"deps": [], "private": []})["deps"]
+        for dep in m["deps"] + m["private"]:
+            if dep in modules and folder_of(modules[dep]) != folder and folder_of(modules[dep]) not in uses:
+                uses.append(folder_of(modules[dep]))
+    return folders
+
+
 def allowed_modules(name, modules):
     """The module itself, its private uses and everything reachable by public uses."""
     reach = {name}
@@ -138,6 +157,10 @@ def check(root, graph):
     cycle = find_cycle(modules)
     if cycle:
         errors.append("module cycle: " + " -> ".join(cycle))
+    else:
+        folder_cycle = find_cycle(folder_graph(modules))
+        if folder_cycle:
+            errors.append("folder cycle: " + " -> ".join(folder_cycle))
 
     folders = {}
     for name, m in modules.items():

@@ -79,6 +79,19 @@ class Uses(unittest.TestCase):
         self.assertIn('player/walk.cpp:2: player includes "engine/base/base.h" of base, '
                       "which player does not declare", lines)
 
+    def test_a_cycle_of_folders_fails_though_the_modules_have_none(self):
+        # tools/motion sits in devtools/ but uses animation, which uses devtools' base.
+        files = {"devtools/base/base.h": "#pragma once\n", "animation/clip.h": "#pragma once\n",
+                 "devtools/motion/motion.h": "#pragma once\n"}
+        modules = [module("devtools", "devtools/base"), module("animation", "animation", deps=["devtools"]),
+                   module("devtools_motion", "devtools/motion", deps=["animation"])]
+        code, lines = run_tree(files, modules)
+        self.assertEqual(code, 1, "\n".join(lines))
+        self.assertEqual(lines, ["folder cycle: animation -> devtools -> animation", "1 module boundary error(s)"])
+        modules[2] = module("animation_console", "animation/console", deps=["animation", "devtools"])
+        code, lines = run_tree(files, modules)
+        self.assertEqual(code, 0, "a command module in the folder it serves breaks the cycle:\n" + "\n".join(lines))
+
 
 class BlindSpots(unittest.TestCase):
     """Each way a survival/ file reaches what it may not: it fails, naming the include."""
