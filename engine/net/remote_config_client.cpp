@@ -120,12 +120,12 @@ void RemoteConfigClient::RunWorker() {
 
 RemoteConfigClient::Outcome RemoteConfigClient::Perform(const Job& todo) {
     Outcome outcome;
-    HttpOutcome answer = PostJson(todo.url, todo.body, todo.limits, cancel);
-    if (!answer.ok) {
-        outcome.error = std::move(answer.error);
+    const Result<std::string> answer = PostJson(todo.url, todo.body, todo.limits, cancel);
+    if (!answer) {
+        outcome.error = answer.error();
         return outcome;
     }
-    Result<ConfigValues> values = ConfigValues::Parse(answer.body, todo.url);
+    Result<ConfigValues> values = ConfigValues::Parse(*answer, todo.url);
     if (!values) {
         outcome.error = values.error();
         return outcome;
