@@ -151,7 +151,12 @@ void PhysicsWorld::FixedStep(World& world) {
     if (!scanned) AttachExisting(world);
     SyncTransforms();
     SendPendingExits(nullptr);
+    CollectOverlapPairs();
+    MergePairs();
+    NotifyTriggers();
+}
 
+void PhysicsWorld::CollectOverlapPairs() {
     collisionWorld.FindTriggerOverlaps(overlaps);
     next.clear();
     for (const OverlapPair& o : overlaps) {
@@ -164,8 +169,9 @@ void PhysicsWorld::FixedStep(World& world) {
     std::sort(next.begin(), next.end(), [](const Pair& x, const Pair& y) { return KeyLess(x.ia, x.ib, y.ia, y.ib); });
     next.erase(std::unique(next.begin(), next.end(), [](const Pair& x, const Pair& y) { return x.ia == y.ia && x.ib == y.ib; }),
                next.end());
+}
 
-    // Merge with the last step's pairs: carried over (stay), new (enter), gone (exit).
+void PhysicsWorld::MergePairs() {
     exits.clear();
     std::size_t i = 0, j = 0;
     while (i < current.size() || j < next.size()) {
@@ -184,7 +190,9 @@ void PhysicsWorld::FixedStep(World& world) {
         }
     }
     std::swap(current, next);
+}
 
+void PhysicsWorld::NotifyTriggers() {
     for (const Pair& p : exits) NotifyPair(*p.a, *p.b, &Component::OnTriggerExit);
     // Handlers may end pairs (marking them) but never add or remove any here.
     for (Pair& p : current) {

@@ -95,6 +95,12 @@ private:
     void Sync(Collider& collider);
     void AttachExisting(World& world);
     void SendPendingExits(const GameObject* only);
+    /// This step's trigger overlaps as sorted, unique pairs in `next`.
+    void CollectOverlapPairs();
+    /// Merges `next` with the last step's pairs (stay, enter, gone into `exits`); `next` becomes current.
+    void MergePairs();
+    /// The exits, enters and stays of this step, in that order.
+    void NotifyTriggers();
     static void Notify(Collider& self, Collider& other, void (Component::*moment)(Collider&));
     static void NotifyPair(Collider& a, Collider& b, void (Component::*moment)(Collider&));
 
