@@ -114,7 +114,7 @@ void PhysicsWorld::AttachExisting(World& world) {
         if (c->IsActiveAndEnabled()) Attach(*c);
 }
 
-void PhysicsWorld::Notify(Collider& self, Collider& other, void (Component::*moment)(Collider&)) {
+void PhysicsWorld::Notify(Collider& self, Collider& other, void (TriggerHandler::*moment)(Collider&)) {
     GameObject* object = self.gameObject().Get();
     if (!object) return;
     const auto& list = object->components();
@@ -122,11 +122,12 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, void (Component::*mom
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<Component> c = list[i];
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) ((*c).*moment)(other);
+        if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<TriggerHandler*>(c.get())) (h->*moment)(other);
     }
 }
 
-void PhysicsWorld::NotifyPair(Collider& a, Collider& b, void (Component::*moment)(Collider&)) {
+void PhysicsWorld::NotifyPair(Collider& a, Collider& b, void (TriggerHandler::*moment)(Collider&)) {
     Notify(a, b, moment);
     Notify(b, a, moment);
 }
@@ -142,7 +143,7 @@ void PhysicsWorld::SendPendingExits(const GameObject* only) {
             pending[kept++] = std::move(p);
             continue;
         }
-        NotifyPair(a, b, &Component::OnTriggerExit);
+        NotifyPair(a, b, &TriggerHandler::OnTriggerExit);
     }
     pending.resize(kept);
 }
@@ -193,15 +194,15 @@ void PhysicsWorld::MergePairs() {
 }
 
 void PhysicsWorld::NotifyTriggers() {
-    for (const Pair& p : exits) NotifyPair(*p.a, *p.b, &Component::OnTriggerExit);
+    for (const Pair& p : exits) NotifyPair(*p.a, *p.b, &TriggerHandler::OnTriggerExit);
     // Handlers may end pairs (marking them) but never add or remove any here.
     for (Pair& p : current) {
         if (p.entered || p.ended) continue;
         p.entered = true;  // before the call: a pair ended by its own handler still gets its exit
-        NotifyPair(*p.a, *p.b, &Component::OnTriggerEnter);
+        NotifyPair(*p.a, *p.b, &TriggerHandler::OnTriggerEnter);
     }
     for (Pair& p : current)
-        if (p.continuing && !p.ended) NotifyPair(*p.a, *p.b, &Component::OnTriggerStay);
+        if (p.continuing && !p.ended) NotifyPair(*p.a, *p.b, &TriggerHandler::OnTriggerStay);
 }
 
 void PhysicsWorld::OnDestroyObject(GameObject& object) {

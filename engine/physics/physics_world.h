@@ -25,6 +25,7 @@
 #include "engine/physics/collision_world.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/physics/trigger_handler.h"
 
 namespace Engine {
 class Camera;
@@ -101,8 +102,8 @@ private:
     void MergePairs();
     /// The exits, enters and stays of this step, in that order.
     void NotifyTriggers();
-    static void Notify(Collider& self, Collider& other, void (Component::*moment)(Collider&));
-    static void NotifyPair(Collider& a, Collider& b, void (Component::*moment)(Collider&));
+    static void Notify(Collider& self, Collider& other, void (TriggerHandler::*moment)(Collider&));
+    static void NotifyPair(Collider& a, Collider& b, void (TriggerHandler::*moment)(Collider&));
 
     CollisionWorld collisionWorld;
     std::vector<Collider*> attached;

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "inventory/inventory.h"
+#include "engine/core/pointer_handler.h"
 
 namespace Engine {
 class Transform;
@@ -22,7 +23,7 @@ class Text;
 class Button;
 }
 
-class DragAndDrop final : public Engine::Component {
+class DragAndDrop final : public Engine::Component, public Engine::PointerHandler {
 public:
     static void Describe(Engine::TypeBuilder<DragAndDrop>& t);
 
