@@ -1,9 +1,10 @@
 # Build helpers shared by every module of the project.
 #
-# qf_module(NAME DIRS <dirs...> [SKIP <dirs...>] [DEPS <targets...>] [PRIVATE <targets...>] [ENGINE|GAME])
+# qf_module(NAME DIRS <dirs...> [SKIP <dirs...>] [DEPS <targets...>] [PRIVATE <targets...>] [ENGINE|GAME] [NO_UNITY])
 #   A static library built from every .cpp under <dirs> (recursively) but those
 #   under <SKIP> (nested folders of a module of their own), with the repository
-#   root on the include path. Modules list the modules they use.
+#   root on the include path. Modules list the modules they use. A module is
+#   compiled in unity batches unless NO_UNITY says its code runs faster apart.
 #   ENGINE and GAME modules are gathered into the `engine` and `game` libraries.
 #   Every module is also recorded for qf_write_module_graph.
 #
@@ -49,7 +50,7 @@ function(qf_test_pch)
 endfunction()
 
 function(qf_module name)
-  cmake_parse_arguments(M "ENGINE;GAME" "" "DIRS;SKIP;DEPS;PRIVATE" ${ARGN})
+  cmake_parse_arguments(M "ENGINE;GAME;NO_UNITY" "" "DIRS;SKIP;DEPS;PRIVATE" ${ARGN})
   set(sources)
   foreach(dir ${M_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
@@ -68,7 +69,11 @@ function(qf_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE})
-  qf_target_build(${name} UNITY)
+  if(M_NO_UNITY)
+    qf_target_build(${name})
+  else()
+    qf_target_build(${name} UNITY)
+  endif()
   if(M_ENGINE)
     set_property(GLOBAL APPEND PROPERTY QF_ENGINE_MODULES ${name})
   elseif(M_GAME)
