@@ -41,7 +41,10 @@ BACKEND_HEADERS = {
     "FreeType": ("ft2build", "freetype/", "freetype2/"),
     "HarfBuzz": ("hb.h", "hb-", "harfbuzz/"),
     "nlohmann-json": ("nlohmann/", "json.hpp"),
+    "dlopen": ("dlfcn.h",),
 }
+# glm is not on the list: the engine's math types are glm's, so game code may
+# use its functions (glm/geometric.hpp) on them.
 
 
 def backend_of(header):

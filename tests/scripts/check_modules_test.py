@@ -124,6 +124,9 @@ class BlindSpots(unittest.TestCase):
         ("nlohmann-json", {"survival/hunger.cpp": "#include <nlohmann/json.hpp>\n"},
          'survival/hunger.cpp:1: game folder survival/ includes the nlohmann-json header "nlohmann/json.hpp"; '
          "use an engine header instead"),
+        ("dlopen", {"survival/hunger.cpp": "#include <dlfcn.h>\n"},
+         'survival/hunger.cpp:1: game folder survival/ includes the dlopen header "dlfcn.h"; '
+         "use an engine header instead"),
     ]
 
     def test_each_blind_spot_fails_with_its_message(self):
