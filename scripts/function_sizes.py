@@ -60,10 +60,41 @@ def blank(text):
     return "".join(out)
 
 
+def header_start(code, brace):
+    """Where the text before `brace` that may be a function header starts: after the previous
+    statement or block, passing over brace-initialised members of a constructor ("x{v}")."""
+    k = brace - 1
+    while k >= 0:
+        c = code[k]
+        if c in ";{":
+            return k + 1
+        if c == "}":
+            opening = matching_open(code, k)
+            before = code[:opening].rstrip()
+            after = code[k + 1:brace + 1].lstrip()
+            initializer = before and (before[-1].isalnum() or before[-1] in "_>") and after[:1] in (",", "{")
+            if opening < 0 or not initializer:
+                return k + 1  # the end of a block
+            k = opening  # a braced initializer: part of the header
+        k -= 1
+    return 0
+
+
+def matching_open(code, close):
+    depth = 0
+    for k in range(close, -1, -1):
+        if code[k] == "}":
+            depth += 1
+        elif code[k] == "{":
+            depth -= 1
+            if depth == 0:
+                return k
+    return -1
+
+
 def header_before(code, brace):
     """The text from the end of the previous statement or block up to `brace`."""
-    start = max(code.rfind(";", 0, brace), code.rfind("}", 0, brace), code.rfind("{", 0, brace)) + 1
-    return code[start:brace]
+    return code[header_start(code, brace):brace]
 
 
 def function_name(header):
@@ -71,6 +102,10 @@ def function_name(header):
     flat = re.sub(r"\s+", " ", header).strip()
     if not flat or NOT_FUNCTIONS.search(flat) or flat.startswith("#"):
         return None
+    # A constructor's initializer list: the header ends with the parameter list before it.
+    init_list = re.search(r"\)\s*(?:noexcept\s*)?:(?!:)", flat)
+    if init_list:
+        flat = flat[:init_list.start() + 1]
     # Strip what may stand between the parameter list and the body.
     flat = re.sub(r"\s*(const|noexcept|override|final|mutable|&|&&)\s*$", "", flat)
     flat = re.sub(r"\s*->\s*[\w:<>,\s*&]+$", "", flat)
@@ -121,8 +156,9 @@ def functions_in(path, text):
 
 def has_reason(text, code, brace):
     """Whether the comment block just above the function's header holds a "Kept whole:" line."""
-    header_start = max(code.rfind(";", 0, brace), code.rfind("}", 0, brace), code.rfind("{", 0, brace)) + 1
-    above = text[:header_start].rstrip().split("\n")
+    start = header_start(code, brace)
+    first = start + len(code[start:brace]) - len(code[start:brace].lstrip())
+    above = text[:first].rstrip().split("\n")
     for line in reversed(above[-12:]):
         stripped = line.strip()
         if not stripped.startswith("//"):
