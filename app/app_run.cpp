@@ -89,12 +89,12 @@ bool RunFrame(World& world, AttachedModules& attached, Recordings& rec, const Ap
     InputState& input = world.input();
     input.BeginFrame();
     bool open = true;
-    if (rec.replay) rec.replay->Apply(world.time().frameCount() + 1, input);
+    if (rec.replay) rec.replay->Apply(world.time().framesBegun() + 1, input);
     else
         for (auto& module : attached.modules) open = module->PollInput(input) && open;
     if (!open) return false;
     const float dt = FrameSeconds(options, rec.replay.get(), last);
-    if (rec.recorder) rec.recorder->Record(world.time().frameCount() + 1, input, dt);
+    if (rec.recorder) rec.recorder->Record(world.time().framesBegun() + 1, input, dt);
     world.Step(dt);
     for (auto& module : attached.modules) module->EndFrame(world);
     return !world.quitRequested;
@@ -108,7 +108,7 @@ void RunFrames(World& world, AttachedModules& attached, Recordings& rec, const A
     for (std::int64_t done = 0; rec.frames < 0 || done < rec.frames; ++done) {
         if (!RunFrame(world, attached, rec, options, last)) return;
         if (paced)
-            if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().targetFrameRate); wait > 0)
+            if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().aimedFrameRate); wait > 0)
                 std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
 }

@@ -6,14 +6,14 @@
 #include "engine/ui/text.h"
 #include "localization/localization_manager.h"
 
-void Hints::OnEnable() {
+void Hints::OnActivate() {
     listening.Listen(Continue, *this);
     listening.Listen(LanguageChanged, retranslate);
 }
 
-void Hints::OnDisable() { listening.StopAll(); }
+void Hints::OnDeactivate() { listening.StopAll(); }
 
-void Hints::Start() {
+void Hints::OnBegin() {
     if (HintList.empty()) {
         Engine::Log::Error("Hints: 'HintList' is empty; no hint to start the tutorial with", this);
         return;
@@ -58,7 +58,7 @@ void Hints::WriteHeadText() {
 
 void Hints::Retranslate::OnEventRaised() {
     const Engine::GameObject* panel = hints.Panel.Get();
-    if (!hints.HintList.empty() && panel && panel->activeSelf()) hints.WriteHeadText();
+    if (!hints.HintList.empty() && panel && panel->switchedOn()) hints.WriteHeadText();
 }
 
 void Hints::HintStruct::Describe(Engine::TypeBuilder<HintStruct>& t) {
@@ -74,7 +74,7 @@ void Hints::Describe(Engine::TypeBuilder<Hints>& t) {
     t.Field("TextBox", &Hints::TextBox);
     t.Field("Panel", &Hints::Panel);
     t.Field("LanguageChanged", &Hints::LanguageChanged);
-    t.Method("Start", &Hints::Start);
+    t.Method("Start", &Hints::OnBegin);
     t.Method("SetText", &Hints::SetText);
     t.Method("DisableText", &Hints::DisableText);
     t.Method("OnEventRaised", &Hints::OnEventRaised);

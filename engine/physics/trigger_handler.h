@@ -10,9 +10,9 @@ class TriggerHandler {
 public:
     virtual ~TriggerHandler() = default;
 
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnOverlapBegin(Collider& /*other*/) {}
+    virtual void OnOverlapStay(Collider& /*other*/) {}
+    virtual void OnOverlapEnd(Collider& /*other*/) {}
 
 protected:
     TriggerHandler() = default;

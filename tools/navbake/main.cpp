@@ -1,5 +1,5 @@
 // navbake: bakes the navigation mesh of scenes from the geometry of their
-// objects that carry a NavMeshSurface, and writes "<scene>.navmesh" beside
+// objects that carry a NavSurface, and writes "<scene>.navmesh" beside
 // each scene file in the content folder.
 //
 //   navbake [--content <folder>] [--radius r] [--height h] [--climb c] [--slope degrees] (--all | <scene>...)
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             if (baked) {
                 std::printf("%s: wrote %s\n", scene.c_str(), baked->string().c_str());
             } else if (all && baked.code() == Engine::ErrorCode::NothingToDo) {
-                std::printf("%s: skipped (no NavMeshSurface)\n", scene.c_str());
+                std::printf("%s: skipped (no NavSurface)\n", scene.c_str());
             } else {
                 std::fprintf(stderr, "navbake: %s\n", baked.error().c_str());
                 status = 1;
