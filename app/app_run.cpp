@@ -55,6 +55,64 @@ std::string StartScene(const AppOptions& options, const Manifest& manifest) {
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+/// The recordings a run reads (--replay) and writes (--record), and its frame count (-1: until it quits).
+struct Recordings {
+    std::unique_ptr<InputReplay> replay;
+    std::unique_ptr<InputRecorder> recorder;
+    std::int64_t frames = -1;
+};
+
+Recordings OpenRecordings(const AppOptions& options) {
+    Recordings r;
+    if (!options.replay.empty()) r.replay = std::make_unique<InputReplay>(InputReplay::Load(options.replay));
+    if (!options.record.empty()) r.recorder = std::make_unique<InputRecorder>(options.record);
+    // A replay without --frames plays the recorded run to its end.
+    r.frames = options.frames >= 0 ? options.frames : r.replay ? r.replay->endFrame() : -1;
+    return r;
+}
+
+/// The seconds the next frame steps: fixed by --dt, else the replay's recorded time, else measured.
+float FrameSeconds(const AppOptions& options, const InputReplay* replay, std::chrono::steady_clock::time_point& last) {
+    const auto now = std::chrono::steady_clock::now();
+    const float measured = std::chrono::duration<float>(now - last).count();
+    last = now;
+    if (options.dt) return *options.dt;
+    if (replay && replay->frameTime()) return *replay->frameTime();
+    return measured;
+}
+
+/// One frame: input (polled or replayed, and recorded), the step and the modules' frame end.
+/// False when the run ends: a module closed (the window) or the game asked to quit.
+bool RunFrame(World& world, AttachedModules& attached, Recordings& rec, const AppOptions& options,
+              std::chrono::steady_clock::time_point& last) {
+    InputState& input = world.input();
+    input.BeginFrame();
+    bool open = true;
+    if (rec.replay) rec.replay->Apply(world.time().framesBegun() + 1, input);
+    else
+        for (auto& module : attached.modules) open = module->PollInput(input) && open;
+    if (!open) return false;
+    const float dt = FrameSeconds(options, rec.replay.get(), last);
+    if (rec.recorder) rec.recorder->Record(world.time().framesBegun() + 1, input, dt);
+    world.Step(dt);
+    for (auto& module : attached.modules) module->EndFrame(world);
+    return !world.quitRequested;
+}
+
+/// Runs frames until the count is done or a frame ends the run, paced when the options ask for it.
+void RunFrames(World& world, AttachedModules& attached, Recordings& rec, const AppOptions& options) {
+    FramePacer pacer;
+    const bool paced = PacesFrames(options);
+    auto last = std::chrono::steady_clock::now();
+    for (std::int64_t done = 0; rec.frames < 0 || done < rec.frames; ++done) {
+        if (!RunFrame(world, attached, rec, options, last)) return;
+        if (paced)
+            if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().aimedFrameRate); wait > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServices& services, std::ostream& errors) {
@@ -65,13 +123,7 @@ int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServic
         World world(types, options.content);
         const std::string startScene = StartScene(options, world.manifest());
         if (options.seed) world.random().Seed(*options.seed);
-        std::unique_ptr<InputReplay> replay;
-        if (!options.replay.empty()) replay = std::make_unique<InputReplay>(InputReplay::Load(options.replay));
-        std::unique_ptr<InputRecorder> recorder;
-        if (!options.record.empty()) recorder = std::make_unique<InputRecorder>(options.record);
-        // A replay without --frames plays the recorded run to its end.
-        const std::int64_t frames = options.frames >= 0 ? options.frames : replay ? replay->endFrame() : -1;
-
+        Recordings recordings = OpenRecordings(options);
         AttachedModules attached{world, {}};
         for (const auto& factory : services.modules)
             if (auto module = factory(options)) {
@@ -79,34 +131,8 @@ int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServic
                 attached.modules.push_back(std::move(module));
             }
         world.LoadScene(startScene);
-
-        FramePacer pacer;
-        const bool paced = PacesFrames(options);
-        auto last = std::chrono::steady_clock::now();
-        for (std::int64_t done = 0; frames < 0 || done < frames; ++done) {
-            InputState& input = world.input();
-            input.BeginFrame();
-            bool open = true;
-            if (replay) replay->Apply(world.time().framesBegun() + 1, input);
-            else
-                for (auto& module : attached.modules) open = module->PollInput(input) && open;
-            if (!open) break;
-
-            const auto now = std::chrono::steady_clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            if (options.dt) dt = *options.dt;
-            else if (replay && replay->frameTime()) dt = *replay->frameTime();
-            if (recorder) recorder->Record(world.time().framesBegun() + 1, input, dt);
-
-            world.Step(dt);
-            for (auto& module : attached.modules) module->EndFrame(world);
-            if (world.quitRequested) break;
-            if (paced)
-                if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().aimedFrameRate); wait > 0)
-                    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        }
-        if (recorder) recorder->Finish();
+        RunFrames(world, attached, recordings, options);
+        if (recordings.recorder) recordings.recorder->Finish();
         return kExitOk;
     } catch (const UsageError& e) {
         errors << "quillfen: " << e.what() << '\n';

@@ -1,14 +1,23 @@
 # Build helpers shared by every module of the project.
 #
-# qf_module(NAME DIRS <dirs...> [DEPS <targets...>] [PRIVATE <targets...>] [ENGINE|GAME])
-#   A static library built from every .cpp under <dirs> (recursively), with the
-#   repository root on the include path. Modules list the modules they use.
+# qf_module(NAME DIRS <dirs...> [SKIP <dirs...>] [DEPS <targets...>] [PRIVATE <targets...>] [ENGINE|GAME] [NO_UNITY])
+#   A static library built from every .cpp under <dirs> (recursively) but those
+#   under <SKIP> (nested folders of a module of their own), with the repository
+#   root on the include path. Modules list the modules they use. A module is
+#   compiled in unity batches unless NO_UNITY says its code runs faster apart.
 #   ENGINE and GAME modules are gathered into the `engine` and `game` libraries.
 #   Every module is also recorded for qf_write_module_graph.
 #
 # qf_write_module_graph(FILE <path> GAME_FOLDERS <folders...>)
 #   Writes every module (name, folders, public and private uses) and the game
 #   folders as JSON, for the module boundary check (scripts/check_modules.py).
+#
+# qf_target_build(TARGET [UNITY])
+#   The project's compile settings for one target: its warnings and, for UNITY
+#   targets (the modules), unity batches of QF_UNITY_BATCH sources. Tests and
+#   benchmarks are not batched: each of their files is a small program of its
+#   own (its own cases, constants and helpers in an anonymous namespace); they
+#   share one precompiled GoogleTest header instead.
 #
 # qf_tests(NAME DIR <dir> LIBS <targets...>)
 #   One GoogleTest executable from the .cpp files directly under <dir>; each
@@ -17,12 +26,38 @@
 # qf_bench(NAME SOURCES <files...> LIBS <targets...>)
 #   One Google Benchmark executable.
 
+function(qf_target_build target)
+  cmake_parse_arguments(B "UNITY" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE ${QF_WARNINGS})
+  if(B_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${QF_UNITY} UNITY_BUILD_BATCH_SIZE ${QF_UNITY_BATCH})
+  endif()
+endfunction()
+
+# The precompiled header every test executable reuses: GoogleTest, GoogleMock
+# and the standard headers most tests include. Its flags are the tests' own.
+function(qf_test_pch)
+  if(TARGET qf_test_pch)
+    return()
+  endif()
+  file(WRITE ${PROJECT_BINARY_DIR}/qf_test_pch.cpp "// The precompiled header of the tests is built with this file.\n")
+  add_library(qf_test_pch OBJECT ${PROJECT_BINARY_DIR}/qf_test_pch.cpp)
+  target_link_libraries(qf_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_compile_options(qf_test_pch PRIVATE ${QF_WARNINGS})
+  target_compile_definitions(qf_test_pch PRIVATE QF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_precompile_headers(qf_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
+    <algorithm> <filesystem> <functional> <map> <memory> <string> <vector>)
+endfunction()
+
 function(qf_module name)
-  cmake_parse_arguments(M "ENGINE;GAME" "" "DIRS;DEPS;PRIVATE" ${ARGN})
+  cmake_parse_arguments(M "ENGINE;GAME;NO_UNITY" "" "DIRS;SKIP;DEPS;PRIVATE" ${ARGN})
   set(sources)
   foreach(dir ${M_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${M_SKIP})
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(NOT sources)  # a folder with no code yet is skipped
     return()
@@ -34,7 +69,11 @@ function(qf_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE})
-  target_compile_options(${name} PRIVATE ${QF_WARNINGS})
+  if(M_NO_UNITY)
+    qf_target_build(${name})
+  else()
+    qf_target_build(${name} UNITY)
+  endif()
   if(M_ENGINE)
     set_property(GLOBAL APPEND PROPERTY QF_ENGINE_MODULES ${name})
   elseif(M_GAME)
@@ -79,8 +118,12 @@ function(qf_tests name)
   endif()
   add_executable(${name} ${sources} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${QF_WARNINGS})
+  qf_target_build(${name})
   target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(QF_PCH)
+    qf_test_pch()
+    target_precompile_headers(${name} REUSE_FROM qf_test_pch)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
@@ -89,6 +132,6 @@ function(qf_bench name)
   cmake_parse_arguments(B "" "" "LIBS;SOURCES" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
-  target_compile_options(${name} PRIVATE ${QF_WARNINGS})
+  qf_target_build(${name})
   target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()

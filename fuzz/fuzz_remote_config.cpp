@@ -5,15 +5,13 @@
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error, warning;
-    const auto values = Engine::Net::ConfigValues::Parse(FuzzSupport::Text(data, size), error, warning);
+    const auto values = Engine::Net::ConfigValues::Parse(FuzzSupport::Text(data, size), "reply");
     if (!values) return 0;
     (void)values->GetFloat("Camera Pitch");
     (void)values->GetInt("Camera Pitch");
     (void)values->GetString("Camera Pitch");
     // What is accepted is cached: the cache must read back to the same values.
-    std::string again, againWarning;
-    const auto back = Engine::Net::ConfigValues::Parse(values->ToDocument(), again, againWarning);
+    const auto back = Engine::Net::ConfigValues::Parse(values->ToDocument(), "cache");
     if (!back || back->size() != values->size()) __builtin_trap();
     return 0;
 }

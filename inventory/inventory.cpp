@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/events/game_event.h"
 #include "core/save/storable_collection.h"
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
 
 namespace Quillfen::Player {
-
-namespace {
-
-void Raise(const Engine::Ref<Events::GameEvent>& event) {
-    if (Events::GameEvent* e = event.Get()) e->Raise();
-}
-
-}  // namespace
 
 void Inventory::OnAfterLoad() {
     Item.clear();
@@ -55,8 +48,8 @@ bool Inventory::AddItem(int itemToAdd) {
     // even when the bag is also full.
     if (!(CurrentWeight + kind->Weight < MaxItemWeight)) {
         ErrorMessage = kTooMuchWeight;
-        Raise(AudioInventoryWeight);
-        Raise(TextBoxUpdate);
+        Events::RaiseIfSet(AudioInventoryWeight);
+        Events::RaiseIfSet(TextBoxUpdate);
         return false;
     }
 
@@ -65,8 +58,8 @@ bool Inventory::AddItem(int itemToAdd) {
     if (IsFull()) {
         if (!present) {
             ErrorMessage = kTooManyItems;
-            Raise(TextBoxUpdate);
-            Raise(AudioInventoryFull);
+            Events::RaiseIfSet(TextBoxUpdate);
+            Events::RaiseIfSet(AudioInventoryFull);
             return false;
         }
         if (ItemCount[slot] >= kind->MaxStack) return false;
@@ -75,12 +68,12 @@ bool Inventory::AddItem(int itemToAdd) {
     }
     if (!present) {
         AddNewSlot(*kind);
-        Raise(UpdateInventoryGameEvent);
+        Events::RaiseIfSet(UpdateInventoryGameEvent);
         return true;
     }
     if (ItemCount[slot] >= kind->MaxStack) {
         ErrorMessage = kTooManyInStack;
-        Raise(TextBoxUpdate);
+        Events::RaiseIfSet(TextBoxUpdate);
         return false;
     }
     AddToExistingSlot(slot, *kind);
@@ -97,9 +90,9 @@ void Inventory::AddNewSlot(Player::Item& kind) {
 void Inventory::AddToExistingSlot(int slot, const Player::Item& kind) {
     const Player::Item* held = Item[slot].Get();
     if (held && ItemCount[slot] < held->MaxStack) ItemCount[slot] += 1;
-    Raise(UpdateInventoryGameEvent);
+    Events::RaiseIfSet(UpdateInventoryGameEvent);
     CurrentWeight += kind.Weight;
-    Raise(UpdateInventoryGameEvent);
+    Events::RaiseIfSet(UpdateInventoryGameEvent);
 }
 
 bool Inventory::Contains(const Player::Item& item) const { return Contains(item.ID); }
@@ -124,11 +117,11 @@ void Inventory::DiscardItemAt(int index) {
         Item.erase(Item.begin() + index);
         ItemCount.erase(ItemCount.begin() + index);
         ItemSlotsUsed -= 1;
-        Raise(UpdateInventoryGameEvent);
+        Events::RaiseIfSet(UpdateInventoryGameEvent);
         return;
     }
     if (ItemCount[index] > 0) ItemCount[index] -= 1;
-    Raise(UpdateInventoryGameEvent);
+    Events::RaiseIfSet(UpdateInventoryGameEvent);
     if (held) CurrentWeight -= held->Weight;
 }
 
@@ -193,7 +186,7 @@ void Inventory::Load() {
     for (std::size_t i = 0; i < pairs; ++i)
         for (int unit = 0; unit < counts.Collection[i]; ++unit)
             if (!AddItem(ids.Collection[i])) break;
-    Raise(UpdateInventoryGameEvent);
+    Events::RaiseIfSet(UpdateInventoryGameEvent);
 }
 
 void Inventory::Describe(Engine::TypeBuilder<Inventory>& t) {

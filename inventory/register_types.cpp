@@ -12,13 +12,14 @@
 #include "inventory/ui/drag_and_drop.h"
 #include "inventory/ui/inventory_ui_updater.h"
 #include "inventory/ui/show_hide_on_event.h"
+#include "inventory/text/translated_text.h"
 #include "inventory/use/item_use.h"
 #include "inventory/use/item_use_tutorial.h"
 
 namespace Quillfen {
 
 void RegisterInventoryTypes(Engine::TypeRegistry& registry) {
-    Engine::Register<Player::Item>(registry, "Quillfen.Player.Item");
+    Engine::Register<Player::Item>(registry, Player::kItemTypeName);
     Engine::Register<Player::Campfire>(registry, "Quillfen.Player.Campfire");
     Engine::Register<Player::ItemList>(registry, "Quillfen.Player.ItemList");
     Engine::Register<Player::Inventory>(registry, "Quillfen.Player.Inventory");

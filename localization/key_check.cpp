@@ -31,29 +31,40 @@ void WalkFields(const Engine::Json& value, const std::string& place, std::vector
 }
 
 void CollectScene(const Engine::Json& doc, const std::string& file, std::vector<UsedKey>& out) {
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) return;
-    for (const Engine::Json& object : doc["objects"]) {
-        if (!object.is_object() || !object.contains("components")) continue;
+    Engine::NamedPlace place(file);
+    if (!doc.is_object()) Engine::ThrowExpected(place, "a scene object", doc);
+    const Engine::Json* objects = OptionalKey(doc, "objects", Engine::JsonKind::List, "a list of objects", place);
+    if (!objects) return;
+    for (const Engine::Json& object : *objects) {
+        if (!object.is_object()) Engine::ThrowExpected(place, "an object record", object);
         const std::string name = object.value("name", std::string("GameObject"));
-        for (const Engine::Json& component : object["components"])
-            if (component.is_object() && component.contains("fields"))
-                WalkFields(component["fields"], file + ": object '" + name + "', " +
-                                                    component.value("type", std::string("component")),
-                           out);
+        Engine::NamedPlace at(file + ": object '" + name + "'");
+        const Engine::Json* components = OptionalKey(object, "components", Engine::JsonKind::List, "a list", at);
+        if (!components) continue;
+        for (const Engine::Json& component : *components) {
+            if (!component.is_object()) Engine::ThrowExpected(at, "a component record", component);
+            const std::string& type = RequiredKey(component, "type", Engine::JsonKind::Text, "a type name", at)
+                                          .get_ref<const std::string&>();
+            if (const Engine::Json* fields = OptionalKey(component, "fields", Engine::JsonKind::Object, "an object", at))
+                WalkFields(*fields, at.Where() + ", " + type, out);
+        }
     }
 }
 
-void CollectAsset(const Engine::Json& doc, const std::string& file, std::vector<UsedKey>& out) {
-    if (!doc.is_object() || !doc.contains("fields")) return;
-    const Engine::Json& fields = doc["fields"];
-    if (doc.value("type", std::string()) == "Quillfen.Player.Item") {
-        const Engine::Json id = fields.is_object() ? fields.value("ID", Engine::Json(0)) : Engine::Json(0);
-        if (id.is_number_integer()) {
-            out.push_back({"ItemID_" + std::to_string(id.get<long long>()), file + ", item name"});
-            out.push_back({"ItemDescription_" + std::to_string(id.get<long long>()), file + ", item description"});
-        }
+void CollectAsset(const Engine::Json& doc, const std::string& file, const std::vector<NumberedKeyRule>& numbered,
+                  std::vector<UsedKey>& out) {
+    Engine::NamedPlace place(file);
+    if (!doc.is_object()) Engine::ThrowExpected(place, "an asset record", doc);
+    const Engine::Json* fields = OptionalKey(doc, "fields", Engine::JsonKind::Object, "an object", place);
+    if (!fields) return;
+    const Engine::Json* type = OptionalKey(doc, "type", Engine::JsonKind::Text, "a type name", place);
+    for (const NumberedKeyRule& rule : numbered) {
+        if (!type || *type != rule.type) continue;
+        Engine::FieldScope inFields(place, "fields");
+        if (const Engine::Json* n = OptionalKey(*fields, rule.field, Engine::JsonKind::Whole, "a whole number", place))
+            out.push_back({rule.prefix + std::to_string(n->get<long long>()), file + ", " + rule.use});
     }
-    WalkFields(fields, file, out);
+    WalkFields(*fields, file, out);
 }
 
 std::vector<fs::path> ContentFiles(const fs::path& root) {
@@ -119,24 +130,25 @@ void CheckPlaceholders(const TranslationTables& tables, std::vector<std::string>
 
 }  // namespace
 
-std::vector<UsedKey> CollectContentKeys(const fs::path& contentRoot) {
+std::vector<UsedKey> CollectContentKeys(const fs::path& contentRoot, const std::vector<NumberedKeyRule>& numbered) {
     std::vector<UsedKey> keys;
     for (const fs::path& file : ContentFiles(contentRoot)) {
         const std::string shown = fs::relative(file, contentRoot).generic_string();
         const Engine::Json doc = Engine::ReadJsonFile(file, shown);
-        if (file.extension() == ".asset") CollectAsset(doc, shown, keys);
+        if (file.extension() == ".asset") CollectAsset(doc, shown, numbered, keys);
         else CollectScene(doc, shown, keys);
     }
     return keys;
 }
 
-std::vector<std::string> CheckTranslationKeys(const fs::path& contentRoot, const std::vector<UsedKey>& programKeys) {
+std::vector<std::string> CheckTranslationKeys(const fs::path& contentRoot, const std::vector<UsedKey>& programKeys,
+                                              const std::vector<NumberedKeyRule>& numbered) {
     std::vector<std::string> faults;
     try {
         const TranslationTables tables = TranslationTables::Read(contentRoot);
         for (const TranslationTables::Table& table : tables.tables()) CheckTable(tables, table, faults);
         CheckPlaceholders(tables, faults);
-        std::vector<UsedKey> used = CollectContentKeys(contentRoot);
+        std::vector<UsedKey> used = CollectContentKeys(contentRoot, numbered);
         used.insert(used.end(), programKeys.begin(), programKeys.end());
         for (const UsedKey& use : used)
             for (const std::string& file : tables.FilesMissing(use.key))

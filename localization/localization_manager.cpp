@@ -39,14 +39,13 @@ void LoadFromResources(Shared& state) {
         Engine::Log::Error("Localization: no content to load the translation tables from");
         return;
     }
-    std::shared_ptr<Localization> loc;
-    try {
-        loc = std::dynamic_pointer_cast<Localization>(state.resources->LoadResource(Localization::kResourceName));
-    } catch (const Engine::ContentError& e) {
+    const Engine::Result<std::shared_ptr<Engine::Asset>> loaded = state.resources->TryLoadResource(Localization::kResourceName);
+    if (loaded.code() == Engine::ErrorCode::BadContent) {
         // Broken tables leave every text showing the error text; the message names the file at fault.
-        Engine::Log::Error(std::string("Localization: the translation tables cannot be read: ") + e.what());
+        Engine::Log::Error("Localization: the translation tables cannot be read: " + loaded.error());
         return;
     }
+    const std::shared_ptr<Localization> loc = loaded ? std::dynamic_pointer_cast<Localization>(*loaded) : nullptr;
     if (!loc) {
         Engine::Log::Error(std::string("manifest.json: resource \"") + Localization::kResourceName +
                            "\" is missing or not a Quillfen.Localization.Localization");

@@ -5,10 +5,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "survival/continue_tutorial.h"
+#include "engine/core/pointer_handler.h"
 
 namespace Quillfen::Player {
 
-class MoveEvent final : public Engine::Component {
+class MoveEvent final : public Engine::Component, public Engine::PointerHandler {
 public:
     static void Describe(Engine::TypeBuilder<MoveEvent>& t);
 

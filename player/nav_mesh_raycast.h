@@ -4,10 +4,11 @@
 #include "core/events/game_event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/pointer_handler.h"
 
 namespace Quillfen::Player {
 
-class NavMeshRaycast : public Engine::Component {
+class NavMeshRaycast : public Engine::Component, public Engine::PointerHandler {
 public:
     static void Describe(Engine::TypeBuilder<NavMeshRaycast>& t);
 

@@ -7,8 +7,14 @@ The check fails when
   - a module's source includes a project header of a module it does not use,
     directly or through the public dependencies of the modules it uses,
   - a module's source includes a project header that belongs to no module,
-  - the declared graph has a cycle,
+  - the declared graph has a cycle, of modules or of the folders that hold them
+    (a module nested in another's folder, such as ai/console, counts as that folder),
   - a game folder includes a backend header (the engine wraps every backend).
+
+Project headers are found as the compiler finds them: a quoted include first
+beside the including file (so "../engine/nav/nav_mesh.h" counts), then from the
+repository root, which is on every module's include path (so angle-bracket
+project includes count too).
 
 Usage: check_modules.py <source root> <module graph json>
 """
@@ -31,7 +37,14 @@ BACKEND_HEADERS = {
     "stb": ("stb_", "stb/"),
     "SQLite": ("sqlite3",),
     "libsndfile": ("sndfile",),
+    "tinygltf": ("tiny_gltf", "tinygltf/"),
+    "FreeType": ("ft2build", "freetype/", "freetype2/"),
+    "HarfBuzz": ("hb.h", "hb-", "harfbuzz/"),
+    "nlohmann-json": ("nlohmann/", "json.hpp"),
+    "dlopen": ("dlfcn.h",),
 }
+# glm is not on the list: the engine's math types are glm's, so game code may
+# use its functions (glm/geometric.hpp) on them.
 
 
 def backend_of(header):
@@ -56,6 +69,19 @@ def includes_of(root, path):
             m = INCLUDE.match(line)
             if m:
                 yield number, m.group(1) == '"', m.group(2)
+
+
+def resolve(root, path, quoted, header):
+    """The project file an include of `path` names, relative to the root, or None."""
+    candidates = [os.path.join(os.path.dirname(path), header)] if quoted else []
+    candidates.append(header)
+    for candidate in candidates:
+        relative = os.path.normpath(candidate).replace(os.sep, "/")
+        if relative.startswith("../") or os.path.isabs(relative):
+            continue  # outside the tree: a system or library header
+        if os.path.isfile(os.path.join(root, relative)):
+            return relative
+    return None
 
 
 def owner_of(path, folders):
@@ -96,6 +122,24 @@ def find_cycle(modules):
     return None
 
 
+def folder_of(module):
+    """The top folder of a module: "engine/nav" for engine modules, "ai" for ai/console."""
+    parts = module["dirs"][0].split("/") if module["dirs"] else ["?"]
+    return "/".join(parts[:2]) if parts[0] == "engine" else parts[0]
+
+
+def folder_graph(modules):
+    """The folders as a graph of the same shape, with an edge where a module of one uses one of another."""
+    folders = {}
+    for m in modules.values():
+        folder = folder_of(m)
+        uses = folders.setdefault(folder, {"deps": [], "private": []})["deps"]
+        for dep in m["deps"] + m["private"]:
+            if dep in modules and folder_of(modules[dep]) != folder and folder_of(modules[dep]) not in uses:
+                uses.append(folder_of(modules[dep]))
+    return folders
+
+
 def allowed_modules(name, modules):
     """The module itself, its private uses and everything reachable by public uses."""
     reach = {name}
@@ -116,6 +160,10 @@ def check(root, graph):
     cycle = find_cycle(modules)
     if cycle:
         errors.append("module cycle: " + " -> ".join(cycle))
+    else:
+        folder_cycle = find_cycle(folder_graph(modules))
+        if folder_cycle:
+            errors.append("folder cycle: " + " -> ".join(folder_cycle))
 
     folders = {}
     for name, m in modules.items():
@@ -129,16 +177,16 @@ def check(root, graph):
                 if owner_of(path, folders) != name:
                     continue  # a nested folder of another module
                 for line, quoted, header in includes_of(root, path):
-                    if not quoted:
-                        continue
-                    if not os.path.exists(os.path.join(root, header)):
-                        continue  # a same-folder or generated header, not a project path
-                    target = owner_of(header, folders)
+                    resolved = resolve(root, path, quoted, header)
+                    if resolved is None:
+                        continue  # a library or generated header, not a project path
+                    target = owner_of(resolved, folders)
                     where = f"{path}:{line}"
+                    shown = f'"{header}"' if resolved == header else f'"{header}" ({resolved})'
                     if target is None:
-                        errors.append(f"{where}: {name} includes \"{header}\", which belongs to no module")
+                        errors.append(f"{where}: {name} includes {shown}, which belongs to no module")
                     elif target not in allowed:
-                        errors.append(f"{where}: {name} includes \"{header}\" of {target}, "
+                        errors.append(f"{where}: {name} includes {shown} of {target}, "
                                       f"which {name} does not declare")
 
     for folder in graph.get("game_folders", []):

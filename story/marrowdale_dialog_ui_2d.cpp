@@ -37,10 +37,6 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-void Raise(const Engine::Ref<Events::GameEvent>& event) {
-    if (Events::GameEvent* e = event.Get()) e->Raise();
-}
-
 void SetActive(Engine::GameObject* object, bool value) {
     if (object) object->SetActive(value);
 }
@@ -108,7 +104,7 @@ void MarrowdaleDialogUI2D::SetContainerActive(bool value) { SetActive(DialogCont
 
 void MarrowdaleDialogUI2D::SetOption(int option) {
     if (selectedOption) (*selectedOption)(option);
-    if (EncounterManager) Raise(EncounterManager->OptionClicked);
+    if (EncounterManager) Events::RaiseIfSet(EncounterManager->OptionClicked);
     selectedOption.reset();
 }
 
@@ -229,7 +225,7 @@ Routine MarrowdaleDialogUI2D::NodeComplete(std::string_view) {
 }
 
 Routine MarrowdaleDialogUI2D::DialogStarted() {
-    if (EncounterManager) Raise(EncounterManager->EncounterStarting);
+    if (EncounterManager) Events::RaiseIfSet(EncounterManager->EncounterStarting);
     SetBoxesActive(false);
     SetContainerActive(false);
     co_return;
@@ -238,21 +234,21 @@ Routine MarrowdaleDialogUI2D::DialogStarted() {
 Routine MarrowdaleDialogUI2D::DialogComplete() {
     while (!TapThisFrame()) co_await Engine::NextFrame{};
     Encounter2DManager* manager = EncounterManager.Get();
-    if (manager) Raise(manager->OptionClicked);
+    if (manager) Events::RaiseIfSet(manager->OptionClicked);
     SetBoxesActive(false);
     SetContainerActive(false);
     co_await Engine::GameSeconds{kEndPause};
     const float fadeOut = manager ? manager->FadeToBlack : 0;
     const float fadeIn = manager ? manager->FadeFromBlack : 0;
     if (manager) {
-        Raise(manager->EncounterStopping);
+        Events::RaiseIfSet(manager->EncounterStopping);
         manager->StartFadeToBlack();
     }
     co_await Engine::GameSeconds{fadeOut};
     entity()->SetActive(false);
     if (manager) manager->StartFadeFromBlack();
     co_await Engine::GameSeconds{fadeIn};
-    Raise(EndEncounterEvent);
+    Events::RaiseIfSet(EndEncounterEvent);
 }
 
 void MarrowdaleDialogUI2D::Describe(Engine::TypeBuilder<MarrowdaleDialogUI2D>& t) {

@@ -35,10 +35,6 @@ const Self::Trait Self::kTraits[3] = {
 
 namespace {
 
-void Raise(const Engine::Ref<Events::GameEvent>& event) {
-    if (event) event->Raise();
-}
-
 float ValueOf(const Engine::Ref<Data::FloatVariable>& v) { return v ? v->Value : 0.0f; }
 
 }  // namespace
@@ -84,7 +80,7 @@ void Self::SetValue(const std::string& variableName, const Value& value) {
         Data::FloatVariable* bound = (this->*s.value).Get();
         if (!bound) return;
         // Listeners hear the change before it is stored, so they can still read the old value.
-        if (!Approximately(bound->Value, n)) Raise(this->*s.changed);
+        if (!Approximately(bound->Value, n)) Events::RaiseIfSet(this->*s.changed);
         bound->Value = n;
         return;
     }
@@ -108,7 +104,7 @@ void Self::SetKept(const std::string& name, Value value) {
 void Self::SetTrait(const Trait& trait, float n) {
     Data::FloatVariable* bound = (this->*trait.value).Get();
     if (!bound) return;
-    Raise(bound->Value < n ? this->*trait.rise : this->*trait.lowered);
+    Events::RaiseIfSet(bound->Value < n ? this->*trait.rise : this->*trait.lowered);
     bound->Value = n;
     if (dominatingStat != bound) {
         bool above = true;
@@ -116,11 +112,11 @@ void Self::SetTrait(const Trait& trait, float n) {
             if (&other != &trait && !(n > ValueOf(this->*other.value))) above = false;
         if (above) {
             if (CurrentDominatingStat) CurrentDominatingStat->Value = trait.word;
-            Raise(this->*trait.dominating);
+            Events::RaiseIfSet(this->*trait.dominating);
             dominatingStat = bound;
         }
     }
-    if (trait.riseAgain) Raise(this->*trait.rise);
+    if (trait.riseAgain) Events::RaiseIfSet(this->*trait.rise);
 }
 
 void Self::Clear() {

@@ -2,20 +2,13 @@
 
 #include <string>
 
+#include "core/events/game_event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
 
 namespace Quillfen::UI {
-
-namespace {
-
-void Raise(const Engine::Ref<Events::GameEvent>& event) {
-    if (Events::GameEvent* e = event.Get()) e->Raise();
-}
-
-}  // namespace
 
 void DepleteOverTime::OnSetup() {
     const std::pair<const char*, const Engine::Ref<Data::FloatVariable>*> values[] = {
@@ -61,7 +54,7 @@ void DepleteOverTime::OnFrame() {
     if (kidMoral.Value <= 0) {
         kidMoral.Value = 0;
         if (!haveComplained) {
-            Raise(ComplainEvent);
+            Events::RaiseIfSet(ComplainEvent);
             haveComplained = true;
         }
     }
@@ -75,9 +68,9 @@ void DepleteOverTime::OnFrame() {
     playerStamina.Value -= PlayerLoseStaminaPerSec.Value() * dt;
 
     if (kidHealth.Value <= 0 || playerHealth.Value <= 0) {
-        Raise(DieEvent);
+        Events::RaiseIfSet(DieEvent);
         SetEnabled(false);
-        Raise(kidHealth.Value <= 0 ? KidDieEvent : PlayerDieEvent);
+        Events::RaiseIfSet(kidHealth.Value <= 0 ? KidDieEvent : PlayerDieEvent);
     }
 }
 

@@ -1,17 +1,10 @@
 #include "survival/hints.h"
 
+#include "core/events/game_event.h"
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
 #include "engine/ui/text.h"
 #include "localization/localization_manager.h"
-
-namespace {
-
-void RaiseIfSet(const Engine::Ref<Quillfen::Events::GameEvent>& event) {
-    if (Quillfen::Events::GameEvent* e = event.Get()) e->Raise();
-}
-
-}  // namespace
 
 void Hints::OnActivate() {
     listening.Listen(Continue, *this);
@@ -28,14 +21,14 @@ void Hints::OnBegin() {
     if (!HintList[0].ActivateEvent)
         Engine::Log::Warning("Hints: the first hint (" + HintList[0].HintLocalizationID + ") has no 'ActivateEvent'",
                              this);
-    RaiseIfSet(HintList[0].ActivateEvent);
+    Quillfen::Events::RaiseIfSet(HintList[0].ActivateEvent);
     ShowHead();
 }
 
 void Hints::SetText() {
     if (HintList.empty()) return;
     ShowHead();
-    RaiseIfSet(HintList[0].ActivateEvent);
+    Quillfen::Events::RaiseIfSet(HintList[0].ActivateEvent);
 }
 
 void Hints::DisableText() {
@@ -44,7 +37,7 @@ void Hints::DisableText() {
     // Taken off the queue first: a listener of the close may already ask for the next hint.
     const HintStruct closed = HintList.front();
     HintList.erase(HintList.begin());
-    RaiseIfSet(closed.DisableEvent);
+    Quillfen::Events::RaiseIfSet(closed.DisableEvent);
 }
 
 void Hints::OnEventRaised() {

@@ -10,8 +10,8 @@
 #include "ai/tree/inverter.h"
 #include "ai/tree/node.h"
 #include "engine/asset/asset_database.h"
-#include "engine/content/json_file.h"
 #include "engine/content/content_error.h"
+#include "engine/content/content_reader.h"
 #include "engine/reflect/describe.h"
 
 namespace Quillfen::AI {
@@ -35,9 +35,8 @@ private:
         return std::filesystem::relative(file, assets.contentRoot()).generic_string();
     }
 
-    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-        throw Engine::ContentError(path + ": " + where + ": " + what);
-    }
+    /// The place of an entry for messages: "<file>: <where>".
+    Engine::NamedPlace At(const std::string& where) const { return Engine::NamedPlace(path + ": " + where); }
 
     const Engine::TypeInfo* Kind(const std::string& key) const {
         if (const Engine::TypeInfo* t = registry.Find("Quillfen.AI." + key)) return t;
@@ -50,14 +49,14 @@ private:
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const Engine::TypeInfo* t = Kind(it.key());
             if (!t || !t->IsA(base)) continue;
-            if (!found.empty()) Fail(where, "names two kinds, '" + found + "' and '" + it.key() + "'");
+            if (!found.empty()) Engine::ThrowAt(At(where), "names two kinds, '" + found + "' and '" + it.key() + "'");
             found = it.key();
         }
         if (found.empty())
-            Fail(where, "names no kind of " + base.name + " (a key such as \"Sequence\": \"<name>\")");
+            Engine::ThrowAt(At(where), "names no kind of " + base.name + " (a key such as \"Sequence\": \"<name>\")");
         if (!entry[found].is_string() || entry[found].get<std::string>().empty())
-            Fail(where, "the value of '" + found + "' must be the entry's name");
-        if (!Kind(found)->create) Fail(where, "'" + found + "' is not a kind that can be made");
+            Engine::ThrowAt(At(where), "the value of '" + found + "' must be the entry's name");
+        if (!Kind(found)->create) Engine::ThrowAt(At(where), "'" + found + "' is not a kind that can be made");
         return found;
     }
 
@@ -65,7 +64,7 @@ private:
     /// and, unless it is the root, keeps it in the database as "<file>#<id>".
     void Fill(Engine::Object& made, const Engine::Json& entry, const std::string& kindKey,
               const std::set<std::string>& skip, const std::string& name, const std::string& id, bool root) {
-        if (!ids.insert(id).second) Fail("'" + name + "'", "the name is used twice in the file");
+        if (!ids.insert(id).second) Engine::ThrowAt(At("'" + name + "'"), "the name is used twice in the file");
         const Engine::TypeInfo& type = *Kind(kindKey);
         Engine::Json fields = Engine::Json::object();
         for (auto it = entry.begin(); it != entry.end(); ++it)
@@ -88,16 +87,16 @@ private:
         try {
             asset = assets.Load(file);
         } catch (const Engine::ContentError& e) {
-            Fail(where, e.what());
+            Engine::ThrowAt(At(where), e.what());
         }
         auto typed = std::dynamic_pointer_cast<T>(asset);
-        if (!typed) Fail(where, "'" + file + "' is not a " + registry.Find<T>()->name);
+        if (!typed) Engine::ThrowAt(At(where), "'" + file + "' is not a " + registry.Find<T>()->name);
         return typed;
     }
 
     std::shared_ptr<Decision> ReadDecision(const Engine::Json& entry, const std::string& where) {
         if (entry.is_string()) return Shared<Decision>(entry, where);
-        if (!entry.is_object()) Fail(where, "expected a decision ({\"IsAt\": \"<name>\", ...}) or an asset path");
+        if (!entry.is_object()) Engine::ThrowExpected(At(where), "a decision ({\"IsAt\": \"<name>\", ...}) or an asset path", entry);
         const std::string kind = KindKey(entry, *registry.Find<Decision>(), where);
         const std::string name = entry[kind].get<std::string>();
         auto decision = Create<Decision>(kind);
@@ -108,7 +107,7 @@ private:
 
     std::shared_ptr<Node> ReadNode(const Engine::Json& entry, const std::string& where, bool root) {
         if (entry.is_string() && !root) return Shared<Node>(entry, where);
-        if (!entry.is_object()) Fail(where, "expected a node ({\"Sequence\": \"<name>\", ...}) or an asset path");
+        if (!entry.is_object()) Engine::ThrowExpected(At(where), "a node ({\"Sequence\": \"<name>\", ...}) or an asset path", entry);
         const Engine::TypeInfo& actionType = *registry.Find<AI::Action>();
         bool isAction = false;
         for (auto it = entry.begin(); it != entry.end(); ++it)
@@ -117,23 +116,19 @@ private:
         const std::string name = entry[kind].get<std::string>();
         if (isAction) return ActionLeaf(entry, kind, name, root);
 
+        Engine::NamedPlace place = At("'" + name + "'");
         std::vector<Engine::Ref<Decision>> decisions;
-        if (entry.contains(kDecisions)) {
-            if (!entry[kDecisions].is_array()) Fail("'" + name + "'", "\"if\" must be a list of decisions");
-            for (std::size_t i = 0; i < entry[kDecisions].size(); ++i)
-                decisions.emplace_back(ReadDecision(entry[kDecisions][i], "'" + name + "' if [" + std::to_string(i) + "]"));
-        }
+        if (const Engine::Json* list = OptionalKey(entry, kDecisions, Engine::JsonKind::List, "a list of decisions", place))
+            for (std::size_t i = 0; i < list->size(); ++i)
+                decisions.emplace_back(ReadDecision((*list)[i], "'" + name + "' if [" + std::to_string(i) + "]"));
         std::vector<Engine::Ref<Node>> children;
-        if (entry.contains(kChildren)) {
-            if (!entry[kChildren].is_array()) Fail("'" + name + "'", "\"children\" must be a list of entries");
-            for (std::size_t i = 0; i < entry[kChildren].size(); ++i)
-                children.emplace_back(
-                    ReadNode(entry[kChildren][i], "'" + name + "' children [" + std::to_string(i) + "]", false));
-        }
+        if (const Engine::Json* list = OptionalKey(entry, kChildren, Engine::JsonKind::List, "a list of entries", place))
+            for (std::size_t i = 0; i < list->size(); ++i)
+                children.emplace_back(ReadNode((*list)[i], "'" + name + "' children [" + std::to_string(i) + "]", false));
         std::shared_ptr<Node> node;
         if (Kind(kind)->IsA(*registry.Find<Inverter>())) {
             if (children.size() != 1)
-                Fail("'" + name + "' (" + kind + ")",
+                Engine::ThrowAt(At("'" + name + "' (" + kind + ")"),
                      "needs exactly one entry under \"children\", found " + std::to_string(children.size()));
             node = std::make_shared<Inverter>(children[0]);  // its child is given at construction
             registry.Stamp(*node);
@@ -156,7 +151,7 @@ private:
         auto node = std::make_shared<ActionNode>(Engine::Ref<AI::Action>(action));
         registry.Stamp(*node);
         node->SetName(name);
-        if (!ids.insert(name).second) Fail("'" + name + "'", "the name is used twice in the file");
+        if (!ids.insert(name).second) Engine::ThrowAt(At("'" + name + "'"), "the name is used twice in the file");
         if (!root) assets.Add(path + "#" + name, node);
         return node;
     }

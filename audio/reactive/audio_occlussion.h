@@ -10,8 +10,9 @@
 #include "audio/actions/sound_references.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/physics/trigger_handler.h"
 
-class AudioOcclussion : public Engine::Component {
+class AudioOcclussion : public Engine::Component, public Engine::TriggerHandler {
 public:
     static void Describe(Engine::TypeBuilder<AudioOcclussion>& t);
 

@@ -4,6 +4,7 @@
 #include "core/events/event_listener.h"
 #include "core/events/listener_list.h"
 #include "engine/asset/asset.h"
+#include "engine/core/ref.h"
 
 namespace Engine { template <class T> class TypeBuilder; }
 
@@ -19,5 +20,10 @@ public:
         Listeners.Raise([](IEventListener& l) { l.OnEventRaised(); });
     }
 };
+
+/// Raises `event` when one is set: an unset event is a hook the content left empty.
+inline void RaiseIfSet(const Engine::Ref<GameEvent>& event) {
+    if (GameEvent* e = event.Get()) e->Raise();
+}
 
 }  // namespace Quillfen::Events

@@ -5,6 +5,7 @@
 
 #include "core/events/game_event.h"
 #include "engine/core/component.h"
+#include "engine/physics/trigger_handler.h"
 
 namespace Engine {
 template <class T> class TypeBuilder;
@@ -13,7 +14,7 @@ class GameObject;
 
 namespace Quillfen::Events {
 
-class TriggerVolumeEventInvoker : public Engine::Component {
+class TriggerVolumeEventInvoker : public Engine::Component, public Engine::TriggerHandler {
 public:
     static void Describe(Engine::TypeBuilder<TriggerVolumeEventInvoker>& t);
 

@@ -118,6 +118,27 @@ std::shared_ptr<Asset> AssetDatabase::LoadResource(std::string_view name) {
     return Exists(fallback) ? Load(fallback) : nullptr;
 }
 
+Result<std::shared_ptr<Asset>> AssetDatabase::TryLoad(std::string_view path) {
+    if (const std::string problem = ContentPathProblem(path); !problem.empty())
+        return Status::Fail(ErrorCode::BadContent, std::string(path) + ": the path " + problem);
+    try {
+        if (!Exists(path)) return Status::Fail(ErrorCode::NotFound, std::string(path) + ": asset not found");
+        return Load(path);
+    } catch (const ContentError& e) {
+        return Status::Fail(ErrorCode::BadContent, e.what());
+    }
+}
+
+Result<std::shared_ptr<Asset>> AssetDatabase::TryLoadResource(std::string_view name) {
+    try {
+        if (std::shared_ptr<Asset> asset = LoadResource(name)) return asset;
+    } catch (const ContentError& e) {
+        return Status::Fail(ErrorCode::BadContent, e.what());
+    }
+    return Status::Fail(ErrorCode::NotFound, "resource \"" + std::string(name) + "\" is neither in manifest.json nor at resources/" +
+                                                 std::string(name) + ".asset");
+}
+
 void AssetDatabase::Add(std::string path, std::shared_ptr<Asset> asset) {
     path = Normal(path);
     registry.Stamp(*asset);

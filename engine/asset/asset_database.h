@@ -17,6 +17,7 @@
 #include "engine/asset/asset.h"
 #include "engine/content/content_error.h"
 #include "engine/core/ref.h"
+#include "engine/core/result.h"
 
 namespace Engine {
 
@@ -47,6 +48,12 @@ public:
     /// Loads a resource by name: the manifest's path for it, else "resources/<name>.asset";
     /// empty when neither exists.
     std::shared_ptr<Asset> LoadResource(std::string_view name);
+
+    // The loading edge, for callers outside a loader that go on without the asset:
+    // NotFound when there is no such asset (or resource), BadContent when it is
+    // broken (the message locates the fault, as Load's ContentError does).
+    Result<std::shared_ptr<Asset>> TryLoad(std::string_view path);
+    Result<std::shared_ptr<Asset>> TryLoadResource(std::string_view name);
 
     /// Loaded already, made in code, or a file of the content folder (false for a path
     /// ContentPathProblem refuses).

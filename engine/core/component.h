@@ -14,8 +14,8 @@
 //   OnLateFrame  every frame after every OnFrame
 //   OnDeactivate each time it stops being enabled-and-active; also before OnTeardown
 //   OnTeardown   once, when it or its object is destroyed (end of the frame), if it was awoken
-// Trigger and pointer notifications reach every enabled component of the
-// objects involved.
+// Trigger volumes and the pointer are answered by components that also
+// implement TriggerHandler (engine/physics) or PointerHandler (pointer_handler.h).
 #include <string>
 
 #include "engine/core/frame_list.h"
@@ -28,8 +28,6 @@ namespace Engine {
 class GameObject;
 class Transform;
 class World;
-class Collider;
-struct PointerEventData;
 
 class Component : public Object {
 public:
@@ -64,19 +62,6 @@ public:
     virtual void OnLateFrame() {}
     virtual void OnDeactivate() {}
     virtual void OnTeardown() {}
-
-    // Trigger volumes: `other` is the collider of the other object.
-    virtual void OnOverlapBegin(Collider& /*other*/) {}
-    virtual void OnOverlapStay(Collider& /*other*/) {}
-    virtual void OnOverlapEnd(Collider& /*other*/) {}
-
-    // Pointer notifications for the object under the pointer.
-    virtual void OnPointerDown(PointerEventData& /*data*/) {}
-    virtual void OnPointerUp(PointerEventData& /*data*/) {}
-    virtual void OnPointerClick(PointerEventData& /*data*/) {}
-    virtual void OnBeginDrag(PointerEventData& /*data*/) {}
-    virtual void OnDrag(PointerEventData& /*data*/) {}
-    virtual void OnEndDrag(PointerEventData& /*data*/) {}
 
 protected:
     Component() = default;

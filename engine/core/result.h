@@ -47,8 +47,6 @@ public:
     Status() = default;  ///< Success.
     /// A failure; `message` says what went wrong (never empty), `code` why.
     static Status Fail(ErrorCode code, std::string message) { return Status(code, std::move(message)); }
-    /// A failure with the generic code Failed.
-    static Status Fail(std::string message) { return Status(ErrorCode::Failed, std::move(message)); }
 
     bool ok() const { return failure == ErrorCode::None; }
     explicit operator bool() const { return ok(); }
@@ -70,7 +68,7 @@ class [[nodiscard]] Result {
 public:
     Result(T value) : held(std::move(value)) {}  ///< Success with `value`.
     /// A failure; an ok `failure` still makes a failed result, since there is no value.
-    Result(Status failure) : status(failure.ok() ? Status::Fail("no value") : std::move(failure)) {}
+    Result(Status failure) : status(failure.ok() ? Status::Fail(ErrorCode::Failed, "no value") : std::move(failure)) {}
 
     bool ok() const { return held.has_value(); }
     explicit operator bool() const { return ok(); }

@@ -76,6 +76,10 @@ public:
     void Step(float dt);
     void Quit() { quitRequested = true; }
     bool quitRequested = false;  ///< Set by Quit; the program ends after the frame.
+    /// For tools that read scenes for one purpose (the navigation bake registers only the
+    /// types it bakes from): components of a type the registry does not hold are left out of
+    /// the objects built, instead of refused. Off in the game, where such a type is a fault.
+    bool leavesOutUnknownComponents = false;
 
     // Objects.
     /// A new active object at the scene root of the active scene.

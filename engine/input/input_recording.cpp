@@ -131,6 +131,49 @@ void InputRecorder::Finish() {
     WriteHeld();
 }
 
+namespace {
+
+/// Reads one optional field of a recorded frame into `f`; false when its value is malformed.
+bool ReadFrameField(const std::string& key, const Json& v, InputReplay::Frame& f, bool& ended) {
+    if (key == "touches") {
+        if (!v.is_array()) return false;
+        for (const Json& item : v) {
+            Touch t;
+            if (!ReadTouch(item, t)) return false;
+            f.touches.push_back(t);
+        }
+        return true;
+    }
+    if (key == "down") return ReadKeys(v, f.down);
+    if (key == "up") return ReadKeys(v, f.up);
+    if (key == "text") return v.is_string() && (f.text = v.get<std::string>(), true);
+    if (key == "wheel") return ReadPair(v, f.wheel);
+    if (key == "mouse") return (f.hasMouse = ReadPair(v, f.mouse));
+    if (key == "any") return v.is_boolean() && (f.anyDown = v.get<bool>(), true);
+    if (key == "dt")
+        return v.is_number() && v.get<double>() > 0 && v.get<double>() <= 1e6 && (f.frameTime = v.get<float>(), true);
+    if (key == "end") return v.is_boolean() && (ended = v.get<bool>(), true);
+    return true;  // "frame", read first
+}
+
+/// One line of a recording: a frame after `previous` (0 before the first), never after the end.
+InputReplay::Frame ReadFrame(const Json& j, NamedPlace& ctx, std::int64_t previous, bool& ended) {
+    if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<std::int64_t>() < 1)
+        ThrowAt(ctx, "expected {\"frame\": N, ..} with N from 1");
+    RefuseUnknownKeys(j, {"frame", "touches", "down", "up", "text", "wheel", "mouse", "any", "dt", "end"}, ctx);
+    InputReplay::Frame f;
+    f.frame = j["frame"].get<std::int64_t>();
+    if (ended) ThrowAt(ctx, "frame " + std::to_string(f.frame) + " comes after the end of the recording");
+    if (previous > 0 && f.frame <= previous)
+        ThrowAt(ctx, "frame " + std::to_string(f.frame) + " does not come after frame " + std::to_string(previous));
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!ReadFrameField(it.key(), it.value(), f, ended))
+            ThrowAt(ctx, "field '" + it.key() + "' is malformed: " + ShownJson(it.value()));
+    return f;
+}
+
+}  // namespace
+
 InputReplay InputReplay::Load(const std::filesystem::path& file) {
     const std::string shown = file.string();
     std::ifstream in(file, std::ios::binary);
@@ -142,38 +185,7 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
         if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
         NamedPlace ctx(shown + ", line " + std::to_string(lineNumber));
         const Json j = ParseContentJson(text, ctx.Where(), JsonPosition::None);
-        Frame f;
-        if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<std::int64_t>() < 1)
-            ThrowAt(ctx, "expected {\"frame\": N, ..} with N from 1");
-        RefuseUnknownKeys(j, {"frame", "touches", "down", "up", "text", "wheel", "mouse", "any", "dt", "end"}, ctx);
-        f.frame = j["frame"].get<std::int64_t>();
-        if (ended) ThrowAt(ctx, "frame " + std::to_string(f.frame) + " comes after the end of the recording");
-        if (!replay.frames.empty() && f.frame <= replay.frames.back().frame)
-            ThrowAt(ctx, "frame " + std::to_string(f.frame) + " does not come after frame " +
-                             std::to_string(replay.frames.back().frame));
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const std::string& key = it.key();
-            const Json& v = it.value();
-            bool ok = true;
-            if (key == "touches") {
-                ok = v.is_array();
-                for (std::size_t i = 0; ok && i < v.size(); ++i) {
-                    Touch t;
-                    ok = ReadTouch(v[i], t);
-                    f.touches.push_back(t);
-                }
-            } else if (key == "down") ok = ReadKeys(v, f.down);
-            else if (key == "up") ok = ReadKeys(v, f.up);
-            else if (key == "text") ok = v.is_string() && (f.text = v.get<std::string>(), true);
-            else if (key == "wheel") ok = ReadPair(v, f.wheel);
-            else if (key == "mouse") ok = (f.hasMouse = ReadPair(v, f.mouse));
-            else if (key == "any") ok = v.is_boolean() && (f.anyDown = v.get<bool>(), true);
-            else if (key == "dt") ok = v.is_number() && v.get<double>() > 0 && v.get<double>() <= 1e6 &&
-                                       (f.frameTime = v.get<float>(), true);
-            else if (key == "end") ok = v.is_boolean() && (ended = v.get<bool>(), true);
-            if (!ok) ThrowAt(ctx, "field '" + key + "' is malformed: " + ShownJson(v));
-        }
-        replay.frames.push_back(std::move(f));
+        replay.frames.push_back(ReadFrame(j, ctx, replay.frames.empty() ? 0 : replay.frames.back().frame, ended));
     }
     return replay;
 }

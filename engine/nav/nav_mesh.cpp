@@ -8,7 +8,6 @@
 #include <cfloat>
 #include <cstring>
 
-#include "engine/content/content_error.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/nav/detour_memory.h"
@@ -44,27 +43,31 @@ void NavMesh::Clear() {
 
 Status NavMesh::Load(const NavMeshData& data) {
     Clear();
-    if (data.tile.empty()) return Status::Fail("the mesh has no tile");
+    if (data.tile.empty()) return Status::Fail(ErrorCode::BadContent, "the mesh has no tile");
     if (std::string problem = CheckNavTile(data.tile.data(), data.tile.size()); !problem.empty())
-        return Status::Fail(problem);
+        return Status::Fail(ErrorCode::BadContent, problem);
     // Detour owns (and frees) the tile's copy once init accepts it.
     auto* tile = static_cast<unsigned char*>(dtAlloc(data.tile.size(), DT_ALLOC_PERM));
     std::memcpy(tile, data.tile.data(), data.tile.size());
     std::unique_ptr<dtNavMesh, FreeMesh> loaded(dtAllocNavMesh());
     if (!loaded || dtStatusFailed(loaded->init(tile, static_cast<int>(data.tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(tile);
-        return Status::Fail("Detour refused the tile (wrong version or corrupt)");
+        return Status::Fail(ErrorCode::BadContent, "Detour refused the tile (wrong version or corrupt)");
     }
     std::unique_ptr<dtNavMeshQuery, FreeQuery> made(dtAllocNavMeshQuery());
-    if (!made || dtStatusFailed(made->init(loaded.get(), kQueryNodes))) return Status::Fail("cannot make the query");
+    if (!made || dtStatusFailed(made->init(loaded.get(), kQueryNodes))) return Status::Fail(ErrorCode::Failed, "cannot make the query");
     mesh = std::move(loaded);
     query = std::move(made);
     areas = data.areas;
     return {};
 }
 
-void NavMesh::LoadFile(const std::filesystem::path& file) {
-    if (Status loaded = Load(NavMeshData::Read(file)); !loaded) throw ContentError(file.string() + ": " + loaded.error());
+Status NavMesh::LoadFile(const std::filesystem::path& file) {
+    Clear();
+    const Result<NavMeshData> data = NavMeshData::Read(file);
+    if (!data) return data.state();
+    if (Status loaded = Load(*data); !loaded) return Status::Fail(loaded.code(), file.string() + ": " + loaded.error());
+    return {};
 }
 
 bool NavMesh::CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPath& path) const {
@@ -145,7 +148,8 @@ void NavMesh::Follow(World& world) {
     if (scene.manifestIndex < 0 || static_cast<std::size_t>(scene.manifestIndex) >= m.scenePaths.size()) return;
     std::filesystem::path file = world.assets().Resolve(m.scenePaths[static_cast<std::size_t>(scene.manifestIndex)]);
     file.replace_extension(".navmesh");
-    if (std::filesystem::exists(file)) LoadFile(file);
+    if (!std::filesystem::exists(file)) return;
+    if (Status loaded = LoadFile(file); !loaded) Log::Error(loaded.error());
 }
 
 }  // namespace Engine

@@ -34,8 +34,9 @@ public:
 
     /// Replaces the mesh; fails (leaving no mesh) with the reason when the data is broken.
     Status Load(const NavMeshData& data);
-    /// Reads a ".navmesh" file; throws ContentError naming it when broken.
-    void LoadFile(const std::filesystem::path& file);
+    /// Reads a ".navmesh" file and loads it; fails naming the file (NotFound,
+    /// BadContent), leaving no mesh.
+    Status LoadFile(const std::filesystem::path& file);
     void Clear();
     bool loaded() const { return query != nullptr; }
 
@@ -58,7 +59,8 @@ public:
     void FixedStep(World& world) override { Follow(world); }
     void BeforeFrame(World& world) override { Follow(world); }
     void Render(World& world) override;
-    /// Loads the active scene's mesh if that scene changed since the last call.
+    /// Loads the active scene's mesh if that scene changed since the last call;
+    /// a broken mesh file is logged as an error and leaves the scene without one.
     void Follow(World& world);
 
     /// Detour's objects, for benchmarks that compare against them (null while empty).

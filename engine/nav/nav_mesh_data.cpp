@@ -3,7 +3,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 #include "engine/content/content_error.h"
 
@@ -41,9 +40,25 @@ struct Reader {
     }
 };
 
+/// The fields of a whole file, in order; throws ContentError at the first broken one.
+NavMeshData Parse(const std::filesystem::path& file, const std::string& bytes) {
+    Reader r{file, bytes};
+    if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) r.Fail("bad magic");
+    r.at = sizeof kMagic;
+    if (r.U32("version") != kVersion) r.Fail("unknown version");
+    const std::uint32_t count = r.U32("area count");
+    if (count > static_cast<std::uint32_t>(kMaxNavAreas)) r.Fail("more than 16 areas");
+    NavMeshData data;
+    for (std::uint32_t i = 0; i < count; ++i) data.areas.push_back(r.Text(r.U32("area name"), "area name"));
+    const std::string tile = r.Text(r.U32("tile size"), "tile");
+    data.tile.assign(tile.begin(), tile.end());
+    if (r.at != bytes.size()) r.Fail("trailing bytes");
+    return data;
+}
+
 }  // namespace
 
-void NavMeshData::Write(const std::filesystem::path& file) const {
+Status NavMeshData::Write(const std::filesystem::path& file) const {
     std::string out(kMagic, sizeof kMagic);
     Put32(out, kVersion);
     Put32(out, static_cast<std::uint32_t>(areas.size()));
@@ -58,29 +73,23 @@ void NavMeshData::Write(const std::filesystem::path& file) const {
     {
         std::ofstream f(temp, std::ios::binary | std::ios::trunc);
         if (!f || !f.write(out.data(), static_cast<std::streamsize>(out.size())) || !f.flush())
-            throw std::runtime_error(temp.string() + ": cannot write the navigation mesh");
+            return Status::Fail(ErrorCode::Io, temp.string() + ": cannot write the navigation mesh");
     }
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
-    if (ec) throw std::runtime_error(file.string() + ": cannot write the navigation mesh (" + ec.message() + ")");
+    if (ec) return Status::Fail(ErrorCode::Io, file.string() + ": cannot write the navigation mesh (" + ec.message() + ")");
+    return {};
 }
 
-NavMeshData NavMeshData::Read(const std::filesystem::path& file) {
+Result<NavMeshData> NavMeshData::Read(const std::filesystem::path& file) {
     std::ifstream f(file, std::ios::binary);
-    if (!f) throw ContentError(file.string() + ": cannot open the navigation mesh");
+    if (!f) return Status::Fail(ErrorCode::NotFound, file.string() + ": cannot open the navigation mesh");
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    Reader r{file, bytes};
-    if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) r.Fail("bad magic");
-    r.at = sizeof kMagic;
-    if (r.U32("version") != kVersion) r.Fail("unknown version");
-    const std::uint32_t count = r.U32("area count");
-    if (count > static_cast<std::uint32_t>(kMaxNavAreas)) r.Fail("more than 16 areas");
-    NavMeshData data;
-    for (std::uint32_t i = 0; i < count; ++i) data.areas.push_back(r.Text(r.U32("area name"), "area name"));
-    const std::string tile = r.Text(r.U32("tile size"), "tile");
-    data.tile.assign(tile.begin(), tile.end());
-    if (r.at != bytes.size()) r.Fail("trailing bytes");
-    return data;
+    try {
+        return Parse(file, bytes);
+    } catch (const ContentError& e) {
+        return Status::Fail(ErrorCode::BadContent, e.what());
+    }
 }
 
 }  // namespace Engine

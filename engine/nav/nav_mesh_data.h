@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace Engine {
 
 /// Detour keeps 16 area flags per polygon, so a mesh names at most 16 areas.
@@ -21,10 +23,11 @@ struct NavMeshData {
     std::vector<std::string> areas;          ///< Area names; index = area number.
     std::vector<std::uint8_t> tile;          ///< Detour tile data.
 
-    /// Writes the file; throws std::runtime_error naming the file when it cannot.
-    void Write(const std::filesystem::path& file) const;
-    /// Reads a file written by Write; throws ContentError naming the file when broken.
-    static NavMeshData Read(const std::filesystem::path& file);
+    /// Writes the file atomically (beside it, then renamed); fails with Io naming the file.
+    Status Write(const std::filesystem::path& file) const;
+    /// Reads a file written by Write; fails naming the file: NotFound when it
+    /// cannot be opened, BadContent when it is not a navigation mesh file.
+    static Result<NavMeshData> Read(const std::filesystem::path& file);
 };
 
 }  // namespace Engine

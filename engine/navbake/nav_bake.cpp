@@ -38,21 +38,21 @@ struct Polygons {
 /// Every index names a vertex, every triangle an area of the table.
 Status Validate(const NavBakeInput& input) {
     const int triangles = static_cast<int>(input.indices.size() / 3);
-    if (input.indices.size() % 3 != 0) return Status::Fail("indices is not a multiple of 3");
+    if (input.indices.size() % 3 != 0) return Status::Fail(ErrorCode::BadContent, "indices is not a multiple of 3");
     if (static_cast<int>(input.triangleAreas.size()) != triangles)
-        return Status::Fail("triangleAreas has " + std::to_string(input.triangleAreas.size()) + " entries for " +
+        return Status::Fail(ErrorCode::BadContent, "triangleAreas has " + std::to_string(input.triangleAreas.size()) + " entries for " +
                             std::to_string(triangles) + " triangles");
-    if (input.areas.size() > static_cast<std::size_t>(kMaxNavAreas)) return Status::Fail("more than 16 areas");
+    if (input.areas.size() > static_cast<std::size_t>(kMaxNavAreas)) return Status::Fail(ErrorCode::TooLarge, "more than 16 areas");
     const int vertexCount = static_cast<int>(input.vertices.size());
     for (int i = 0; i < triangles * 3; ++i)
         if (input.indices[static_cast<std::size_t>(i)] < 0 || input.indices[static_cast<std::size_t>(i)] >= vertexCount)
-            return Status::Fail("indices[" + std::to_string(i) + "] is not a vertex");
+            return Status::Fail(ErrorCode::BadContent, "indices[" + std::to_string(i) + "] is not a vertex");
     for (int t = 0; t < triangles; ++t) {
         const int a = input.triangleAreas[static_cast<std::size_t>(t)];
         if (a < 0 || a >= static_cast<int>(input.areas.size()))
-            return Status::Fail("triangleAreas[" + std::to_string(t) + "] = " + std::to_string(a) + " is not an area");
+            return Status::Fail(ErrorCode::BadContent, "triangleAreas[" + std::to_string(t) + "] = " + std::to_string(a) + " is not an area");
     }
-    if (triangles == 0) return Status::Fail("no walkable geometry");
+    if (triangles == 0) return Status::Fail(ErrorCode::NothingToDo, "no walkable geometry");
     return {};
 }
 
@@ -89,7 +89,7 @@ Status Rasterise(rcContext& ctx, const NavBakeInput& input, const rcConfig& cfg,
     const int vertexCount = static_cast<int>(input.vertices.size());
     const int triangles = static_cast<int>(input.indices.size() / 3);
     if (!rcCreateHeightfield(&ctx, solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return Status::Fail("cannot make the height field");
+        return Status::Fail(ErrorCode::Failed, "cannot make the height field");
 
     // Each triangle's Recast area: its own where the slope is walkable, none otherwise.
     std::vector<unsigned char> walkable(static_cast<std::size_t>(triangles), 0);
@@ -112,7 +112,7 @@ Status Rasterise(rcContext& ctx, const NavBakeInput& input, const rcConfig& cfg,
     }
     if (!rcRasterizeTriangles(&ctx, verts, vertexCount, sortedIndices.data(), sortedAreas.data(), triangles, solid,
                               cfg.walkableClimb))
-        return Status::Fail("cannot rasterise the triangles");
+        return Status::Fail(ErrorCode::Failed, "cannot rasterise the triangles");
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, solid);
@@ -123,20 +123,20 @@ Status Rasterise(rcContext& ctx, const NavBakeInput& input, const rcConfig& cfg,
 Result<Polygons> BuildPolygons(rcContext& ctx, const rcConfig& cfg, rcHeightfield& solid) {
     CompactHeightfield chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid, *chf))
-        return Status::Fail("cannot compact the height field");
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Status::Fail("cannot erode by the agent radius");
+        return Status::Fail(ErrorCode::Failed, "cannot compact the height field");
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Status::Fail(ErrorCode::Failed, "cannot erode by the agent radius");
     if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-        return Status::Fail("cannot build regions");
+        return Status::Fail(ErrorCode::Failed, "cannot build regions");
     ContourSet contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
-        return Status::Fail("cannot build contours");
+        return Status::Fail(ErrorCode::Failed, "cannot build contours");
     Polygons out{PolyMesh(rcAllocPolyMesh()), PolyMeshDetail(rcAllocPolyMeshDetail())};
     if (!out.poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *out.poly))
-        return Status::Fail("cannot build polygons");
+        return Status::Fail(ErrorCode::Failed, "cannot build polygons");
     if (!out.detail ||
         !rcBuildPolyMeshDetail(&ctx, *out.poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *out.detail))
-        return Status::Fail("cannot build the detail mesh");
-    if (out.poly->npolys == 0) return Status::Fail("nothing is walkable");
+        return Status::Fail(ErrorCode::Failed, "cannot build the detail mesh");
+    if (out.poly->npolys == 0) return Status::Fail(ErrorCode::NothingToDo, "nothing is walkable");
     return out;
 }
 
@@ -173,7 +173,7 @@ Result<NavMeshData> Pack(Polygons& polygons, const NavBakeInput& input, const Na
     params.buildBvTree = true;
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return Status::Fail("Detour refused the polygon mesh");
+    if (!dtCreateNavMeshData(&params, &data, &size)) return Status::Fail(ErrorCode::Failed, "Detour refused the polygon mesh");
     NavMeshData out;
     out.areas = input.areas;
     out.tile.assign(data, data + size);
@@ -199,7 +199,7 @@ Result<NavMeshData> BakeNavMesh(const NavBakeInput& input, const NavBakeSettings
     Result<Polygons> polygons = [&]() -> Result<Polygons> {
         // The height field is the bake's largest buffer: freed once the polygons stand.
         Heightfield solid(rcAllocHeightfield());
-        if (!solid) return Status::Fail("cannot make the height field");
+        if (!solid) return Status::Fail(ErrorCode::Failed, "cannot make the height field");
         if (Status rasterised = Rasterise(ctx, input, cfg, *solid); !rasterised) return rasterised;
         return BuildPolygons(ctx, cfg, *solid);
     }();

@@ -1,8 +1,8 @@
 #include "engine/navbake/scene_bake.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "engine/content/content_error.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/nav/nav_surface.h"
@@ -67,23 +67,42 @@ void CollectNavGeometry(const World& world, NavBakeInput& input) {
     }
 }
 
-std::filesystem::path BakeSceneFile(const TypeRegistry& types, const std::filesystem::path& contentRoot,
-                                    std::string_view sceneName, const NavBakeSettings& settings,
-                                    const std::function<void(World&)>& prepare) {
-    World world(types, contentRoot);
-    if (prepare) prepare(world);
+namespace {
+
+/// The scene's geometry, loaded into a world of its own; throws ContentError
+/// when the scene cannot be read.
+Result<NavBakeInput> SceneGeometry(World& world, std::string_view sceneName, std::filesystem::path& sceneFile) {
     world.LoadScene(sceneName);
     const Scene& scene = world.activeScene();
     const auto& paths = world.manifest().scenePaths;
     if (scene.manifestIndex < 0 || static_cast<std::size_t>(scene.manifestIndex) >= paths.size())
-        throw std::runtime_error(std::string(sceneName) + ": scene has no file in the manifest");
+        return Status::Fail(ErrorCode::NotFound, std::string(sceneName) + ": scene has no file in the manifest");
+    sceneFile = paths[static_cast<std::size_t>(scene.manifestIndex)];
     NavBakeInput input;
     CollectNavGeometry(world, input);
-    const Result<NavMeshData> baked = BakeNavMesh(input, settings);
-    if (!baked) throw std::runtime_error(std::string(sceneName) + ": navigation bake failed: " + baked.error());
-    std::filesystem::path file = contentRoot / paths[static_cast<std::size_t>(scene.manifestIndex)];
+    return input;
+}
+
+}  // namespace
+
+Result<std::filesystem::path> BakeSceneFile(const TypeRegistry& types, const std::filesystem::path& contentRoot,
+                                            std::string_view sceneName, const NavBakeSettings& settings,
+                                            const std::function<void(World&)>& prepare) {
+    std::filesystem::path file;
+    Result<NavBakeInput> input = Status::Fail(ErrorCode::Failed, "not read");
+    try {
+        World world(types, contentRoot);
+        if (prepare) prepare(world);
+        input = SceneGeometry(world, sceneName, file);
+    } catch (const ContentError& e) {
+        return Status::Fail(ErrorCode::BadContent, e.what());
+    }
+    if (!input) return input.state();
+    const Result<NavMeshData> baked = BakeNavMesh(*input, settings);
+    if (!baked) return Status::Fail(baked.code(), std::string(sceneName) + ": navigation bake failed: " + baked.error());
+    file = contentRoot / file;
     file.replace_extension(".navmesh");
-    baked->Write(file);
+    if (Status written = baked->Write(file); !written) return written;
     return file;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/navbake/nav_bake.h"
 
 namespace Engine {
@@ -20,9 +21,11 @@ void CollectNavGeometry(const World& world, NavBakeInput& input);
 
 /// Loads scene `sceneName` of the content folder, bakes it and writes
 /// "<scene>.navmesh" beside the scene file. `prepare` runs on the loading world
-/// before the scene loads (asset loaders, ...). Returns the file written; throws
-/// ContentError (loading) or std::runtime_error (baking, writing) naming the scene.
-std::filesystem::path BakeSceneFile(const TypeRegistry& types, const std::filesystem::path& contentRoot,
+/// before the scene loads (asset loaders, ...). Returns the file written, or a
+/// failure naming the scene: BadContent (the scene cannot be read), NothingToDo
+/// (no walkable geometry: nothing is written), Io (the file cannot be written)
+/// or the bake's own code.
+Result<std::filesystem::path> BakeSceneFile(const TypeRegistry& types, const std::filesystem::path& contentRoot,
                                     std::string_view sceneName, const NavBakeSettings& settings = {},
                                     const std::function<void(World&)>& prepare = {});
 

@@ -1,9 +1,7 @@
 #pragma once
 // The last good settings, kept in a file between runs.
 #include <filesystem>
-#include <optional>
-#include <string>
-
+#include "engine/core/result.h"
 #include "engine/net/config_values.h"
 
 namespace Engine::Net {
@@ -11,12 +9,12 @@ namespace Engine::Net {
 /// "remote_config.json" in the user's data directory (the settings store's).
 std::filesystem::path DefaultCacheFile();
 
-/// The cached values; nothing when the file is absent, or unreadable or broken
-/// (then `problem` names the file and says why).
-std::optional<ConfigValues> ReadCache(const std::filesystem::path& file, std::string& problem);
+/// The cached values, or a failure naming the file: NotFound when there is no
+/// cache yet, Io when it cannot be read, BadContent when it is broken.
+Result<ConfigValues> ReadCache(const std::filesystem::path& file);
 
 /// Replaces the file with `values` (written beside it, then renamed over it, so a
-/// crash leaves the old or the new cache). Returns what went wrong, empty on success.
-std::string WriteCache(const std::filesystem::path& file, const ConfigValues& values);
+/// crash leaves the old or the new cache); fails with Io naming the file.
+Status WriteCache(const std::filesystem::path& file, const ConfigValues& values);
 
 }  // namespace Engine::Net

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include <nlohmann/json.hpp>
+#include "engine/content/content_error.h"
+#include "engine/content/content_reader.h"
 
 namespace Engine::Net {
 namespace {
@@ -14,33 +15,43 @@ int GetIntOf(double d, int fallback) {
     return static_cast<int>(cut);
 }
 
-}  // namespace
-
-std::optional<ConfigValues> ConfigValues::Parse(std::string_view json, std::string& error, std::string& warning) {
-    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "the settings are not valid JSON";
-        return std::nullopt;
-    }
-    const auto settings = doc.is_object() ? doc.find("settings") : doc.end();
-    if (settings == doc.end() || !settings->is_object()) {
-        error = "expected an object with a \"settings\" object";
-        return std::nullopt;
-    }
+/// The values of a parsed settings document; throws ContentError at what is wrong.
+/// Members beyond "settings" are passed over: a newer server may send more.
+ConfigValues Read(const Json& doc, const std::string& where) {
+    NamedPlace place(where);
+    if (!doc.is_object()) ThrowExpected(place, "an object with a \"settings\" object", doc);
+    const Json& settings = RequiredKey(doc, "settings", JsonKind::Object, "an object", place);
+    FieldScope inSettings(place, "settings");
     ConfigValues result;
-    for (const auto& [key, value] : settings->items()) {
+    for (const auto& [key, value] : settings.items()) {
+        FieldScope field(place, key);
         // Read as floats, such numbers are infinite: refused whole, so that they are never applied or cached.
-        if (value.is_number_float() && !(std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())) {
-            error = "the setting \"" + key + "\" is " + value.dump() + ", beyond the range of a number setting";
-            return std::nullopt;
-        }
-        if (value.is_boolean()) result.values[key] = value.get<bool>();
-        else if (value.is_number_integer()) result.values[key] = value.get<long long>();
-        else if (value.is_number()) result.values[key] = value.get<double>();
-        else if (value.is_string()) result.values[key] = value.get<std::string>();
-        else warning += (warning.empty() ? "settings left out (not a number, text or true/false): \"" : ", \"") + key + "\"";
+        if (value.is_number_float() && !(std::fabs(value.get<double>()) <= std::numeric_limits<float>::max()))
+            ThrowAt(place, value.dump() + " is beyond the range of a number setting");
+        if (value.is_boolean()) result.Set(key, value.get<bool>());
+        else if (value.is_number_integer()) result.Set(key, value.get<long long>());
+        else if (value.is_number()) result.Set(key, value.get<double>());
+        else if (value.is_string()) result.Set(key, value.get<std::string>());
+        else result.LeaveOut(key);
     }
     return result;
+}
+
+}  // namespace
+
+Result<ConfigValues> ConfigValues::Parse(std::string_view json, const std::string& where) {
+    try {
+        return Read(ParseContentJson(json, where), where);
+    } catch (const ContentError& e) {
+        return Status::Fail(ErrorCode::BadContent, e.what());
+    }
+}
+
+std::string ConfigValues::LeftOutWarning() const {
+    std::string warning;
+    for (const std::string& key : skipped)
+        warning += (warning.empty() ? "settings left out (not a number, text or true/false): \"" : ", \"") + key + "\"";
+    return warning;
 }
 
 std::string ConfigValues::ToDocument() const {

@@ -6,10 +6,12 @@
 //   { "settings": { "Camera Offset X": 54.87, "Camera Pitch": 22, "Name": "text", "Flag": true } }
 // Numbers, texts and true/false are values; other members are left out.
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "engine/core/result.h"
 
 namespace Engine::Net {
 
@@ -17,10 +19,10 @@ class ConfigValues {
 public:
     using Value = std::variant<bool, long long, double, std::string>;
 
-    /// The values of a settings document; nothing when the text is not such a
-    /// document, with `error` saying what is wrong. Members of an unsupported kind
-    /// are left out and named in `warning`.
-    static std::optional<ConfigValues> Parse(std::string_view json, std::string& error, std::string& warning);
+    /// The values of a settings document; fails with BadContent, the message
+    /// starting with `where` (a file or an address), when the text is not such a
+    /// document. Members of an unsupported kind are left out (see LeftOut).
+    static Result<ConfigValues> Parse(std::string_view json, const std::string& where);
     /// The values as a settings document that Parse reads back.
     std::string ToDocument() const;
 
@@ -43,8 +45,16 @@ public:
         return true;
     }
 
+    /// Records a member of the document that holds no value of a supported kind.
+    void LeaveOut(std::string key) { skipped.push_back(std::move(key)); }
+    /// The members Parse left out, in document order (not a number, text or true/false).
+    const std::vector<std::string>& leftOut() const { return skipped; }
+    /// "settings left out (not a number, text or true/false): "A", "B"", or empty.
+    std::string LeftOutWarning() const;
+
 private:
     std::map<std::string, Value, std::less<>> values;
+    std::vector<std::string> skipped;
 };
 
 }  // namespace Engine::Net

@@ -87,91 +87,91 @@ struct RequestWatch {
     std::thread watcher;
 };
 
-HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, const HttpLimits& limits, HttpCancel& cancel) {
-    HttpOutcome outcome;
+namespace {
+
+/// An address split for httplib: "http://host:port" and the path ("/" when none).
+struct Address {
+    std::string origin;
+    std::string path;
+};
+
+Result<Address> SplitAddress(const std::string& url) {
     std::size_t hostStart = 0;
     for (std::string_view scheme : {"http://", "https://"})
         if (url.compare(0, scheme.size(), scheme) == 0) hostStart = scheme.size();
-    if (hostStart == 0) {
-        outcome.error = url + ": the address must begin with http:// or https://";
-        return outcome;
-    }
+    if (hostStart == 0) return Status::Fail(ErrorCode::BadContent, url + ": the address must begin with http:// or https://");
     const std::size_t pathStart = url.find('/', hostStart);
-    const std::string origin = url.substr(0, pathStart);
-    const std::string path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-    if (origin.size() == hostStart) {
-        outcome.error = url + ": the address names no host";
-        return outcome;
-    }
-    if (cancel.cancelled()) {
-        outcome.error = url + ": cancelled";
-        return outcome;
-    }
+    Address address{url.substr(0, pathStart), pathStart == std::string::npos ? "/" : url.substr(pathStart)};
+    if (address.origin.size() == hostStart) return Status::Fail(ErrorCode::BadContent, url + ": the address names no host");
+    return address;
+}
 
-    httplib::Client client(origin);
-    if (!client.is_valid()) {
-        outcome.error = url + ": not a usable address";
-        return outcome;
-    }
-    client.set_connection_timeout(ToDuration(limits.connectSeconds));
-    client.set_read_timeout(ToDuration(limits.readSeconds));
-    client.set_write_timeout(ToDuration(limits.readSeconds));
+/// What one send brought back, before it is judged.
+struct Exchange {
+    bool sent = false;      ///< httplib finished the exchange.
+    bool expired = false;   ///< The overall deadline passed first.
+    bool tooLarge = false;  ///< The body (declared or received) passed the limit.
+    httplib::Error error = httplib::Error::Success;
+    httplib::Response response;
+    std::string body;
+};
 
+/// Sends the POST, reading at most the body limit, under the overall deadline and the cancel.
+void Send(httplib::Client& client, const Address& address, const std::string& jsonBody, const HttpLimits& limits,
+          HttpCancel& cancel, Exchange& out) {
     httplib::Request request;
     request.method = "POST";
-    request.path = path;
+    request.path = address.path;
     request.body = jsonBody;
     request.set_header("Content-Type", "application/json");
-    bool tooLarge = false;
-    std::string body;
     request.response_handler = [&](const httplib::Response& response) {
         // A declared length past the limit is refused before its first byte.
         if (response.has_header("Content-Length") &&
             response.get_header_value<std::uint64_t>("Content-Length") > limits.maxBodyBytes)
-            tooLarge = true;
-        return !tooLarge;
+            out.tooLarge = true;
+        return !out.tooLarge;
     };
     request.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
-        if (length > limits.maxBodyBytes - body.size()) {
-            tooLarge = true;
+        if (length > limits.maxBodyBytes - out.body.size()) {
+            out.tooLarge = true;
             return false;
         }
-        body.append(data, length);
+        out.body.append(data, length);
         return true;
     };
+    RequestWatch watch(client, cancel, limits.totalSeconds);
+    out.sent = client.send(request, out.response, out.error);
+    out.expired = watch.Expired();
+}
 
-    httplib::Response response;
-    httplib::Error error = httplib::Error::Success;
-    bool sent;
-    bool expired;
-    {
-        RequestWatch watch(client, cancel, limits.totalSeconds);
-        sent = client.send(request, response, error);
-        expired = watch.Expired();
-    }
-    if (tooLarge) {
-        outcome.error = url + ": the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
-        return outcome;
-    }
-    if (!sent && cancel.cancelled()) {
-        outcome.error = url + ": cancelled";
-        return outcome;
-    }
-    if (!sent && expired) {
-        outcome.error = url + ": no whole answer within " + SecondsText(limits.totalSeconds) + " s";
-        return outcome;
-    }
-    if (!sent) {
-        outcome.error = url + ": " + FailureText(error);
-        return outcome;
-    }
-    if (response.status != 200) {
-        outcome.error = url + ": the server answered " + std::to_string(response.status);
-        return outcome;
-    }
-    outcome.ok = true;
-    outcome.body = std::move(body);
-    return outcome;
+/// The body of a whole 200 answer, or why there is none.
+Result<std::string> Judge(const std::string& url, Exchange& done, const HttpLimits& limits, const HttpCancel& cancel) {
+    if (done.tooLarge)
+        return Status::Fail(ErrorCode::TooLarge, url + ": the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes");
+    if (!done.sent && cancel.cancelled()) return Status::Fail(ErrorCode::Cancelled, url + ": cancelled");
+    if (!done.sent && done.expired)
+        return Status::Fail(ErrorCode::TimedOut, url + ": no whole answer within " + SecondsText(limits.totalSeconds) + " s");
+    if (!done.sent) return Status::Fail(ErrorCode::Io, url + ": " + FailureText(done.error));
+    if (done.response.status != 200)
+        return Status::Fail(ErrorCode::Refused, url + ": the server answered " + std::to_string(done.response.status));
+    return std::move(done.body);
+}
+
+}  // namespace
+
+Result<std::string> PostJson(const std::string& url, const std::string& jsonBody, const HttpLimits& limits,
+                             HttpCancel& cancel) {
+    const Result<Address> address = SplitAddress(url);
+    if (!address) return address.state();
+    if (cancel.cancelled()) return Status::Fail(ErrorCode::Cancelled, url + ": cancelled");
+    httplib::Client client(address->origin);
+    if (!client.is_valid()) return Status::Fail(ErrorCode::BadContent, url + ": not a usable address");
+    client.set_connection_timeout(ToDuration(limits.connectSeconds));
+    client.set_read_timeout(ToDuration(limits.readSeconds));
+    client.set_write_timeout(ToDuration(limits.readSeconds));
+    Exchange exchange;
+    Send(client, *address, jsonBody, limits, cancel, exchange);
+    return Judge(url, exchange, limits, cancel);
 }
 
 }  // namespace Engine::Net

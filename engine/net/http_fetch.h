@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace Engine::Net {
 
 struct HttpLimits {
@@ -31,14 +33,11 @@ private:
     bool stop = false;
 };
 
-/// The answer, or why there is none.
-struct HttpOutcome {
-    bool ok = false;     ///< A 200 answer arrived.
-    std::string body;    ///< Its body when ok.
-    std::string error;   ///< What went wrong otherwise, naming the URL.
-};
-
-/// POSTs `jsonBody` to `url` ("http[s]://host[:port][/path]") and waits for the answer.
-HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, const HttpLimits& limits, HttpCancel& cancel);
+/// POSTs `jsonBody` to `url` ("http[s]://host[:port][/path]") and waits for the
+/// body of a 200 answer. Fails naming the URL: BadContent (not such an address),
+/// Cancelled, TooLarge (beyond maxBodyBytes), TimedOut (beyond totalSeconds),
+/// Io (no connection, a broken transfer) or Refused (an answer other than 200).
+Result<std::string> PostJson(const std::string& url, const std::string& jsonBody, const HttpLimits& limits,
+                             HttpCancel& cancel);
 
 }  // namespace Engine::Net

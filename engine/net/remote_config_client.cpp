@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/content/content_error.h"
+#include "engine/content/content_reader.h"
 #include "engine/log/log.h"
 #include "engine/net/config_cache.h"
 
 namespace Engine::Net {
 namespace {
 
-/// An attribute record given as JSON text; anything but an object sends as an empty one.
-nlohmann::json AttributeRecord(std::string_view json) {
-    nlohmann::json record = nlohmann::json::parse(json, nullptr, false);
-    return record.is_object() ? record : nlohmann::json::object();
+/// An attribute record the game passed as JSON text; anything but an object is
+/// sent as {} (and logged), so a slip in the game never stops the fetch.
+Json AttributeRecord(std::string_view json, const char* what) {
+    try {
+        Json record = ParseContentJson(json, what, JsonPosition::None);
+        if (record.is_object()) return record;
+        Engine::Log::Warning(std::string("Remote settings: ") + what + " are not a JSON object; sent as {}");
+    } catch (const ContentError& e) {
+        Engine::Log::Warning(std::string("Remote settings: ") + e.what() + "; sent as {}");
+    }
+    return Json::object();
 }
 
 }  // namespace
@@ -46,12 +53,15 @@ void FetchSubscription::Reset() {
 
 RemoteConfigClient::RemoteConfigClient(Options opts) : options(std::move(opts)) {
     if (options.cacheFile.empty()) options.cacheFile = DefaultCacheFile();
-    std::string problem;
-    if (std::optional<ConfigValues> cached = ReadCache(options.cacheFile, problem)) {
+    Result<ConfigValues> cached = ReadCache(options.cacheFile);
+    if (cached) {
         current = std::move(*cached);
         haveCache = true;
+        if (!current.leftOut().empty())
+            Engine::Log::Warning("Remote settings cache: " + options.cacheFile.string() + ": " + current.LeftOutWarning());
+    } else if (cached.code() != ErrorCode::NotFound) {
+        Engine::Log::Warning("Remote settings cache: " + cached.error());
     }
-    if (!problem.empty()) Engine::Log::Warning("Remote settings cache: " + problem);
 }
 
 RemoteConfigClient::~RemoteConfigClient() {
@@ -78,11 +88,11 @@ bool RemoteConfigClient::FetchConfigs(std::string_view userAttributesJson, std::
         Complete(ConfigRequestStatus::None, {});
         return true;
     }
-    nlohmann::json body = nlohmann::json::object();
+    Json body = Json::object();
     body["userId"] = userId;
-    body["userAttributes"] = AttributeRecord(userAttributesJson);
-    body["appAttributes"] = AttributeRecord(appAttributesJson);
-    Job next{options.url, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+    body["userAttributes"] = AttributeRecord(userAttributesJson, "the user attributes");
+    body["appAttributes"] = AttributeRecord(appAttributesJson, "the app attributes");
+    Job next{options.url, body.dump(-1, ' ', false, Json::error_handler_t::replace),
              options.limits};
     {
         std::lock_guard lock(mutex);
@@ -110,18 +120,18 @@ void RemoteConfigClient::RunWorker() {
 
 RemoteConfigClient::Outcome RemoteConfigClient::Perform(const Job& todo) {
     Outcome outcome;
-    HttpOutcome answer = PostJson(todo.url, todo.body, todo.limits, cancel);
-    if (!answer.ok) {
-        outcome.error = std::move(answer.error);
+    const Result<std::string> answer = PostJson(todo.url, todo.body, todo.limits, cancel);
+    if (!answer) {
+        outcome.error = answer.error();
         return outcome;
     }
-    std::string error;
-    outcome.values = ConfigValues::Parse(answer.body, error, outcome.warning);
-    if (!outcome.values) {
-        outcome.error = todo.url + ": " + error;
+    Result<ConfigValues> values = ConfigValues::Parse(*answer, todo.url);
+    if (!values) {
+        outcome.error = values.error();
         return outcome;
     }
-    if (!outcome.warning.empty()) outcome.warning = todo.url + ": " + outcome.warning;
+    outcome.values = std::move(*values);
+    if (!outcome.values->leftOut().empty()) outcome.warning = todo.url + ": " + outcome.values->LeftOutWarning();
     return outcome;
 }
 
@@ -172,8 +182,8 @@ void RemoteConfigClient::Complete(ConfigRequestStatus status, std::string error)
     // The cache holds what the listeners took: written after they were told, so
     // neither a fresh result they refused a value of nor an old cache keeps it.
     if (status == ConfigRequestStatus::Success || (dropped && haveCache)) {
-        if (std::string problem = WriteCache(options.cacheFile, current); !problem.empty())
-            Engine::Log::Warning("Remote settings: the cache was not written: " + problem);
+        if (Status written = WriteCache(options.cacheFile, current); !written)
+            Engine::Log::Warning("Remote settings: the cache was not written: " + written.error());
     }
 }
 

@@ -49,7 +49,7 @@ void Capsule(const ShapeDesc& s, Vector3 at, Quaternion q, Color color) {
     for (Vector3 d : {u, -u, v, -v}) Debug::DrawLine(at - along * half + d * s.radius, at + along * half + d * s.radius, color);
 }
 
-void Mesh(const ShapeDesc& s, Vector3 at, Quaternion q, Color color) {
+void DrawMesh(const ShapeDesc& s, Vector3 at, Quaternion q, Color color) {
     if (!s.mesh) return;
     const auto& m = *s.mesh;
     auto world = [&](int i) { return at + q * (m.vertices[static_cast<std::size_t>(i)] * s.meshScale); };
@@ -78,7 +78,7 @@ void PhysicsWorld::Render(World&) {
                 Circle(at, q * Vector3(0, 1, 0), q * Vector3(0, 0, 1), s.radius, color);
                 break;
             case ShapeKind::Capsule: Capsule(s, at, q, color); break;
-            case ShapeKind::Mesh: Mesh(s, at, q, color); break;
+            case ShapeKind::Mesh: DrawMesh(s, at, q, color); break;
         }
     }
 }

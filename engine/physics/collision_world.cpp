@@ -82,7 +82,10 @@ void BuildShape(Body& b, const ShapeDesc& d) {
     b.object.setCollisionShape(b.shape.get());
 }
 
-/// Only pairs that can report a trigger overlap reach the narrow phase.
+}  // namespace
+
+/// Only pairs that can report a trigger overlap reach the narrow phase. Outside the
+/// anonymous namespace, since the world's Impl holds one.
 struct TriggerPairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const Body& a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
@@ -90,6 +93,8 @@ struct TriggerPairFilter final : btOverlapFilterCallback {
         return (a.trigger || b.trigger) && !(a.isStatic && b.isStatic);
     }
 };
+
+namespace {
 
 bool LayerAllowed(const btBroadphaseProxy* proxy, unsigned mask) {
     return (static_cast<unsigned>(proxy->m_collisionFilterGroup) & mask) != 0;

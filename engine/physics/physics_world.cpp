@@ -114,7 +114,7 @@ void PhysicsWorld::AttachExisting(World& world) {
         if (c->IsLive()) Attach(*c);
 }
 
-void PhysicsWorld::Notify(Collider& self, Collider& other, void (Component::*moment)(Collider&)) {
+void PhysicsWorld::Notify(Collider& self, Collider& other, void (TriggerHandler::*moment)(Collider&)) {
     GameObject* object = self.entity().Get();
     if (!object) return;
     const auto& list = object->components();
@@ -122,11 +122,12 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, void (Component::*mom
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<Component> c = list[i];
-        if (!c->IsDestroyed() && c->IsLive()) ((*c).*moment)(other);
+        if (c->IsDestroyed() || !c->IsLive()) continue;
+        if (auto* h = dynamic_cast<TriggerHandler*>(c.get())) (h->*moment)(other);
     }
 }
 
-void PhysicsWorld::NotifyPair(Collider& a, Collider& b, void (Component::*moment)(Collider&)) {
+void PhysicsWorld::NotifyPair(Collider& a, Collider& b, void (TriggerHandler::*moment)(Collider&)) {
     Notify(a, b, moment);
     Notify(b, a, moment);
 }
@@ -142,7 +143,7 @@ void PhysicsWorld::SendPendingExits(const GameObject* only) {
             pending[kept++] = std::move(p);
             continue;
         }
-        NotifyPair(a, b, &Component::OnOverlapEnd);
+        NotifyPair(a, b, &TriggerHandler::OnOverlapEnd);
     }
     pending.resize(kept);
 }
@@ -151,7 +152,12 @@ void PhysicsWorld::FixedStep(World& world) {
     if (!scanned) AttachExisting(world);
     SyncTransforms();
     SendPendingExits(nullptr);
+    CollectOverlapPairs();
+    MergePairs();
+    NotifyTriggers();
+}
 
+void PhysicsWorld::CollectOverlapPairs() {
     collisionWorld.FindTriggerOverlaps(overlaps);
     next.clear();
     for (const OverlapPair& o : overlaps) {
@@ -164,8 +170,9 @@ void PhysicsWorld::FixedStep(World& world) {
     std::sort(next.begin(), next.end(), [](const Pair& x, const Pair& y) { return KeyLess(x.ia, x.ib, y.ia, y.ib); });
     next.erase(std::unique(next.begin(), next.end(), [](const Pair& x, const Pair& y) { return x.ia == y.ia && x.ib == y.ib; }),
                next.end());
+}
 
-    // Merge with the last step's pairs: carried over (stay), new (enter), gone (exit).
+void PhysicsWorld::MergePairs() {
     exits.clear();
     std::size_t i = 0, j = 0;
     while (i < current.size() || j < next.size()) {
@@ -184,16 +191,18 @@ void PhysicsWorld::FixedStep(World& world) {
         }
     }
     std::swap(current, next);
+}
 
-    for (const Pair& p : exits) NotifyPair(*p.a, *p.b, &Component::OnOverlapEnd);
+void PhysicsWorld::NotifyTriggers() {
+    for (const Pair& p : exits) NotifyPair(*p.a, *p.b, &TriggerHandler::OnOverlapEnd);
     // Handlers may end pairs (marking them) but never add or remove any here.
     for (Pair& p : current) {
         if (p.entered || p.ended) continue;
         p.entered = true;  // before the call: a pair ended by its own handler still gets its exit
-        NotifyPair(*p.a, *p.b, &Component::OnOverlapBegin);
+        NotifyPair(*p.a, *p.b, &TriggerHandler::OnOverlapBegin);
     }
     for (Pair& p : current)
-        if (p.continuing && !p.ended) NotifyPair(*p.a, *p.b, &Component::OnOverlapStay);
+        if (p.continuing && !p.ended) NotifyPair(*p.a, *p.b, &TriggerHandler::OnOverlapStay);
 }
 
 void PhysicsWorld::OnDestroyObject(GameObject& object) {

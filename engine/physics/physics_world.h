@@ -25,6 +25,7 @@
 #include "engine/physics/collision_world.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/ray_hit.h"
+#include "engine/physics/trigger_handler.h"
 
 namespace Engine {
 class Camera;
@@ -95,8 +96,14 @@ private:
     void Sync(Collider& collider);
     void AttachExisting(World& world);
     void SendPendingExits(const GameObject* only);
-    static void Notify(Collider& self, Collider& other, void (Component::*moment)(Collider&));
-    static void NotifyPair(Collider& a, Collider& b, void (Component::*moment)(Collider&));
+    /// This step's trigger overlaps as sorted, unique pairs in `next`.
+    void CollectOverlapPairs();
+    /// Merges `next` with the last step's pairs (stay, enter, gone into `exits`); `next` becomes current.
+    void MergePairs();
+    /// The exits, enters and stays of this step, in that order.
+    void NotifyTriggers();
+    static void Notify(Collider& self, Collider& other, void (TriggerHandler::*moment)(Collider&));
+    static void NotifyPair(Collider& a, Collider& b, void (TriggerHandler::*moment)(Collider&));
 
     CollisionWorld collisionWorld;
     std::vector<Collider*> attached;

@@ -51,6 +51,34 @@ void InputBackend::Release(Finger* f, Vector2 position) {
     else f->phase = TouchPhase::Ended;
 }
 
+namespace {
+
+/// The keyboard's events: keys held and the text typed, editing keys included.
+void HandleKeys(const SDL_Event& e, InputState& input) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            // Editing keys join the typed text where they were pressed (and as often,
+            // auto-repeat included), so a frame that holds "ab", Backspace, "c" reads "ab\bc".
+            if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) input.AddText("\b");
+            else if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
+                input.AddText("\n");
+            if (e.key.repeat) break;
+            if (Key k = InputBackend::KeyFromScancode(e.key.keysym.scancode); k != Key::None) input.SetKey(k, true);
+            input.MarkAnyDown();
+            break;
+        case SDL_KEYUP:
+            if (Key k = InputBackend::KeyFromScancode(e.key.keysym.scancode); k != Key::None) input.SetKey(k, false);
+            break;
+        case SDL_TEXTINPUT:
+            input.AddText(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 void InputBackend::Handle(const SDL_Event& e, InputState& input, int windowWidth, int windowHeight, int drawableWidth,
                           int drawableHeight) {
     const float sx = windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1;
@@ -91,23 +119,8 @@ void InputBackend::Handle(const SDL_Event& e, InputState& input, int windowWidth
             input.AddWheel(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * flip);
             break;
         }
-        case SDL_KEYDOWN:
-            // Editing keys join the typed text where they were pressed (and as often,
-            // auto-repeat included), so a frame that holds "ab", Backspace, "c" reads "ab\bc".
-            if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) input.AddText("\b");
-            else if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
-                input.AddText("\n");
-            if (e.key.repeat) break;
-            if (Key k = KeyFromScancode(e.key.keysym.scancode); k != Key::None) input.SetKey(k, true);
-            input.MarkAnyDown();
-            break;
-        case SDL_KEYUP:
-            if (Key k = KeyFromScancode(e.key.keysym.scancode); k != Key::None) input.SetKey(k, false);
-            break;
-        case SDL_TEXTINPUT:
-            input.AddText(e.text.text);
-            break;
         default:
+            HandleKeys(e, input);
             break;
     }
 }

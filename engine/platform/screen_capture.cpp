@@ -37,10 +37,10 @@ PictureFormat FormatOf(const std::filesystem::path& path) {
 constexpr int kJpegQuality = 92;  ///< 1..100; high enough that the interface's thin lines stay clean.
 }  // namespace
 
-void WriteScreenshot(const std::filesystem::path& path) {
+Status WriteScreenshot(const std::filesystem::path& path) {
     const PictureFormat format = FormatOf(path);
     if (format == PictureFormat::Unknown)
-        throw std::runtime_error(path.string() + ": screenshots are .png, .jpg or .jpeg files");
+        return Status::Fail(ErrorCode::Unsupported, path.string() + ": screenshots are .png, .jpg or .jpeg files");
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
     ReadScreen(width, height, pixels);
@@ -55,8 +55,8 @@ void WriteScreenshot(const std::filesystem::path& path) {
     const int written = format == PictureFormat::Png
                             ? stbi_write_png(path.string().c_str(), width, height, 4, flipped.data(), static_cast<int>(row))
                             : stbi_write_jpg(path.string().c_str(), width, height, 4, flipped.data(), kJpegQuality);
-    if (!written)
-        throw std::runtime_error(path.string() + ": cannot write the screenshot");
+    if (!written) return Status::Fail(ErrorCode::Io, path.string() + ": cannot write the screenshot");
+    return {};
 }
 
 }  // namespace Engine::Platform

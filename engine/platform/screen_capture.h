@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace Engine::Platform {
 
 /// The screen's pixels as RGBA8, bottom row first (so (x, y) is at
@@ -12,8 +14,8 @@ void ReadScreen(int& width, int& height, std::vector<std::uint8_t>& rgba);
 
 /// Writes the screen to a picture file (top row first, as pictures are stored),
 /// making folders as needed: JPEG for a ".jpg" or ".jpeg" name, PNG for ".png"
-/// (either case). Throws std::runtime_error naming the file when it has another
-/// extension or cannot be written.
-void WriteScreenshot(const std::filesystem::path& path);
+/// (either case). Fails naming the file: Unsupported for another extension, Io
+/// when it cannot be written.
+Status WriteScreenshot(const std::filesystem::path& path);
 
 }  // namespace Engine::Platform

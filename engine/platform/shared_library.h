@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace Engine::Platform {
 
 class SharedLibrary {
 public:
-    /// Opens the library, resolving all its symbols at once; nothing when it
-    /// cannot, with `problem` naming the library and saying why.
-    static std::unique_ptr<SharedLibrary> Open(const std::filesystem::path& file, std::string& problem);
+    /// Opens the library, resolving all its symbols at once. Fails naming the
+    /// library and saying why: NotFound when no such file is there, BadContent
+    /// when it is there but cannot be loaded (not a library, a missing dependency).
+    static Result<std::unique_ptr<SharedLibrary>> Open(const std::filesystem::path& file);
     ~SharedLibrary();  ///< Closes the library; nothing found in it may be used after.
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;

@@ -7,6 +7,7 @@
 
 #include "engine/input/input_state.h"
 #include "engine/platform/input_backend.h"
+#include "engine/log/log.h"
 #include "engine/platform/screen_capture.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/gpu.h"
@@ -128,8 +129,9 @@ void Window::ApplyFrameSettings(const Time& time) {
 void Window::Present(const Time& time) {
     for (auto it = requests.begin(); it != requests.end();) {
         if (it->frame == time.framesBegun()) {
-            WriteScreenshot(it->path);
-            taken.push_back(it->path);
+            // A screenshot that cannot be written is reported and left out of the list; the run goes on.
+            if (Status written = WriteScreenshot(it->path); written) taken.push_back(it->path);
+            else Log::Error(written.error());
             it = requests.erase(it);
         } else {
             ++it;

@@ -98,6 +98,7 @@ void CreateComponent(const Json& c, std::size_t index, GameObject& object, Built
         ThrowExpected(ctx, "a component {\"type\": \"Type.Name\", ..}", c);
     const std::string typeName = c["type"].get<std::string>();
     const TypeInfo* type = types.Find(typeName);
+    if (!type && object.world().leavesOutUnknownComponents) return;
     if (!type) ThrowAt(ctx, "unknown type '" + typeName + "'");
     ctx.componentPart = "component " + typeName;
     if (type->kind != TypeKind::Component || !type->create) ThrowAt(ctx, "type '" + typeName + "' is not a component");

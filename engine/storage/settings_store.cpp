@@ -49,6 +49,12 @@ bool IsDamaged(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+/// The outcome code of SQLite's last failure on `db`: a damaged file is bad
+/// content, anything else (full disk, locked, no rights) the system's refusal.
+ErrorCode CodeOf(sqlite3* db) {
+    return db && IsDamaged(sqlite3_extended_errcode(db)) ? ErrorCode::BadContent : ErrorCode::Io;
+}
+
 /// "<file>.damaged", or the first of "<file>.damaged.2", ".3", ... that is free.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
     std::filesystem::path kept = file.string() + ".damaged";
@@ -78,9 +84,9 @@ SettingsStore::SettingsStore(std::filesystem::path databaseFile) : path(std::mov
 Status SettingsStore::Open() {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return Status::Fail(path.string() + ": cannot create the directory: " + ec.message());
+    if (ec) return Status::Fail(ErrorCode::Io, path.string() + ": cannot create the directory: " + ec.message());
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return Status::Fail(path.string() + ": cannot open the settings store: " + (db ? sqlite3_errmsg(db) : "out of memory"));
+        return Status::Fail(CodeOf(db), path.string() + ": cannot open the settings store: " + (db ? sqlite3_errmsg(db) : "out of memory"));
     sqlite3_busy_timeout(db, 2000);
     // The rollback journal with full syncs: a write either commits whole or
     // is rolled back when the database is next opened.
@@ -93,7 +99,7 @@ Status SettingsStore::Open() {
 SettingsStore::~SettingsStore() { sqlite3_close(db); }
 
 Status SettingsStore::Fail(std::string_view what) const {
-    return Status::Fail(path.string() + ": " + std::string(what) + ": " + sqlite3_errmsg(db));
+    return Status::Fail(CodeOf(db), path.string() + ": " + std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
 Status SettingsStore::Execute(const char* sql) const {
@@ -101,7 +107,7 @@ Status SettingsStore::Execute(const char* sql) const {
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = path.string() + ": " + sql + ": " + (error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        return Status::Fail(std::move(message));
+        return Status::Fail(CodeOf(db), std::move(message));
     }
     return {};
 }
@@ -188,7 +194,7 @@ SettingsStore& SettingsStore::Shared() {
     std::error_code ec;
     std::filesystem::rename(file, kept, ec);
     if (ec) {
-        store->openStatus = Status::Fail(failure + "; it could not be set aside as " + kept.string() + ": " + ec.message());
+        store->openStatus = Status::Fail(ErrorCode::BadContent, failure + "; it could not be set aside as " + kept.string() + ": " + ec.message());
         return *store;
     }
     std::filesystem::rename(file.string() + "-journal", kept.string() + "-journal", ec);

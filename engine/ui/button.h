@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/reflect/response.h"
+#include "engine/core/pointer_handler.h"
 
 namespace Engine {
 template <class T> class TypeBuilder;
@@ -26,7 +27,7 @@ struct ColorBlock {
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f}; ///< Not interactable.
 };
 
-class Button : public Component {
+class Button : public Component, public Engine::PointerHandler {
 public:
     static void Describe(TypeBuilder<Button>& t);
 

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/pointer_handler.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_raycast.h"
@@ -10,9 +11,9 @@
 namespace Engine::UI {
 namespace {
 
-using Handler = void (Component::*)(PointerEventData&);
+using Handler = void (PointerHandler::*)(PointerEventData&);
 
-/// Hands one event to every enabled component of `target`, in component order.
+/// Hands one event to every enabled pointer handler of `target`, in component order.
 void Deliver(GameObject* target, Handler handler, PointerEventData& data) {
     if (!target || target->IsDestroyed() || !target->activeInTree()) return;
     data.used = false;
@@ -21,7 +22,8 @@ void Deliver(GameObject* target, Handler handler, PointerEventData& data) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<Component> c = list[i];
-        if (!c->IsDestroyed() && c->IsLive()) (c.get()->*handler)(data);
+        if (c->IsDestroyed() || !c->IsLive()) continue;
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) (h->*handler)(data);
     }
 }
 
@@ -72,7 +74,7 @@ void PointerRouter::Press(Pointer& p, const Touch& touch) {
     }
     p.down = true;
     p.dragging = false;
-    Deliver(target, &Component::OnPointerDown, p.data);
+    Deliver(target, &PointerHandler::OnPointerDown, p.data);
 }
 
 void PointerRouter::Move(Pointer& p, const Touch& touch) {
@@ -84,9 +86,9 @@ void PointerRouter::Move(Pointer& p, const Touch& touch) {
     if (moved) RefreshWorldHit(p);
     if (!p.dragging && glm::length(p.data.position - p.data.pressPosition) >= dragThreshold) {
         p.dragging = true;
-        Deliver(target, &Component::OnBeginDrag, p.data);
+        Deliver(target, &PointerHandler::OnBeginDrag, p.data);
     }
-    if (p.dragging && moved) Deliver(target, &Component::OnDrag, p.data);
+    if (p.dragging && moved) Deliver(target, &PointerHandler::OnDrag, p.data);
 }
 
 void PointerRouter::Release(Pointer& p, const Touch& touch, bool cancelled) {
@@ -96,13 +98,13 @@ void PointerRouter::Release(Pointer& p, const Touch& touch, bool cancelled) {
     p.down = false;
     if (!target) return;
     RefreshWorldHit(p);
-    Deliver(target, &Component::OnPointerUp, p.data);
+    Deliver(target, &PointerHandler::OnPointerUp, p.data);
     if (!cancelled) {
         WorldPointerHit hit;
         bool viaWorld = false;
-        if (Resolve(p.data.position, hit, viaWorld) == target) Deliver(target, &Component::OnPointerClick, p.data);
+        if (Resolve(p.data.position, hit, viaWorld) == target) Deliver(target, &PointerHandler::OnPointerClick, p.data);
     }
-    if (p.dragging) Deliver(target, &Component::OnEndDrag, p.data);
+    if (p.dragging) Deliver(target, &PointerHandler::OnEndDrag, p.data);
     p.dragging = false;
 }
 

@@ -10,6 +10,7 @@
 #include "core/events/listen_while_active.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/pointer_handler.h"
 
 namespace Quillfen::Player {
 
@@ -37,14 +38,14 @@ private:
 /// A tap (press and release) on the mother: receiver 0. It counts on the
 /// click only: the engine hands every press to every component, so reacting to
 /// the press as well would count each tap twice.
-class PlayerItemRaycast final : public ReceiverTap {
+class PlayerItemRaycast final : public ReceiverTap, public Engine::PointerHandler {
 public:
     static void Describe(Engine::TypeBuilder<PlayerItemRaycast>& t);
     void OnPointerClick(Engine::PointerEventData& data) override { Count(data, 0); }
 };
 
 /// A press on the child: receiver 1 after one tap, 2 after two.
-class KidItemRaycast final : public ReceiverTap {
+class KidItemRaycast final : public ReceiverTap, public Engine::PointerHandler {
 public:
     static void Describe(Engine::TypeBuilder<KidItemRaycast>& t);
     void OnPointerDown(Engine::PointerEventData& data) override { Count(data, 1); }

@@ -35,9 +35,9 @@ void DragAndDrop::OnEventRaised() {
 void DragAndDrop::WriteDescription(const Quillfen::Player::Item& item) {
     Engine::UI::Text* text = ItemDescriptionText.Get();
     if (!text) return;
-    const std::string id = std::to_string(item.ID);
-    text->text = TranslatedText("ItemID_" + id) + "\n" + TranslatedText("ItemDescription_" + id) + "\n" + health +
-                 ": " + FloatText(item.AddHealthAmount) + "\n" + stamina + ": " + FloatText(item.AddStaminaAmount) +
+    text->text = TranslatedText(Quillfen::Player::ItemNameKey(item.ID)) + "\n" +
+                 TranslatedText(Quillfen::Player::ItemDescriptionKey(item.ID)) + "\n" + health + ": " +
+                 FloatText(item.AddHealthAmount) + "\n" + stamina + ": " + FloatText(item.AddStaminaAmount) +
                  "\n" + moral + ": " + FloatText(item.AddMoralAmount);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "inventory/inventory.h"
+#include "engine/core/pointer_handler.h"
 
 namespace Engine {
 class Transform;
@@ -26,7 +27,7 @@ class Text;
 class Button;
 }
 
-class DragAndDrop final : public Engine::Component, public Quillfen::Events::IEventListener {
+class DragAndDrop final : public Engine::Component, public Engine::PointerHandler, public Quillfen::Events::IEventListener {
 public:
     static void Describe(Engine::TypeBuilder<DragAndDrop>& t);
 

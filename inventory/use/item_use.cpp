@@ -2,17 +2,10 @@
 
 #include <cmath>
 
+#include "core/events/game_event.h"
 #include "inventory/use/describe_item_user.h"
 
 namespace Quillfen::Player {
-
-namespace {
-
-void RaiseIfSet(const Engine::Ref<Events::GameEvent>& event) {
-    if (Events::GameEvent* e = event.Get()) e->Raise();
-}
-
-}  // namespace
 
 void ItemUse::UseItem(int index) {
     Player::Item* item = BeginUse(index, "ItemUse: ");
@@ -30,12 +23,12 @@ void ItemUse::UseItem(int index) {
 }
 
 void ItemUse::ItemSelected() {
-    RaiseIfSet(ItemUseState);
+    Events::RaiseIfSet(ItemUseState);
     if (Player::IsUsingItem* flag = IsUsingItem.Get()) flag->IsUsingItemBool = true;
 }
 
 void ItemUse::ItemDeselected() {
-    RaiseIfSet(StopItemUseState);
+    Events::RaiseIfSet(StopItemUseState);
     if (Player::IsUsingItem* flag = IsUsingItem.Get()) flag->IsUsingItemBool = false;
 }
 
@@ -67,7 +60,7 @@ void ItemUse::UseConsumable(int itemIndex, int index) {
     Add(StatKind::Health, item->AddHealthAmount, index);
     Add(StatKind::Stamina, item->AddStaminaAmount, index);
     Add(StatKind::Moral, item->AddMoralAmount, index);
-    if (Feeds(*item)) RaiseIfSet(index == 0 ? PlayerFedEvent : KidFedEvent);
+    if (Feeds(*item)) Events::RaiseIfSet(index == 0 ? PlayerFedEvent : KidFedEvent);
 }
 
 void ItemUse::Add(StatKind kind, float amount, int character) {
@@ -75,9 +68,9 @@ void ItemUse::Add(StatKind kind, float amount, int character) {
     AddTo(kind, amount, character);
     const bool kid = character == 1;
     switch (kind) {
-        case StatKind::Health: RaiseIfSet(kid ? KidStatsHealthChanged : PlayerStatsHealthChanged); break;
-        case StatKind::Stamina: RaiseIfSet(kid ? KidStatsStaminaChanged : PlayerStatsStaminaChanged); break;
-        case StatKind::Moral: RaiseIfSet(kid ? KidStatsMoraleChanged : PlayerStatsMoraleChanged); break;
+        case StatKind::Health: Events::RaiseIfSet(kid ? KidStatsHealthChanged : PlayerStatsHealthChanged); break;
+        case StatKind::Stamina: Events::RaiseIfSet(kid ? KidStatsStaminaChanged : PlayerStatsStaminaChanged); break;
+        case StatKind::Moral: Events::RaiseIfSet(kid ? KidStatsMoraleChanged : PlayerStatsMoraleChanged); break;
     }
     ClampToMax(kind);
 }

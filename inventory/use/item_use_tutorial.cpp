@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/events/game_event.h"
 #include "inventory/tutorial/tutorial_continue.h"
 #include "inventory/use/describe_item_user.h"
 
@@ -10,10 +11,6 @@ namespace Quillfen::Player {
 namespace {
 
 constexpr float kCancel = 3;
-
-void RaiseIfSet(const Engine::Ref<Events::GameEvent>& event) {
-    if (Events::GameEvent* e = event.Get()) e->Raise();
-}
 
 }  // namespace
 
@@ -34,14 +31,14 @@ void ItemUseTutorial::ItemSelected() {
     // A second selection while choosing keeps the tap components on.
     if (choosing) return;
     choosing = true;
-    RaiseIfSet(ItemUseState);
+    Events::RaiseIfSet(ItemUseState);
 }
 
 void ItemUseTutorial::ItemDeselected() {
     // A ground tap outside a choice must not switch the tap components on.
     if (!choosing) return;
     choosing = false;
-    RaiseIfSet(ItemUseState);
+    Events::RaiseIfSet(ItemUseState);
 }
 
 void ItemUseTutorial::UseItemEffect(int) {}
@@ -81,13 +78,13 @@ void ItemUseTutorial::UseConsumable(int itemIndex, int receiver) {
     }
     if (!Feeds(*item)) return;
     if (receiver == 0) {
-        RaiseIfSet(PlayerFedEvent);
+        Events::RaiseIfSet(PlayerFedEvent);
         ContinueTutorialStep(Continue, RaiseEventInt);
     } else if (receiver == 1) {
-        RaiseIfSet(BothFedEvent);
+        Events::RaiseIfSet(BothFedEvent);
         ContinueTutorialStep(Continue, RaiseEventInt + 1);
     } else {
-        RaiseIfSet(KidFedEvent);
+        Events::RaiseIfSet(KidFedEvent);
         ContinueTutorialStep(Continue, RaiseEventInt);
     }
 }

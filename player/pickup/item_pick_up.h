@@ -16,10 +16,12 @@
 #include "inventory/inventory.h"
 #include "inventory/item.h"
 #include "inventory/item_flags.h"
+#include "engine/physics/trigger_handler.h"
+#include "engine/core/pointer_handler.h"
 
 namespace Quillfen::Player {
 
-class ItemPickUp : public Engine::Component {
+class ItemPickUp : public Engine::Component, public Engine::PointerHandler, public Engine::TriggerHandler {
 public:
     Engine::Ref<Player::Item> Item;                 ///< The kind this object holds.
     Engine::Ref<Player::Inventory> Inventory;       ///< The bag units go into.
@@ -74,7 +76,7 @@ protected:
 };
 
 /// Adds its item to the bag when tapped: no walk, no removal.
-class AddItemClick final : public Engine::Component {
+class AddItemClick final : public Engine::Component, public Engine::PointerHandler {
 public:
     static void Describe(Engine::TypeBuilder<AddItemClick>& t);
     Engine::Ref<Player::Item> Item;            ///< The kind added.

@@ -6,9 +6,10 @@
 #include "core/events/game_event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/physics/trigger_handler.h"
 
 /// Raises DrinkWaterEvent when something enters, at most once per cool-down.
-class DrinkWater final : public Engine::Component {
+class DrinkWater final : public Engine::Component, public Engine::TriggerHandler {
 public:
     static void Describe(Engine::TypeBuilder<DrinkWater>& t);
     Engine::Ref<Quillfen::Events::GameEvent> DrinkWaterEvent;  ///< Raised on a drink.
@@ -20,7 +21,7 @@ public:
 
 /// The first entry only marks the spot visited; later entries after the
 /// cool-down add the gains to both stamina values.
-class WaterEncouter final : public Engine::Component {
+class WaterEncouter final : public Engine::Component, public Engine::TriggerHandler {
 public:
     static void Describe(Engine::TypeBuilder<WaterEncouter>& t);
     float CooldownForDrinkingWater = 0;                     ///< Seconds between drinks.

@@ -6,8 +6,12 @@ namespace Quillfen::Platform {
 
 std::unique_ptr<PlatformPlugin> PlatformPlugin::Load(const std::filesystem::path& path, std::string& problem) {
     std::unique_ptr<PlatformPlugin> plugin(new PlatformPlugin());
-    plugin->library = Engine::Platform::SharedLibrary::Open(path, problem);
-    if (!plugin->library) return nullptr;
+    auto opened = Engine::Platform::SharedLibrary::Open(path);
+    if (!opened) {
+        problem = opened.error();
+        return nullptr;
+    }
+    plugin->library = std::move(*opened);
     const Engine::Platform::SharedLibrary& library = *plugin->library;
     auto instance = library.Function<QuillfenPlatformInstanceFn>(kQuillfenInstanceSymbol);
     plugin->setContext = library.Function<QuillfenPlatformSetContextFn>(kQuillfenSetContextSymbol);

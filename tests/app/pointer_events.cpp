@@ -16,6 +16,7 @@
 #include "engine/render/register_types.h"
 #include "engine/render/screen.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/core/pointer_handler.h"
 
 using namespace Engine;
 using namespace Engine::Physics;
@@ -24,7 +25,7 @@ namespace {
 
 std::vector<std::string> pointerLog;
 
-class PointerLog final : public Component {
+class PointerLog final : public Component, public Engine::PointerHandler {
 public:
     void OnPointerDown(PointerEventData& d) override { Note("down", d); }
     void OnPointerUp(PointerEventData& d) override { Note("up", d); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/text/translated_text.h"
 #include "tests/inventory/content_folder.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_P(KeyCheck, ReportsEveryMissingOrDoubledKeyWithItsPlace) {
     for (const auto& [path, text] : c.changes) files[path] = text;
     QuillfenTest::ContentFolder content;
     for (const auto& [path, text] : files) content.Write(path, text);
-    EXPECT_EQ(CheckTranslationKeys(content.path(), kProgramKeys), c.faults);
+    EXPECT_EQ(CheckTranslationKeys(content.path(), kProgramKeys, {Quillfen::Player::ItemNameKeyRule(), Quillfen::Player::ItemDescriptionKeyRule()}), c.faults);
 }
 
 const char* kLabel = R"({"objects": [{"id": 1, "name": "Save Label", "components": [
@@ -119,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EntryWithoutText",
              {{"loc/Danish.asset", Table(R"({"Id": "hud_save", "Value": "Gem"}, {"Id": "hint_walk"})")}},
              {"loc/Danish.asset, field 'Translations[1].Value': expected a text, found null"}},
+        Case{"SceneNotARecord",
+             {{"scenes/Game.scene", R"({"objects": {"id": 1}})"}},
+             {"scenes/Game.scene, field 'objects': expected a list of objects, found {\"id\":1}"}},
+        Case{"ComponentWithoutType",
+             {{"scenes/Game.scene", R"({"objects": [{"id": 1, "name": "Odd", "components": [{"fields": {}}]}]})"}},
+             {"scenes/Game.scene: object 'Odd', field 'type': expected a type name, found null"}},
+        Case{"ItemNumberNotWhole",
+             {{"items/Bread.asset", R"({"type": "Quillfen.Player.Item", "fields": {"ID": "three"}})"}},
+             {"items/Bread.asset, field 'fields.ID': expected a whole number, found \"three\""}},
         Case{"TableNotNamed",
              {{"loc/Localizations.asset", R"({"type": "Quillfen.Localization.Localization", "fields": {
                   "EnglishUS": "loc/EnglishUS.asset"}})"}},

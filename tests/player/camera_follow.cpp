@@ -135,9 +135,8 @@ TEST_F(CameraFollowTest, APitchThatWouldTurnTheViewPastStraightUpOrDownIsRefused
         world.Step(kDt);
         EXPECT_NEAR(eye.placement().localEulerAngles().x, CameraFollow::kDefaultPitch, 1e-3f) << pitch;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Camera Pitch")) << pitch;
-        std::string problem;
-        const auto cached = Engine::Net::ReadCache(client.cacheFile(), problem);
-        ASSERT_TRUE(cached) << problem;
+        const auto cached = Engine::Net::ReadCache(client.cacheFile());
+        ASSERT_TRUE(cached) << cached.error();
         EXPECT_FALSE(cached->HasKey("Camera Pitch")) << pitch << ": a refused value leaves the cache";
         world.RemoveSystem(client);
     }
@@ -215,9 +214,8 @@ TEST_F(CameraWithServerTest, AFetchedPitchThatIsRefusedIsNeverCached) {
         ASSERT_TRUE(StepUntilFetched(*client));
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Remote setting 'Camera Pitch' 89.9"));
     }
-    std::string problem;
-    const auto cached = Engine::Net::ReadCache(client->cacheFile(), problem);
-    ASSERT_TRUE(cached) << problem;
+    const auto cached = Engine::Net::ReadCache(client->cacheFile());
+    ASSERT_TRUE(cached) << cached.error();
     EXPECT_FALSE(cached->HasKey("Camera Pitch"));
     EXPECT_NEAR(cached->GetFloat("Camera Offset X"), 54.87f, 1e-4f) << "what was taken is kept";
     // The next start, with the server down, reads the cache and refuses nothing.

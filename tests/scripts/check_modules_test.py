@@ -79,6 +79,69 @@ class Uses(unittest.TestCase):
         self.assertIn('player/walk.cpp:2: player includes "engine/base/base.h" of base, '
                       "which player does not declare", lines)
 
+    def test_a_cycle_of_folders_fails_though_the_modules_have_none(self):
+        # tools/motion sits in devtools/ but uses animation, which uses devtools' base.
+        files = {"devtools/base/base.h": "#pragma once\n", "animation/clip.h": "#pragma once\n",
+                 "devtools/motion/motion.h": "#pragma once\n"}
+        modules = [module("devtools", "devtools/base"), module("animation", "animation", deps=["devtools"]),
+                   module("devtools_motion", "devtools/motion", deps=["animation"])]
+        code, lines = run_tree(files, modules)
+        self.assertEqual(code, 1, "\n".join(lines))
+        self.assertEqual(lines, ["folder cycle: animation -> devtools -> animation", "1 module boundary error(s)"])
+        modules[2] = module("animation_console", "animation/console", deps=["animation", "devtools"])
+        code, lines = run_tree(files, modules)
+        self.assertEqual(code, 0, "a command module in the folder it serves breaks the cycle:\n" + "\n".join(lines))
+
+
+class BlindSpots(unittest.TestCase):
+    """Each way a survival/ file reaches what it may not: it fails, naming the include."""
+    MODULES = [module("nav", "engine/nav"), module("survival", "survival")]
+    BASE = {"engine/nav/nav_mesh.h": "#pragma once\n", "survival/hunger.h": "#pragma once\n"}
+    CASES = [
+        ("relative include",
+         {"survival/hunger.cpp": '#include "../engine/nav/nav_mesh.h"\n'},
+         'survival/hunger.cpp:1: survival includes "../engine/nav/nav_mesh.h" (engine/nav/nav_mesh.h) of nav, '
+         "which survival does not declare"),
+        ("relative include from a nested folder",
+         {"survival/deep/thirst.cpp": '#include "../../engine/nav/nav_mesh.h"\n'},
+         'survival/deep/thirst.cpp:1: survival includes "../../engine/nav/nav_mesh.h" (engine/nav/nav_mesh.h) '
+         "of nav, which survival does not declare"),
+        ("angle-bracket project include",
+         {"survival/hunger.cpp": "#include <engine/nav/nav_mesh.h>\n"},
+         'survival/hunger.cpp:1: survival includes "engine/nav/nav_mesh.h" of nav, which survival does not declare'),
+        ("relative include of no module",
+         {"survival/hunger.cpp": '#include "../orphan/orphan.h"\n', "orphan/orphan.h": "#pragma once\n"},
+         'survival/hunger.cpp:1: survival includes "../orphan/orphan.h" (orphan/orphan.h), which belongs to no module'),
+        ("tinygltf", {"survival/hunger.cpp": '#include "tiny_gltf.h"\n'},
+         'survival/hunger.cpp:1: game folder survival/ includes the tinygltf header "tiny_gltf.h"; '
+         "use an engine header instead"),
+        ("FreeType", {"survival/hunger.cpp": "#include <ft2build.h>\n"},
+         'survival/hunger.cpp:1: game folder survival/ includes the FreeType header "ft2build.h"; '
+         "use an engine header instead"),
+        ("HarfBuzz", {"survival/hunger.cpp": "#include <hb-ft.h>\n"},
+         'survival/hunger.cpp:1: game folder survival/ includes the HarfBuzz header "hb-ft.h"; '
+         "use an engine header instead"),
+        ("nlohmann-json", {"survival/hunger.cpp": "#include <nlohmann/json.hpp>\n"},
+         'survival/hunger.cpp:1: game folder survival/ includes the nlohmann-json header "nlohmann/json.hpp"; '
+         "use an engine header instead"),
+        ("dlopen", {"survival/hunger.cpp": "#include <dlfcn.h>\n"},
+         'survival/hunger.cpp:1: game folder survival/ includes the dlopen header "dlfcn.h"; '
+         "use an engine header instead"),
+    ]
+
+    def test_each_blind_spot_fails_with_its_message(self):
+        for what, files, message in self.CASES:
+            with self.subTest(what):
+                code, lines = run_tree({**self.BASE, **files}, self.MODULES, ["survival"])
+                self.assertEqual(code, 1, "\n".join(lines))
+                self.assertEqual(lines, [message, "1 module boundary error(s)"])
+
+    def test_same_folder_and_declared_relative_includes_pass(self):
+        files = {**self.BASE, "survival/hunger.cpp": '#include "hunger.h"\n#include "../engine/nav/nav_mesh.h"\n'}
+        modules = [module("nav", "engine/nav"), module("survival", "survival", deps=["nav"])]
+        code, lines = run_tree(files, modules, ["survival"])
+        self.assertEqual(code, 0, "\n".join(lines))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -89,7 +89,7 @@ public:
         world.Step(1.0f / 60);  // starts the animators
         for (const Figure& f : figures) f.animator->SetPose(*f.clip, f.frame);
         world.Step(1.0f / 60);
-        Platform::WriteScreenshot(file);
+        if (Status written = Platform::WriteScreenshot(file); !written) throw std::runtime_error(written.error());
         std::printf("wrote %s\n", file.string().c_str());
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/text/translated_text.h"
 #include "localization/key_check.h"
 #include "tools/dialogue/script_keys.h"
 #include "tools/lockeys/program_keys.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults;
     DialogueTool::CollectScriptKeys(content, scriptKeys, faults);
     for (DialogueTool::ScriptKey& k : scriptKeys) used.push_back({std::move(k.key), std::move(k.place)});
-    for (std::string& fault : Quillfen::Localization::CheckTranslationKeys(content, used))
+    for (std::string& fault : Quillfen::Localization::CheckTranslationKeys(content, used, {Quillfen::Player::ItemNameKeyRule(), Quillfen::Player::ItemDescriptionKeyRule()}))
         faults.push_back(std::move(fault));
     for (const std::string& fault : faults) std::cout << fault << "\n";
     if (!faults.empty()) {

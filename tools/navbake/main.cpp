@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/game_types.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/nav/register_types.h"
 #include "engine/navbake/scene_bake.h"
+#include "engine/physics/register_types.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/register_types.h"
-#include "engine/ui/register_types.h"
 
 namespace {
 
@@ -61,25 +61,26 @@ int main(int argc, char** argv) {
 
     Engine::TerminalLogSink log;
     Engine::Log::Attach(&log);
+    // Only what the bake reads: meshes and their renderers, colliders and surfaces. The
+    // scene's other components are left out as it is read, so the tool links no game code.
     Engine::TypeRegistry types;
-    Engine::RegisterGameTypes(types);
+    Engine::RegisterRenderTypes(types);
+    Engine::RegisterPhysicsTypes(types);
+    Engine::RegisterNavTypes(types);
     int status = 0;
     try {
         if (all) scenes = Engine::Manifest::Load(content).scenes;
         for (const std::string& scene : scenes) {
-            try {
-                const auto file = Engine::BakeSceneFile(types, content, scene, settings, [](Engine::World& w) {
-                    Engine::RegisterRenderLoaders(w.assets());
-                    Engine::RegisterUILoaders(w.assets());
-                    Engine::RegisterGameLoaders(w.assets());
-                });
-                std::printf("%s: wrote %s\n", scene.c_str(), file.string().c_str());
-            } catch (const std::exception& e) {
-                if (all && std::string(e.what()).find("no walkable geometry") != std::string::npos) {
-                    std::printf("%s: skipped (no NavSurface)\n", scene.c_str());
-                    continue;
-                }
-                std::fprintf(stderr, "navbake: %s\n", e.what());
+            const auto baked = Engine::BakeSceneFile(types, content, scene, settings, [](Engine::World& w) {
+                w.leavesOutUnknownComponents = true;
+                Engine::RegisterRenderLoaders(w.assets());
+            });
+            if (baked) {
+                std::printf("%s: wrote %s\n", scene.c_str(), baked->string().c_str());
+            } else if (all && baked.code() == Engine::ErrorCode::NothingToDo) {
+                std::printf("%s: skipped (no NavSurface)\n", scene.c_str());
+            } else {
+                std::fprintf(stderr, "navbake: %s\n", baked.error().c_str());
                 status = 1;
             }
         }

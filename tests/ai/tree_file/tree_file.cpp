@@ -90,7 +90,8 @@ TEST_F(TreeFileTest, MistakesNameTheFileTheEntryAndTheField) {
         {R"({"Sequence": "Root", "if": [{"Sequence": "NotADecision"}]})",
          "'Root' if [0]: names no kind of Quillfen.AI.Decision"},
         {R"({"Sequence": "Root", "children": ["ai/Gone.asset"]})", "'Root' children [0]: ai/Gone.asset"},
-        {R"({"Sequence": "Root", "children": {"WaitAction": "Rest"}})", "\"children\" must be a list of entries"},
+        {R"({"Sequence": "Root", "children": {"WaitAction": "Rest"}})", "ai/Bad.tree: 'Root', field 'children': expected a list of entries, found {\"WaitAction\":\"Rest\"}"},
+        {R"({"Sequence": "Root", "if": 3})", "ai/Bad.tree: 'Root', field 'if': expected a list of decisions, found 3"},
         {R"([1, 2])", "ai/Bad.tree: root: expected a node"},
     };
     for (const Case& c : cases) {

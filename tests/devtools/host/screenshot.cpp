@@ -1,7 +1,10 @@
 // Pictures of the tools over a rendered frame (the documentation shows them):
 // the console open with "help" over the statistics at level 2, then the
 // statistics alone once the console has slid up again.
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +15,9 @@
 
 namespace {
 
+// Named after this process, so runs of the suite side by side never share a picture.
 std::filesystem::path Picture(const char* name) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+    std::filesystem::path file = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
     std::filesystem::remove(file);
     return file;
 }

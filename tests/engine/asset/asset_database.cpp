@@ -83,6 +83,33 @@ TEST_F(EngineCoreAssets, WritingFieldsReadsBackTheSameValues) {
     }
 }
 
+TEST_F(EngineCoreAssets, TheLoadingEdgeTellsAMissingAssetFromABrokenOne) {
+    content.Write("assets/Good.asset", R"({"type": "Test.Settings", "fields": {"Title": "fine"}})");
+    content.Write("assets/Broken.asset", R"({"type": "Test.Settings", "fields": {"Title": 3}})");
+    content.Write("resources/Shelf.asset", R"({"type": "Test.Settings", "fields": {"Title": "}})");
+    AssetDatabase db(types, content.path());
+    const struct {
+        const char* what;
+        Result<std::shared_ptr<Asset>> loaded;
+        ErrorCode code;
+        const char* message;  ///< The start of the message.
+    } cases[] = {
+        {"good", db.TryLoad("assets/Good.asset"), ErrorCode::None, ""},
+        {"missing", db.TryLoad("assets/Gone.asset"), ErrorCode::NotFound, "assets/Gone.asset: asset not found"},
+        {"broken", db.TryLoad("assets/Broken.asset"), ErrorCode::BadContent, "assets/Broken.asset, field 'Title': expected"},
+        {"outside the folder", db.TryLoad("../secret.asset"), ErrorCode::BadContent, "../secret.asset: the path climbs out"},
+        {"missing resource", db.TryLoadResource("Nothing"), ErrorCode::NotFound,
+         "resource \"Nothing\" is neither in manifest.json nor at resources/Nothing.asset"},
+        {"broken resource", db.TryLoadResource("Shelf"), ErrorCode::BadContent, "resources/Shelf.asset: not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.loaded.code(), c.code) << c.loaded.error();
+        EXPECT_EQ(c.loaded.error().rfind(c.message, 0), 0u) << c.loaded.error();
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<Settings>(*cases[0].loaded)->Title, "fine");
+}
+
 TEST_F(EngineCoreAssets, ResourcesLoadByNameAndLoadersByExtension) {
     content.Write("assets/Localizations.asset", R"({"type": "Test.Settings", "fields": {"Title": "tables"}})");
     content.Write("pictures/Logo.png", "not really a png");

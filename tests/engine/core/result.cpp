@@ -12,7 +12,7 @@ using namespace Engine;
 namespace {
 
 Result<std::unique_ptr<int>> Parse(const std::string& text) {
-    if (text.empty()) return Status::Fail("empty text");
+    if (text.empty()) return Status::Fail(ErrorCode::BadContent, "empty text");
     return std::make_unique<int>(static_cast<int>(text.size()));
 }
 
@@ -28,14 +28,16 @@ TEST(EngineCoreResult, CarriesTheValueOrTheMessage) {
     const Result<std::unique_ptr<int>> bad = Parse("");
     EXPECT_FALSE(bad);
     EXPECT_EQ(bad.error(), "empty text");
+    EXPECT_EQ(bad.code(), ErrorCode::BadContent);
     EXPECT_EQ(bad.state().error(), "empty text") << "the failure passes on as a Status";
 }
 
 TEST(EngineCoreResult, NoFailureIsSilent) {
     EXPECT_TRUE(Status());
     EXPECT_TRUE(Status().error().empty());
-    EXPECT_FALSE(Status::Fail("")) << "a failure without words is still a failure";
-    EXPECT_FALSE(Status::Fail("").error().empty());
+    EXPECT_FALSE(Status::Fail(ErrorCode::Io, "")) << "a failure without words is still a failure";
+    EXPECT_FALSE(Status::Fail(ErrorCode::Io, "").error().empty());
+    EXPECT_EQ(Status::Fail(ErrorCode::None, "x").code(), ErrorCode::Failed) << "a failure never reads as success";
     const Result<int> fromOk{Status()};  // a success status carries no value
     EXPECT_FALSE(fromOk);
     EXPECT_FALSE(fromOk.error().empty());
@@ -44,7 +46,6 @@ TEST(EngineCoreResult, NoFailureIsSilent) {
 
 TEST(EngineCoreResult, CarriesTheCodeToTheCaller) {
     EXPECT_EQ(Status().code(), ErrorCode::None);
-    EXPECT_EQ(Status::Fail("broken").code(), ErrorCode::Failed);
     const Status missing = Status::Fail(ErrorCode::NotFound, "no file 'a.bank'");
     EXPECT_EQ(missing.code(), ErrorCode::NotFound);
     EXPECT_EQ(missing.error(), "no file 'a.bank'");

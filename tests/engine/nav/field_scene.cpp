@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 #include "engine/nav/register_types.h"
 #include "engine/navbake/scene_bake.h"
@@ -37,7 +38,8 @@ FieldContent::FieldContent() {
     Engine::RegisterNavTypes(registry);
     Write("manifest.json", R"({"scenes": ["Field"]})");
     Write("scenes/Field.scene", kScene);
-    Engine::BakeSceneFile(registry, dir, "Field");
+    if (auto baked = Engine::BakeSceneFile(registry, dir, "Field"); !baked)
+        throw std::runtime_error("the field does not bake: " + baked.error());
 }
 
 FieldContent::~FieldContent() {

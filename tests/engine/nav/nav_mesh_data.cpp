@@ -24,7 +24,7 @@ TEST(NavMeshFile, BrokenFilesAreRefusedNamingTheFile) {
     std::ifstream in(good, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 100u);
-    const NavMeshData data = NavMeshData::Read(good);
+    const NavMeshData data = NavMeshData::Read(good).value();
     EXPECT_EQ(data.areas, (std::vector<std::string>{"Walkable", "Not Walkable", "Terrain", "Road"}));
 
     struct Case {
@@ -45,16 +45,16 @@ TEST(NavMeshFile, BrokenFilesAreRefusedNamingTheFile) {
         SCOPED_TRACE(c.what);
         content.Write("scenes/Bad.navmesh", c.bytes);
         NavMesh mesh;
-        try {
-            mesh.LoadFile(content.root() / "scenes/Bad.navmesh");
-            ADD_FAILURE() << "loaded";
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("scenes/Bad.navmesh: "), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-        EXPECT_FALSE(mesh.loaded());
+        ASSERT_TRUE(mesh.LoadFile(content.root() / "scenes/Field.navmesh"));
+        const Status loaded = mesh.LoadFile(content.root() / "scenes/Bad.navmesh");
+        EXPECT_EQ(loaded.code(), ErrorCode::BadContent) << loaded.error();
+        EXPECT_NE(loaded.error().find("scenes/Bad.navmesh: "), std::string::npos) << loaded.error();
+        EXPECT_NE(loaded.error().find(c.message), std::string::npos) << loaded.error();
+        EXPECT_FALSE(mesh.loaded()) << "a refused file leaves no mesh, not the one before";
     }
-    EXPECT_THROW(NavMeshData::Read(content.root() / "scenes/Missing.navmesh"), ContentError);
+    const Result<NavMeshData> missing = NavMeshData::Read(content.root() / "scenes/Missing.navmesh");
+    EXPECT_EQ(missing.code(), ErrorCode::NotFound);
+    EXPECT_NE(missing.error().find("scenes/Missing.navmesh"), std::string::npos) << missing.error();
 }
 
 /// The tile's header and its polygon and detail sections, for changing a baked tile in place.
@@ -87,7 +87,7 @@ struct TileView {
 
 TEST(NavMeshFile, DamagedTilesAreRefusedBeforeDetourSeesThem) {
     NavTest::FieldContent content;
-    const NavMeshData good = NavMeshData::Read(content.root() / "scenes/Field.navmesh");
+    const NavMeshData good = NavMeshData::Read(content.root() / "scenes/Field.navmesh").value();
     struct Case {
         const char* what;
         std::function<void(TileView&)> damage;

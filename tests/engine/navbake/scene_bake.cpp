@@ -32,12 +32,9 @@ TEST(SceneBake, NavMeshFollowsTheActiveScene) {
     EXPECT_FALSE(navMesh.SnapToMesh({0, 0, 0}, 1, kAllNavAreas, hit));
 
     CapturingLogSink log;
-    try {
-        BakeSceneFile(content.types(), content.root(), "Empty");
-        ADD_FAILURE() << "baked";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Empty: navigation bake failed: no walkable geometry");
-    }
+    const Result<std::filesystem::path> baked = BakeSceneFile(content.types(), content.root(), "Empty");
+    EXPECT_EQ(baked.code(), ErrorCode::NothingToDo) << "a tool skips such a scene on this code";
+    EXPECT_EQ(baked.error(), "Empty: navigation bake failed: no walkable geometry");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "NavSurface: object 'Lonely' has no collider to bake"));
     EXPECT_FALSE(std::filesystem::exists(content.root() / "scenes/Empty.navmesh"));
 }

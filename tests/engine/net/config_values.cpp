@@ -7,10 +7,9 @@ namespace {
 using Engine::Net::ConfigValues;
 
 ConfigValues ParseOk(const char* json) {
-    std::string error, warning;
-    std::optional<ConfigValues> values = ConfigValues::Parse(json, error, warning);
-    EXPECT_TRUE(values) << error;
-    return values.value_or(ConfigValues{});
+    Engine::Result<ConfigValues> values = ConfigValues::Parse(json, "reply");
+    EXPECT_TRUE(values) << values.error();
+    return values ? *values : ConfigValues{};
 }
 
 TEST(ConfigValues, ReadsEachKindWithItsDefaultForAbsentKeysAndOtherKinds) {
@@ -36,28 +35,28 @@ TEST(ConfigValues, ReadsEachKindWithItsDefaultForAbsentKeysAndOtherKinds) {
 
 TEST(ConfigValues, ABrokenDocumentIsRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
-        {"not json", "the settings are not valid JSON"},
-        {"[1, 2]", "expected an object with a \"settings\" object"},
-        {R"({"values": {}})", "expected an object with a \"settings\" object"},
-        {R"({"settings": [1]})", "expected an object with a \"settings\" object"},
-        {R"({"settings": {"Camera Pitch": 1e39}})", "the setting \"Camera Pitch\" is 1e+39, beyond the range of a number setting"},
-        {R"({"settings": {"A": 1, "B": -3.5e38}})", "the setting \"B\" is -3.5e+38, beyond the range of a number setting"},
-        {R"({"settings": {"A": 1e400}})", "the settings are not valid JSON"},
+        {"not json", "reply: not valid JSON (line 1, column 2)"},
+        {"[1, 2]", "reply: expected an object with a \"settings\" object, found [1,2]"},
+        {R"({"values": {}})", "reply, field 'settings': expected an object, found null"},
+        {R"({"settings": [1]})", "reply, field 'settings': expected an object, found [1]"},
+        {R"({"settings": {"Camera Pitch": 1e39}})",
+         "reply, field 'settings.Camera Pitch': 1e+39 is beyond the range of a number setting"},
+        {R"({"settings": {"A": 1, "B": -3.5e38}})", "reply, field 'settings.B': -3.5e+38 is beyond the range of a number setting"},
+        {R"({"settings": {"A": 1e400}})", "reply: number 1e400 is out of range (line 1, column 20)"},
     };
     for (const auto& [json, reason] : cases) {
-        std::string error, warning;
-        EXPECT_FALSE(ConfigValues::Parse(json, error, warning)) << json;
-        EXPECT_EQ(error, reason) << json;
+        const Engine::Result<ConfigValues> values = ConfigValues::Parse(json, "reply");
+        EXPECT_EQ(values.code(), Engine::ErrorCode::BadContent) << json;
+        EXPECT_EQ(values.error(), reason) << json;
     }
 }
 
 TEST(ConfigValues, MembersOfOtherKindsAreLeftOutAndNamed) {
-    std::string error, warning;
-    std::optional<ConfigValues> v =
-        ConfigValues::Parse(R"({"settings": {"A": null, "B": [1], "C": {"x": 1}, "D": 2}})", error, warning);
-    ASSERT_TRUE(v);
-    EXPECT_EQ(v->size(), 1u);
-    EXPECT_EQ(warning, R"(settings left out (not a number, text or true/false): "A", "B", "C")");
+    const ConfigValues v = ParseOk(R"({"settings": {"A": null, "B": [1], "C": {"x": 1}, "D": 2}})");
+    EXPECT_EQ(v.size(), 1u);
+    EXPECT_EQ(v.leftOut(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(v.LeftOutWarning(), R"(settings left out (not a number, text or true/false): "A", "B", "C")");
+    EXPECT_EQ(ParseOk(R"({"settings": {"D": 2}})").LeftOutWarning(), "");
 }
 
 TEST(ConfigValues, TheDocumentReadsBackToTheSameValues) {

@@ -77,9 +77,8 @@ TEST_F(RemoteConfigClientTest, AFetchRunsOffTheMainThreadSendsTheIdentityAndKeep
     EXPECT_EQ(nlohmann::json::parse(server->LastRequestBody()),
               nlohmann::json::parse(R"({"userId": "0f8fad5b-d9cb-469f-a165-70867728950e",
                   "userAttributes": {}, "appAttributes": {"Level": 0, "AppVersion": ""}})"));
-    std::string problem;
-    std::optional<ConfigValues> cached = ReadCache(client.cacheFile(), problem);
-    ASSERT_TRUE(cached) << problem;
+    Engine::Result<ConfigValues> cached = ReadCache(client.cacheFile());
+    ASSERT_TRUE(cached) << cached.error();
     EXPECT_EQ(cached->GetInt("Camera Pitch"), 30);
 }
 
@@ -126,7 +125,7 @@ TEST_F(RemoteConfigClientTest, FailuresWithoutACacheLeaveTheDefaultsAndKeepTheCa
     };
     const Case cases[] = {
         {"not settings", [](ConfigServer* s) { return s->url(); }, R"({"values": 1})",
-         ": expected an object with a \"settings\" object"},
+         ", field 'settings': expected an object, found null"},
         {"a path not served", [](ConfigServer* s) { return s->url() + "/other"; }, kSettings,
          ": the server answered 404"},
         {"no server", [](ConfigServer*) { return std::string("http://127.0.0.1:1/config"); }, kSettings, ""},
@@ -142,7 +141,7 @@ TEST_F(RemoteConfigClientTest, FailuresWithoutACacheLeaveTheDefaultsAndKeepTheCa
         ASSERT_TRUE(recorder.WaitForNext());
         EXPECT_EQ(recorder.fetches[0].origin, ConfigOrigin::Default);
         EXPECT_EQ(recorder.fetches[0].status, ConfigRequestStatus::Failed);
-        EXPECT_EQ(recorder.fetches[0].error.rfind(client.url() + ": ", 0), 0u) << recorder.fetches[0].error;
+        EXPECT_EQ(recorder.fetches[0].error.rfind(client.url(), 0), 0u) << recorder.fetches[0].error;
         EXPECT_TRUE(recorder.fetches[0].error.ends_with(c.error)) << recorder.fetches[0].error;
         EXPECT_FALSE(std::filesystem::exists(client.cacheFile()));
     }
@@ -153,7 +152,7 @@ TEST_F(RemoteConfigClientTest, ABrokenCacheFileIsReportedAndPassedOver) {
     Engine::CapturingLogSink log;
     RemoteConfigClient client;
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, (data.path() / "remote_config.json").string() +
-                                                            ": the settings are not valid JSON"));
+                                                            ": not valid JSON (line 1, column 3)"));
     FetchRecorder recorder(client);
     client.FetchConfigs(kUser, kApp);
     ASSERT_EQ(recorder.fetches.size(), 1u);
@@ -234,9 +233,8 @@ TEST_F(RemoteConfigClientTest, ANumberBeyondAFloatIsRefusedAndNeverCached) {
     EXPECT_EQ(recorder.fetches[0].status, ConfigRequestStatus::Failed);
     EXPECT_EQ(recorder.fetches[0].origin, ConfigOrigin::Cached);
     EXPECT_EQ(recorder.fetches[0].cameraPitch, 12);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"Camera Pitch\" is 1e+39, beyond the range of a number setting"));
-    std::string problem;
-    EXPECT_EQ(ReadCache(client.cacheFile(), problem)->GetFloat("Camera Pitch"), 12);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "field 'settings.Camera Pitch': 1e+39 is beyond the range of a number setting"));
+    EXPECT_EQ(ReadCache(client.cacheFile())->GetFloat("Camera Pitch"), 12);
 }
 
 TEST_F(RemoteConfigClientTest, ACachePathThatIsADirectoryIsPassedOverWithAWarning) {

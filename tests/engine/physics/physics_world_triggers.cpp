@@ -12,6 +12,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/register_types.h"
+#include "engine/physics/trigger_handler.h"
 
 using namespace Engine;
 using namespace Engine::Physics;
@@ -21,7 +22,7 @@ namespace {
 std::vector<std::string> journal;
 
 /// Writes "<object> <moment> <other object>".
-class TriggerLog final : public Component {
+class TriggerLog final : public Component, public Engine::TriggerHandler {
 public:
     void OnOverlapBegin(Collider& other) override { Note("enter", other); }
     void OnOverlapStay(Collider& other) override { Note("stay", other); }
@@ -130,7 +131,7 @@ TEST_F(Triggers, DestroyedInsideTheVolumeSendsTheExitWhileItIsDestroyed) {
 
 TEST_F(Triggers, AHandlerThatDeactivatesItsVolumeStopsItsOtherPairs) {
     // A volume that switches itself off on the first entry (as one-shot triggers do).
-    class OneShot final : public Component {
+    class OneShot final : public Component, public Engine::TriggerHandler {
     public:
         void OnOverlapBegin(Collider&) override { entity()->SetActive(false); }
     };

@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -70,6 +72,34 @@ TEST(Window, OpensAGlContextAndWritesScreenshotsOfChosenFrames) {
     EXPECT_EQ(png[2], 0);
     EXPECT_EQ(png[(63 * 96) * 4 + 2], 255);  // bottom-left: blue
     stbi_image_free(png);
+}
+
+TEST(Window, AScreenshotThatCannotBeWrittenFailsWithItsCodeAndNamesTheFile) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowSettings s;
+    s.width = 32;
+    s.height = 32;
+    s.pace = false;
+    Window window(s);
+    const auto dir = std::filesystem::temp_directory_path() / "quillfen_screenshot_refused";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    { std::ofstream(dir / "plain-file") << "not a folder"; }
+    const struct {
+        std::filesystem::path file;
+        ErrorCode code;
+        const char* ending;
+    } cases[] = {
+        {dir / "shot.bmp", ErrorCode::Unsupported, ": screenshots are .png, .jpg or .jpeg files"},
+        {dir / "plain-file" / "shot.png", ErrorCode::Io, ": cannot write the screenshot"},
+    };
+    for (const auto& c : cases) {
+        const Status written = WriteScreenshot(c.file);
+        EXPECT_EQ(written.code(), c.code) << written.error();
+        EXPECT_EQ(written.error(), c.file.string() + c.ending);
+        EXPECT_FALSE(std::filesystem::exists(c.file));
+    }
+    EXPECT_TRUE(WriteScreenshot(dir / "fine.PNG")) << "the extension is read in either case";
 }
 
 }  // namespace

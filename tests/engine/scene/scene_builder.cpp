@@ -221,6 +221,29 @@ TEST_F(EngineCoreContentErrors, ABrokenBackgroundLoadIsRefusedFromTheFrameThatWo
     EXPECT_EQ(world.time().framesBegun(), 2);
 }
 
+TEST_F(EngineCoreContentErrors, AToolWorldLeavesOutComponentsOfTypesItDoesNotKnow) {
+    EngineTest::ContentFolder content;
+    content.Write("manifest.json", R"({"scenes": ["Mixed"]})");
+    content.Write("scenes/Mixed.scene", R"({"objects": [{"id": 1, "name": "Hero", "components": [
+        {"type": "Game.Only", "id": 7, "fields": {"Anything": [1, 2]}}, {"type": "Test.Recorder"}]}]})");
+    World game(types, content.path());
+    try {
+        game.LoadScene("Mixed");
+        ADD_FAILURE() << "the game refuses a type it does not know";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), "scenes/Mixed.scene: object 'Hero' (id 1), component #1: unknown type 'Game.Only'");
+    }
+    World tool(types, content.path());
+    tool.leavesOutUnknownComponents = true;
+    tool.LoadScene("Mixed");
+    GameObject* hero = tool.Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    std::vector<Component*> components;
+    hero->FindComponents(components);
+    ASSERT_EQ(components.size(), 1u) << "only the known component";
+    EXPECT_NE(hero->FindComponent<EngineTest::Recorder>(), nullptr);
+}
+
 TEST_F(EngineCoreContentErrors, TemplatesAreBuiltFreshAtTheGivenPoseOrTheirOwnRotation) {
     EngineTest::ContentFolder content;
     content.Write("templates/Lamp.template", R"({"objects": [

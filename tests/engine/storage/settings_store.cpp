@@ -77,6 +77,7 @@ TEST(SettingsStore, AFileThatIsNoDatabaseIsAnErrorNamingIt) {
     Engine::SettingsStore store(file);
     ASSERT_FALSE(store.opened()) << "opened a broken database";
     EXPECT_TRUE(store.damaged());
+    EXPECT_EQ(store.opened().code(), Engine::ErrorCode::BadContent);
     EXPECT_NE(store.opened().error().find(file.string()), std::string::npos) << store.opened().error();
     // Every call on it fails with the same message instead of touching the file.
     EXPECT_EQ(store.GetString("Auto").error(), store.opened().error());
@@ -91,6 +92,7 @@ TEST(SettingsStore, ADirectoryThatCannotBeMadeIsAnErrorNamingIt) {
     Engine::SettingsStore store(file);
     ASSERT_FALSE(store.opened()) << "opened a store below a plain file";
     EXPECT_FALSE(store.damaged()) << "nothing to set aside";
+    EXPECT_EQ(store.opened().code(), Engine::ErrorCode::Io);
     EXPECT_NE(store.opened().error().find((dir.path() / "plain-file").string()), std::string::npos)
         << store.opened().error();
 }
@@ -177,7 +179,7 @@ TEST(SettingsStore, AWritePastTheFileSizeLimitFailsAndKeepsTheOldValue) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const Engine::Status written = store.SetString("Auto", std::string(1 << 20, 'x'));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written.code(), Engine::ErrorCode::Io) << "a full disk is the system's refusal, not a damaged file";
     EXPECT_NE(written.error().find((dir.path() / "settings.db").string()), std::string::npos) << written.error();
     EXPECT_EQ(store.GetString("Auto").value(), "before");
 }

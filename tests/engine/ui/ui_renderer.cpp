@@ -75,7 +75,7 @@ TEST(UIRenderer, DrawsFillsButtonsAndRichTextOverTheFrame) {
     window.PollEvents(world->input());
     world->Step(1.0f / 60);
     const UITest::ScreenImage shot = UITest::ScreenImage::Read();
-    Platform::WriteScreenshot(std::filesystem::temp_directory_path() / "quillfen_ui_canvas.png");
+    EXPECT_TRUE(Platform::WriteScreenshot(std::filesystem::temp_directory_path() / "quillfen_ui_canvas.png"));
     window.Present(world->time());
 
     const float s = canvas.scale();

@@ -12,6 +12,7 @@
 #include "engine/reflect/type_info.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_box.h"
+#include "engine/core/pointer_handler.h"
 
 namespace UITest {
 
@@ -42,7 +43,7 @@ const Engine::TypeRegistry& Types();
 std::unique_ptr<Engine::World> MakeWorld(int width = 800, int height = 600);
 
 /// Writes every pointer event to a shared list as "<object>.<Event>" (with `label` when set).
-class PointerLog : public Engine::Component {
+class PointerLog : public Engine::Component, public Engine::PointerHandler {
 public:
     static void Describe(Engine::TypeBuilder<PointerLog>& t);
     static std::vector<std::string>& Lines();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/pointer_event_data.h"
+#include "engine/core/pointer_handler.h"
 #include "tests/inventory/item_world.h"
 
 namespace {
@@ -17,7 +18,8 @@ void TapOn(Engine::GameObject& item) {
     Engine::PointerEventData press;
     std::vector<Engine::Component*> all;
     item.FindComponents(all);
-    for (Engine::Component* c : all) c->OnPointerDown(press);
+    for (Engine::Component* c : all)
+        if (auto* handler = dynamic_cast<Engine::PointerHandler*>(c)) handler->OnPointerDown(press);
 }
 
 TEST(ItemPickUp, EachTapTakesOneUnitAndTheLastRemovesTheItem) {

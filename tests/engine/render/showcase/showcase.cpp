@@ -98,7 +98,7 @@ TypeRegistry* Showcase::types = nullptr;
 TEST_F(Showcase, SkyShadowsAndLightLookRight) {
     Frame();
     Frame();
-    Platform::WriteScreenshot("showcase.png");
+    EXPECT_TRUE(Platform::WriteScreenshot("showcase.png"));
     ASSERT_NE(Camera::Main(*world), nullptr);
 
     // Sky above the horizon, away from the interface: a clear blue.

@@ -1,4 +1,4 @@
-#include "devtools/motion/motion_command.h"
+#include "animation/console/motion_command.h"
 
 #include <filesystem>
 
