@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/dialogue/register_types.h"
 #include "engine/reflect/describe.h"
+#include "encounters/register_types.h"
 #include "story/register_types.h"
 
 using namespace Quillfen;
@@ -18,6 +19,7 @@ Engine::TypeRegistry& Types() {
         auto* r = &QuillfenTest::InventoryTypes();
         Engine::RegisterDialogueTypes(*r);
         RegisterStoryTypes(*r);
+        RegisterEncounterTypes(*r);
         return r;
     }();
     return *registry;
