@@ -22,7 +22,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "humanoid"))
-from body import (BODIES, PARENT, VILLAGER_BODIES, add, aim, cross, dot, length, lerp, mul, normalize, qaxis, qmul, qnorm, qrot,  # noqa: E402
+from body import (BODIES, ENCOUNTER_BODIES, PARENT, VILLAGER_BODIES, add, aim, cross, dot, length, lerp, mul, normalize, qaxis, qmul, qnorm, qrot,  # noqa: E402
                   sub)
 
 FPS = 100
@@ -492,6 +492,9 @@ def child_speed(root):
     return float(m.group(1))
 
 
+STRANGER_SPEED = 1.3  # m/s, the strangers' walk
+
+
 def villager_speeds(root):
     """Each villager's walking speed, from the generator's table of villagers."""
     text = open(os.path.join(root, "content", "assets", "game", "build_scene.py")).read()
@@ -535,6 +538,13 @@ def main():
         for name, records in (("Idle", make_idle(maker)), ("Walk", make_walk(maker))):
             write_clip(os.path.join(args.out, body.name + name + ".moclip"), records)
         report(body, own, gait, maker)
+    # The strangers met on the road stand where they are placed; their walk is an unhurried one.
+    for body in ENCOUNTER_BODIES:
+        gait = Gait(body, STRANGER_SPEED)
+        maker = ClipMaker(body, gait)
+        for name, records in (("Idle", make_idle(maker)), ("Walk", make_walk(maker))):
+            write_clip(os.path.join(args.out, body.name + name + ".moclip"), records)
+        report(body, STRANGER_SPEED, gait, maker)
 
 
 if __name__ == "__main__":
