@@ -1,5 +1,6 @@
 #include "encounters/register_types.h"
 
+#include "encounters/bubble_speaker.h"
 #include "encounters/dialog_encounter.h"
 #include "encounters/encounter_placement.h"
 #include "encounters/randomized_event_trigger.h"
@@ -14,6 +15,7 @@ namespace Quillfen {
 void RegisterEncounterTypes(Engine::TypeRegistry& r) {
     using namespace Encounters;
     Engine::Register<SpeechBubbles>(r, "Quillfen.Encounters.SpeechBubbles");
+    Engine::Register<BubbleSpeaker>(r, "Quillfen.Encounters.BubbleSpeaker");
     Engine::Register<TriggeredEncounters>(r, "Quillfen.Encounters.TriggeredEncounters");
     Engine::Register<EncounterPlacement>(r, "Quillfen.Encounters.EncounterPlacement");
     Engine::Register<RandomizedEventTrigger>(r, "Quillfen.Encounters.RandomizedEventTrigger");

@@ -18,6 +18,7 @@ void StartEncounterOnItemInInventory::Describe(Engine::TypeBuilder<StartEncounte
     t.Field("Inventory", &StartEncounterOnItemInInventory::Inventory);
     t.Field("Item", &StartEncounterOnItemInInventory::Item);
     t.Field("EncounterEvent", &StartEncounterOnItemInInventory::EncounterEvent);
+    t.Method("SetEnabled", &StartEncounterOnItemInInventory::SetEnabled);
 }
 
 }  // namespace Quillfen::Encounters

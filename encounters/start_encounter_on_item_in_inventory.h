@@ -1,7 +1,8 @@
 #pragma once
 // A bag element that starts an encounter when pressed while the bag holds the
 // item a character asks for; a press another handler has used, or without the
-// item, does nothing.
+// item, does nothing. Scenes switch it on while the character is asking
+// (the wired SetEnabled), so the same slot does its usual work at other times.
 #include "core/events/game_event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"

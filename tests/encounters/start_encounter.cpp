@@ -1,5 +1,6 @@
 // Encounters started by their events with the 3D presenter on the real dialogue runtime.
 #include "encounters/start_encounter.h"
+#include "encounters/bubble_speaker.h"
 
 #include <functional>
 
@@ -95,4 +96,20 @@ TEST(StartEncounter, EachEqualEntryTakesOneOfItsOwnCopiesOffWhenDestroyed) {
     stage.scene.world->Destroy(*once.gameObject());
     stage.Frame();
     EXPECT_EQ(stage.Listening(), 1u);
+}
+
+TEST(BubbleSpeaker, APlacedCharacterTakesTheOthersBubbleWhileActive) {
+    Stage stage;
+    Engine::GameObject& head = stage.scene.world->CreateGameObject("Bubble Anchor");
+    head.SetActive(false);
+    head.AddComponent<Quillfen::Encounters::BubbleSpeaker>();
+    head.SetActive(true);
+    EXPECT_EQ(stage.other.bubble->Target.Get(), &head);
+    head.SetActive(false);
+    EXPECT_FALSE(stage.other.bubble->Target);
+    // one that has already given the bubble to somebody else leaves it with them
+    head.SetActive(true);
+    stage.other.bubble->Target = stage.other.speaker;
+    head.SetActive(false);
+    EXPECT_EQ(stage.other.bubble->Target.Get(), stage.other.speaker);
 }
