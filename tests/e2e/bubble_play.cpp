@@ -1,0 +1,91 @@
+#include "tests/e2e/bubble_play.h"
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include "engine/core/transform.h"
+#include "engine/dialogue/script_player.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tests/e2e/encounter_play.h"
+
+namespace QuillfenTest {
+
+namespace {
+
+Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    Engine::Transform* t = parent->transform().Find(name);
+    return t ? &t->gameObject() : nullptr;
+}
+
+Engine::Vector2 Centre(Engine::GameObject& widget) {
+    const auto corners = widget.GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+const char* const kBubbles[] = {"Other Bubble", "Child Bubble", "Mother Bubble"};
+
+}  // namespace
+
+void StepTowards(GameRun& run, Engine::Vector3 place) {
+    Engine::GameObject& mother = run.Object("PlayerController");
+    Engine::Vector3 way = place - mother.transform().position();
+    way.y = 0;
+    const float distance = glm::length(way);
+    const Engine::Vector3 ahead =
+        distance < 0.5f ? place : mother.transform().position() + way * (std::min(distance, 6.0f) / distance);
+    const Engine::Vector3 screen = Engine::Camera::Main(run.world())->WorldToScreenPoint(ahead);
+    run.Tap({screen.x, screen.y});
+}
+
+std::string BubbleText(GameRun& run, const std::string& bubble) {
+    Engine::GameObject* words = Child(Child(FindAny(run, bubble), "Bubble Line"), "Words");
+    return words ? words->GetComponent<Engine::UI::Text>()->text : "";
+}
+
+std::string TypedBubble(GameRun& run) {
+    for (const char* bubble : kBubbles) {
+        Engine::GameObject* line = Child(FindAny(run, bubble), "Bubble Line");
+        const std::string text = BubbleText(run, bubble);
+        if (line && line->activeInHierarchy() && !text.empty() && text.back() == '\n') return bubble;
+    }
+    return "";
+}
+
+bool ChoicesShown(GameRun& run) { return Shown(run, "Bubble Choices"); }
+
+bool DialogueRunning(GameRun& run) {
+    auto* player = run.world().FindFirst<Engine::Dialogue::ScriptPlayer>(true);
+    return player && player->IsRunning();
+}
+
+std::vector<std::string> PlayBubbles(GameRun& run, std::vector<int> picks, float seconds) {
+    std::vector<std::string> tapped;
+    std::size_t next = 0;
+    for (int frame = 0; frame < static_cast<int>(seconds / GameRun::kFrameTime); ++frame) {
+        if (!DialogueRunning(run)) return tapped;
+        if (ChoicesShown(run)) {
+            run.Frames(30);  // a moment to read them
+            if (next >= picks.size()) {
+                ADD_FAILURE() << "a choice with no pick left";
+                return tapped;
+            }
+            run.Tap(Centre(*FindAny(run, "Choice " + std::to_string(picks[next++]))));
+            continue;
+        }
+        const std::string bubble = TypedBubble(run);
+        if (!bubble.empty()) {
+            tapped.push_back(BubbleText(run, bubble));
+            run.Frames(20);
+            run.Tap(Centre(*Child(FindAny(run, bubble), "Bubble Line")));
+            continue;
+        }
+        run.Frame();
+    }
+    ADD_FAILURE() << "the dialogue did not end within " << seconds << " s";
+    return tapped;
+}
+
+}  // namespace QuillfenTest
