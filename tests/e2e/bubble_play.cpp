@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "localization/localization_manager.h"
 #include "tests/e2e/encounter_play.h"
 
 namespace QuillfenTest {
@@ -54,14 +55,27 @@ std::string TypedBubble(GameRun& run) {
     return "";
 }
 
-bool ChoicesShown(GameRun& run) { return Shown(run, "Bubble Choices"); }
+bool ChoicesShown(GameRun& run) {
+    Engine::GameObject* choices = Child(FindAny(run, "Mother Bubble"), "Bubble Choices");
+    return choices && choices->activeInHierarchy();
+}
 
 bool DialogueRunning(GameRun& run) {
     auto* player = run.world().FindFirst<Engine::Dialogue::ScriptPlayer>(true);
     return player && player->IsRunning();
 }
 
-std::vector<std::string> PlayBubbles(GameRun& run, std::vector<int> picks, float seconds) {
+/// The choice button showing `text`, or null.
+Engine::GameObject* ChoiceShowing(GameRun& run, const std::string& text) {
+    for (int i = 1; i <= 3; ++i) {
+        Engine::GameObject* button = FindAny(run, "Choice " + std::to_string(i));
+        Engine::GameObject* words = Child(button, "Words");
+        if (words && words->GetComponent<Engine::UI::Text>()->text == text) return button;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> PlayBubbles(GameRun& run, std::vector<std::string> picks, float seconds) {
     std::vector<std::string> tapped;
     std::size_t next = 0;
     for (int frame = 0; frame < static_cast<int>(seconds / GameRun::kFrameTime); ++frame) {
@@ -72,7 +86,13 @@ std::vector<std::string> PlayBubbles(GameRun& run, std::vector<int> picks, float
                 ADD_FAILURE() << "a choice with no pick left";
                 return tapped;
             }
-            run.Tap(Centre(*FindAny(run, "Choice " + std::to_string(picks[next++]))));
+            Engine::GameObject* button =
+                ChoiceShowing(run, Quillfen::Localization::LocalizationManager::GetTranslation(picks[next++]));
+            if (!button) {
+                ADD_FAILURE() << "no choice reads the translation of " << picks[next - 1];
+                return tapped;
+            }
+            run.Tap(Centre(*button));
             continue;
         }
         const std::string bubble = TypedBubble(run);

@@ -21,10 +21,11 @@ std::string TypedBubble(GameRun& run);
 std::string BubbleText(GameRun& run, const std::string& bubble);
 /// Whether the mother's choice buttons are shown.
 bool ChoicesShown(GameRun& run);
-/// Taps through the dialogue on show: each bubble once it is typed out, and for each choice the next of
-/// `picks` (1 to 3), until no dialogue runs; the lines tapped, in order. Fails the test on a choice
-/// with no pick left or when the dialogue does not end within `seconds`.
-std::vector<std::string> PlayBubbles(GameRun& run, std::vector<int> picks, float seconds = 120);
+/// Taps through the dialogue on show: each bubble once it is typed out, and for each choice the button
+/// showing the translation of the next of `picks` (translation keys), until no dialogue runs; the lines
+/// tapped, in order. Fails the test on a choice without that button, with no pick left, or when the
+/// dialogue does not end within `seconds`.
+std::vector<std::string> PlayBubbles(GameRun& run, std::vector<std::string> picks, float seconds = 120);
 /// Whether a dialogue is running on the scene's runner.
 bool DialogueRunning(GameRun& run);
 

@@ -60,8 +60,8 @@ TEST(WorldEncounters, TheTinkerAtTheCrossroadsIsMetOnceAndTradesABandageForAStor
     EXPECT_EQ(QuillfenTest::TypedBubble(run), "Other Bubble") << "he speaks first, over his own head";
     const float playful = Value(run, "KidPlayful"), morale = Value(run, "KidMoral");
     ASSERT_FALSE(Bag(run).Contains(4));
-    // no apple in the bag: "Tell him your fox story" is the first of two choices
-    const std::vector<std::string> lines = QuillfenTest::PlayBubbles(run, {1});
+    // "Tell him your fox story, love"
+    const std::vector<std::string> lines = QuillfenTest::PlayBubbles(run, {"encounter.tinker.mother.story"});
     const std::vector<std::string> expected = {
         Say("encounter.tinker.greeting"),    Say("encounter.tinker.offer"), Say("encounter.tinker.kid.asks"),
         Say("encounter.tinker.mother.thinks"), Say("encounter.tinker.kid.story"), Say("encounter.tinker.laughs"),
@@ -89,7 +89,7 @@ TEST(WorldEncounters, ThePilgrimAsksForBreadAndATapOnItInTheBagGivesItOnce) {
     ASSERT_TRUE(Bag(run).AddItem(0));
     run.Frames(2);
     Raises asks(run, "PilgrimAsks"), given(run, "PilgrimGetsBread");
-    const Engine::Vector3 roadside = Where(run, "Pilgrim Roadside");
+    const Engine::Vector3 roadside = Where(run, "Pilgrim Asks");
     // the bread pressed before she asks does nothing for her
     run.Tap(run.WidgetCentre("Slot 1"));
     run.Frames(10);
@@ -104,7 +104,7 @@ TEST(WorldEncounters, ThePilgrimAsksForBreadAndATapOnItInTheBagGivesItOnce) {
     EXPECT_EQ(given.count(), 1);
     ASSERT_TRUE(QuillfenTest::DialogueRunning(run));
     // "Half for you, and half for my girl"
-    const std::vector<std::string> lines = QuillfenTest::PlayBubbles(run, {2});
+    const std::vector<std::string> lines = QuillfenTest::PlayBubbles(run, {"encounter.pilgrim.mother.share"});
     EXPECT_EQ(lines, (std::vector<std::string>{Say("encounter.pilgrim.sees"), Say("encounter.pilgrim.thanks"),
                                                Say("encounter.pilgrim.kid.waves")}));
     EXPECT_FALSE(Bag(run).Contains(0));

@@ -1144,6 +1144,7 @@ STRANGERS = {  # who, where they stand (x, side of the road), which way they fac
 }
 WORLD_ENCOUNTER_EVENTS = ["TinkerMet", "PilgrimAsks", "PilgrimPasses", "PilgrimGetsBread"]
 ENCOUNTER_TEMPLATES = "assets/encounters/%s.template"
+NO_QUERIES = 2  # the layer taps pass through: a tap inside a trigger volume reaches the ground
 
 
 def rounded_rect_rows(width, height, radius, fill, edge, border):
@@ -1197,6 +1198,13 @@ def stranger_spot(who):
     return (x, height_at(x, z), z), yaw
 
 
+def road_spot(who):
+    """The middle of the road beside where a stranger stands."""
+    x = STRANGERS[who][0]
+    z = road_z(x)
+    return (x, height_at(x, z), z)
+
+
 def write_encounter_template(who):
     """A stranger standing on the road: the model of tools/charactermodel, standing by motion matching over
     its own clips, and the point over the head the other's bubble floats over."""
@@ -1204,9 +1212,9 @@ def write_encounter_template(who):
     movement_id = t.component_id()
     animation, animator_id = character_animation(t, who, movement_id)
     height = {"Tinker": 1.76, "Pilgrim": 1.64}[who]
-    root = t.add(who, euler=(0, stranger_spot(who)[1], 0), components=[
-        ("Engine.Physics.CapsuleCollider", {"Radius": 0.3, "Height": height, "Center": [0, height / 2, 0]}),
-        walker(1.3) + (movement_id,)] + animation + [("DialogEncounter", {})])
+    # no collider: taps on the stranger go through to the ground, and the crossroads is not set off by its own stranger
+    root = t.add(who, euler=(0, stranger_spot(who)[1], 0), components=[walker(1.3) + (movement_id,)] + animation +
+                 [("DialogEncounter", {})])
     add_hip_reference(t, root, animator_id)
     t.add("Bubble Anchor", (0, height + 0.3, 0), parent=root, components=[("Quillfen.Encounters.BubbleSpeaker", {})])
     folder = os.path.join(CONTENT, "assets", "encounters")
@@ -1244,8 +1252,9 @@ def add_bubble(s, parent, name, target):
     s.add("Words", parent=line, components=[
         rect((0, 1), (1, 1), (0.5, 1), (-56, h - 36), (0, -18)),
         text("", BUBBLE_TEXT, "#2B2118", "Center", "Middle") + (words_id,)])
+    # the choices stand at the right, clear of the speakers in the middle of the picture and of the bag below
     choices = s.add("Bubble Choices", parent=root, active=False, components=[
-        rect((0.5, 0), (0.5, 0), (0.5, 0), (CHOICE_SIZE[0] + 40, 3 * CHOICE_SIZE[1] + 2 * 16 + 40), (0, 250))])
+        rect((1, 0.5), (1, 0.5), (1, 0.5), (CHOICE_SIZE[0] + 40, 3 * CHOICE_SIZE[1] + 2 * 16 + 40), (-SAFE_SIDE, 0))])
     fields = {"CurrentType": "Speech", "DialogContainer": {"object": line}, "ChoiceContainer": {"object": choices},
               "DialogButtonText": {"component": words_id}, "ChoiceButtons": []}
     if target:  # the other's is taken by whoever is placed (BubbleSpeaker)
@@ -1285,9 +1294,10 @@ def add_world_encounters(s):
         ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080], "MatchWidthOrHeight": 1, "SortingOrder": 5})])
     shown = s.add("Speech Bubbles", parent=canvas, active=False, components=[stretch()])
     layout_id, ui_id = s.component_id(), s.component_id()
-    mother_root, mother_bubble, choices = add_bubble(s, shown, "Mother Bubble", mother_head)
-    _, child_bubble, _ = add_bubble(s, shown, "Child Bubble", child_head)
+    # the mother's last, so her choices are drawn over (and take the taps before) the others' lines
     _, other_bubble, _ = add_bubble(s, shown, "Other Bubble", None)
+    _, child_bubble, _ = add_bubble(s, shown, "Child Bubble", child_head)
+    mother_root, mother_bubble, choices = add_bubble(s, shown, "Mother Bubble", mother_head)
     buttons = add_choice_buttons(s, mother_root, mother_bubble, choices, layout_id)
     s.add("Bubble Layout", components=[
         ("Quillfen.Story.DialogManager", {"MotherDialog": {"component": mother_bubble},
@@ -1302,24 +1312,24 @@ def add_world_encounters(s):
 
     # the tinker, placed at the bend; anyone stepping into the crossroads meets him, once a run
     spot, _ = stranger_spot("Tinker")
-    s.add("Tinker Roadside", spot, components=[
+    s.add("Tinker Roadside", spot, layer=NO_QUERIES, components=[
         ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 14}),
         ("Quillfen.Encounters.EncounterPlacement", {"EncounterEvent": asset("TinkerMet"),
                                                     "Encounter": ENCOUNTER_TEMPLATES % "Tinker"})])
-    s.add("Crossroads", spot, components=[
-        ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 3.2}),
+    s.add("Crossroads", road_spot("Tinker"), layer=NO_QUERIES, components=[
+        ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 3.5}),
         ("Quillfen.Encounters.RandomizedEventTrigger", {"EncounterEvents": [asset("TinkerMet")],
                                                         "TriggeredEncounters": asset("MetOnTheRoad")})])
 
     # the pilgrim, on the way to the house: close by she asks for bread, and while she asks a tap on the bread
     # in the bag offers it; once given, she stays and asks no more
     spot, _ = stranger_spot("Pilgrim")
-    s.add("Pilgrim Roadside", spot, components=[
+    s.add("Pilgrim Roadside", spot, layer=NO_QUERIES, components=[
         ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 12}),
         ("Quillfen.Encounters.EncounterPlacement", {"EncounterEvent": asset("PilgrimGetsBread"),
                                                     "Encounter": ENCOUNTER_TEMPLATES % "Pilgrim"})])
-    asking = s.add("Pilgrim Asks", spot, components=[
-        ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 3.4}),
+    asking = s.add("Pilgrim Asks", road_spot("Pilgrim"), layer=NO_QUERIES, components=[
+        ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 3.5}),
         ("Quillfen.Events.TriggerVolumeEventInvoker", {"OnEnter": asset("PilgrimAsks"),
                                                        "OnExit": asset("PilgrimPasses"), "RequireTag": "Player"})])
     taps = []
