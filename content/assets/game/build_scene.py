@@ -1137,7 +1137,7 @@ def add_encounters(s):
 BUBBLE_SIZE = (600, 176)     # the panel, canvas units (1080 tall): about 3.5 cm across a 6-inch phone
 BUBBLE_TAIL = 40             # the tail below the panel, down to the point over the speaker's head
 BUBBLE_TEXT = 32
-CHOICE_SIZE = (700, 96)
+CHOICE_SIZE = (520, 104)   # two lines of option text each
 STRANGERS = {  # who, where they stand (x, side of the road), which way they face (degrees)
     "Tinker": (30.0, 2.2, 200.0),
     "Pilgrim": (-19.0, 2.0, 160.0),
@@ -1252,9 +1252,11 @@ def add_bubble(s, parent, name, target):
     s.add("Words", parent=line, components=[
         rect((0, 1), (1, 1), (0.5, 1), (-56, h - 36), (0, -18)),
         text("", BUBBLE_TEXT, "#2B2118", "Center", "Middle") + (words_id,)])
-    # the choices stand at the right, clear of the speakers in the middle of the picture and of the bag below
+    # the choices stand at the right, clear of the speakers in the middle of the picture and of the bag below;
+    # the pivot in the middle, as the kid's bubble steps aside from the middle of the mother's
+    width = CHOICE_SIZE[0] + 40
     choices = s.add("Bubble Choices", parent=root, active=False, components=[
-        rect((1, 0.5), (1, 0.5), (1, 0.5), (CHOICE_SIZE[0] + 40, 3 * CHOICE_SIZE[1] + 2 * 16 + 40), (-SAFE_SIDE, 0))])
+        rect((1, 0.5), (1, 0.5), (0.5, 0.5), (width, 3 * CHOICE_SIZE[1] + 2 * 16 + 40), (-SAFE_SIDE - width / 2, 0))])
     fields = {"CurrentType": "Speech", "DialogContainer": {"object": line}, "ChoiceContainer": {"object": choices},
               "DialogButtonText": {"component": words_id}, "ChoiceButtons": []}
     if target:  # the other's is taken by whoever is placed (BubbleSpeaker)
@@ -1276,7 +1278,7 @@ def add_choice_buttons(s, bubble_root, bubble_id, choices, layout_id):
                                   "OnClick": [{"target": {"component": layout_id}, "method": "ConfirmChoice",
                                                "argument": i}]})])
         s.add("Words", parent=b, components=[
-            rect((0, 0), (1, 1), (0.5, 0.5), (-48, -8), (0, 0)), text("", 32, "#FFF6E8")])
+            rect((0, 0), (1, 1), (0.5, 0.5), (-40, -8), (0, 0)), text("", 30, "#FFF6E8")])
         buttons.append(b)
     for c in find_object(s, "Mother Bubble")["components"]:
         if c.get("id") == bubble_id:
