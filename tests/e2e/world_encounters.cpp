@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "animation/mo_ma_animator.h"
 #include "core/data/float_variable.h"
 #include "core/events/game_event.h"
 #include "engine/core/transform.h"
@@ -58,6 +59,14 @@ TEST(WorldEncounters, TheTinkerAtTheCrossroadsIsMetOnceAndTradesABandageForAStor
     EXPECT_EQ(met.count(), 1);
     ASSERT_NE(QuillfenTest::FindAny(run, "Tinker"), nullptr);
     EXPECT_EQ(QuillfenTest::TypedBubble(run), "Other Bubble") << "he speaks first, over his own head";
+    // he stands talking: the motion search keeps him in his talking clip, which plays on
+    auto* animator = QuillfenTest::FindAny(run, "Tinker")->GetComponent<Quillfen::MotionMatching::MoMaAnimator>();
+    ASSERT_NE(animator, nullptr);
+    const float playhead = animator->CurrentTime;
+    run.Frames(30);
+    ASSERT_TRUE(animator->CurrentClip);
+    EXPECT_EQ(animator->CurrentClip->Name(), "TinkerTalk");
+    EXPECT_NE(animator->CurrentTime, playhead);
     const float playful = Value(run, "KidPlayful"), morale = Value(run, "KidMoral");
     ASSERT_FALSE(Bag(run).Contains(4));
     // "Tell him your fox story, love"

@@ -1211,6 +1211,13 @@ def write_encounter_template(who):
     t = Scene()
     movement_id = t.component_id()
     animation, animator_id = character_animation(t, who, movement_id)
+    # standing, they talk: the search keeps to the talking clip's flow, hands coming up as they explain
+    talk = "assets/animation/%sTalk.moclip" % who
+    for c in animation:
+        if c[0] == "Quillfen.MotionMatching.MoMaAnimator":
+            c[1]["CurrentClip"] = talk
+        if c[0] == "Quillfen.MotionMatching.MotionMatching":
+            c[1]["IdleDB"] = [talk] + c[1]["IdleDB"]
     height = {"Tinker": 1.76, "Pilgrim": 1.64}[who]
     # no collider: taps on the stranger go through to the ground, and the crossroads is not set off by its own stranger
     root = t.add(who, euler=(0, stranger_spot(who)[1], 0), components=[walker(1.3) + (movement_id,)] + animation +
