@@ -23,13 +23,13 @@ void FadeAnimation::OnEventRaised() {
 void CharacterFade::FindImage() {
     if (found) return;
     found = true;
-    if (auto owner = gameObject()) currentImage = owner->GetComponent<Engine::UI::Image>();
+    if (auto owner = entity()) currentImage = owner->FindComponent<Engine::UI::Image>();
     if (Engine::UI::Image* image = currentImage.Get()) startSprite = image->sprite;
 }
 
-void CharacterFade::Start() { FindImage(); }
+void CharacterFade::OnBegin() { FindImage(); }
 
-void CharacterFade::OnEnable() {
+void CharacterFade::OnActivate() {
     // The starting picture is the one shown before any binding could fire.
     FindImage();
     if (Quillfen::Animations::AnimationHolder* holder = AnimationHolder.Get())
@@ -39,7 +39,7 @@ void CharacterFade::OnEnable() {
         }
 }
 
-void CharacterFade::OnDisable() {
+void CharacterFade::OnDeactivate() {
     if (Engine::UI::Image* image = currentImage.Get()) image->sprite = startSprite;
     listening.StopAll();
 }
@@ -50,7 +50,7 @@ void CharacterFade::Fade(FadeAnimation& animation) {
     currentAnimation = &animation;
 }
 
-void CharacterFade::Update() {
+void CharacterFade::OnFrame() {
     if (!fading) return;
     Engine::UI::Image* image = currentImage.Get();
     Engine::UI::Image* buffer = BufferImage.Get();
@@ -58,7 +58,7 @@ void CharacterFade::Update() {
         fading = false;
         return;
     }
-    const float step = FadeTime * world().time().deltaTime();
+    const float step = FadeTime * world().time().frameSeconds();
     image->color.a = Toward(image->color.a, 0, step);
     buffer->color.a = Toward(buffer->color.a, 1, step);
     if (buffer->color.a < 1) return;

@@ -25,10 +25,10 @@ public:
     Engine::Ref<Engine::UI::Image> currentImage;     ///< This object's own image, found at start.
     Engine::Ref<Engine::UI::Sprite> startSprite;     ///< The picture shown at start.
 
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnFrame() override;
 
     /// Starts a cross-fade to `animation`'s picture; during another fade, swaps the incoming picture.
     void Fade(FadeAnimation& animation);

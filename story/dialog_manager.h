@@ -12,7 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "story/dialog.h"
 #include "story/dialog_callbacks.h"
 
@@ -34,8 +34,8 @@ public:
     Engine::Ref<Engine::Camera> mainCamera;               ///< The scene's main camera, taken when created.
     bool deleteOld = false;    ///< The kid's bubble is to be emptied before the next line.
 
-    void Awake() override;
-    void Update() override;
+    void OnSetup() override;
+    void OnFrame() override;
 
     /// Types a line out in its speaker's bubble; ends when the typing is done (the tap comes later, through `next`).
     Engine::Routine Display(Dialog dialog, NextCallback next);
@@ -51,11 +51,11 @@ public:
     /// Moves `info`'s container once off the first of `other`'s active buttons it overlaps.
     void AvoidOther(Encounters::SpeechBubbles& info, Encounters::SpeechBubbles& other);
     /// Whether the two rectangles overlap, open intervals (touching edges do not).
-    static bool RectOverlap(Engine::UI::RectTransform& rectTrans1, Engine::UI::RectTransform& rectTrans2);
+    static bool RectOverlap(Engine::UI::LayoutBox& rectTrans1, Engine::UI::LayoutBox& rectTrans2);
 
 private:
     /// Shifts a pinned container so its rectangle lies within the screen, ScreenMargin inside its edges.
-    void KeepOnScreen(Engine::UI::RectTransform& container);
+    void KeepOnScreen(Engine::UI::LayoutBox& container);
     std::vector<Engine::UI::Button*> buttons;  ///< Scratch for AvoidOther, kept so frames do not allocate.
 };
 

@@ -30,7 +30,7 @@ void Encounter2DManager::Encounter2D::OnEventRaised() {
         if (copy.get() == this) manager->StartRoutine(manager->StartDialogDelayed(copy));
 }
 
-void Encounter2DManager::OnEnable() {
+void Encounter2DManager::OnActivate() {
     Runner = world().FindFirst<MarrowdaleDialogRunner>(true);
     for (const Encounter2D& entry : Encounters) {
         auto copy = std::make_shared<Encounter2D>(entry);
@@ -41,7 +41,7 @@ void Encounter2DManager::OnEnable() {
     listening.Listen(FadeToBlackEvent, *this);
 }
 
-void Encounter2DManager::OnDisable() {
+void Encounter2DManager::OnDeactivate() {
     listening.StopAll();
     registered.clear();
 }
@@ -56,11 +56,11 @@ void Encounter2DManager::StartFadeFromBlack() {
     fadeFromBlackTimer = FadeFromBlack;
 }
 
-void Encounter2DManager::Update() {
+void Encounter2DManager::OnFrame() {
     Engine::UI::Image* layer = FadeLayer.Get();
     if (!layer) return;
     float a = layer->color.a;
-    const float dt = world().time().deltaTime();
+    const float dt = world().time().frameSeconds();
     if (fadeToBlackTimer > 0) {
         fadeToBlackTimer -= dt;
         a += (1 - a) * Elapsed(FadeToBlack, fadeToBlackTimer);
@@ -73,13 +73,13 @@ void Encounter2DManager::Update() {
 
 Engine::Routine Encounter2DManager::StartDialogDelayed(std::shared_ptr<Encounter2D> encounter) {
     StartFadeToBlack();
-    co_await Engine::WaitForSeconds{FadeToBlack};
+    co_await Engine::GameSeconds{FadeToBlack};
     MarrowdaleDialogUI2D* top = encounter->TopLayer.Get();
     MarrowdaleDialogRunner* runner = Runner.Get();
     Engine::Dialogue::ScriptPlayer* player = runner ? runner->DialogRunner.Get() : nullptr;
     if (top && player) {
         top->EncounterManager = this;
-        top->gameObject()->SetActive(true);
+        top->entity()->SetActive(true);
         top->Runner = Runner;
         player->Play(*top, encounter->StartNode);
     }
@@ -88,7 +88,7 @@ Engine::Routine Encounter2DManager::StartDialogDelayed(std::shared_ptr<Encounter
         co_return;
     }
     fadeFromBlackTimer = FadeFromBlack;
-    co_await Engine::WaitForSeconds{FadeFromBlack};
+    co_await Engine::GameSeconds{FadeFromBlack};
 }
 
 void Encounter2DManager::GiveUp(Encounter2D& encounter) {
@@ -97,13 +97,13 @@ void Encounter2DManager::GiveUp(Encounter2D& encounter) {
     const std::string why = !encounter.TopLayer ? "its field 'TopLayer' is not set"
                             : !Runner || !Runner->DialogRunner ? "the scene has no dialogue runner"
                                                                : "its dialogue did not start (see the runner's error)";
-    const Engine::Scene* scene = gameObject()->scene();
-    Engine::Log::Error("Encounter2DManager '" + gameObject()->Name() + "' of scene '" + (scene ? scene->name : "") +
+    const Engine::Scene* scene = entity()->scene();
+    Engine::Log::Error("Encounter2DManager '" + entity()->Name() + "' of scene '" + (scene ? scene->name : "") +
                            "': the encounter of event '" + event +
                            "' at node '" + encounter.StartNode + "' cannot start: " + why +
                            "; it is left out from now on",
                        this);
-    if (MarrowdaleDialogUI2D* top = encounter.TopLayer.Get()) top->gameObject()->SetActive(false);
+    if (MarrowdaleDialogUI2D* top = encounter.TopLayer.Get()) top->entity()->SetActive(false);
     StartFadeFromBlack();
 }
 

@@ -52,9 +52,9 @@ public:
     float fadeToBlackTimer = 0;                        ///< Seconds left of the fade to black.
     float fadeFromBlackTimer = 0;                      ///< Seconds left of the fade back.
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnFrame() override;
 
     /// FadeToBlackEvent: the same as StartFadeToBlack.
     void OnEventRaised() override { StartFadeToBlack(); }

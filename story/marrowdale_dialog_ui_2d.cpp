@@ -52,10 +52,10 @@ void MarrowdaleDialogUI2D::WireClick(Button* button, int option) {
     button->onClick.calls.push_back(std::move(call));
 }
 
-void MarrowdaleDialogUI2D::Awake() {
+void MarrowdaleDialogUI2D::OnSetup() {
     SetContainerActive(false);
     const auto textOf = [](const Engine::Ref<Button>& box) -> Text* {
-        return box ? box->gameObject()->GetComponentInChildren<Text>(true) : nullptr;
+        return box ? box->entity()->FindComponentBelow<Text>(true) : nullptr;
     };
     dialogMomText = textOf(DialogMom);
     dialogSonText = textOf(DialogSon);
@@ -65,10 +65,10 @@ void MarrowdaleDialogUI2D::Awake() {
     sonTextBuilder.clear();
     otherTextBuilder.clear();
     std::vector<Button*> options;
-    if (DialogContainer) DialogContainer->GetComponentsInChildren<Button>(options, true);
+    if (DialogContainer) DialogContainer->FindComponentsBelow<Button>(options, true);
     for (std::size_t i = 0; i < options.size() && i < optionButtons.size(); ++i) {
         WireClick(options[i], static_cast<int>(i));
-        optionButtons[i] = options[i]->gameObject()->GetComponentInChildren<Text>(true);
+        optionButtons[i] = options[i]->entity()->FindComponentBelow<Text>(true);
     }
 }
 
@@ -87,7 +87,7 @@ void MarrowdaleDialogUI2D::SetBoxesInteractable(bool value) {
 
 void MarrowdaleDialogUI2D::SetBoxesActive(bool value) {
     for (Button* box : {DialogMom.Get(), DialogSon.Get(), DialogOther.Get()})
-        if (box) box->gameObject()->SetActive(value);
+        if (box) box->entity()->SetActive(value);
 }
 
 void MarrowdaleDialogUI2D::SetContainerActive(bool value) { SetActive(DialogContainer.Get(), value); }
@@ -101,14 +101,14 @@ void MarrowdaleDialogUI2D::SetOption(int option) {
 Routine MarrowdaleDialogUI2D::WaitForScript() {
     MarrowdaleDialogRunner* runner = Runner.Get();
     if (!runner || runner->Wait <= 0) co_return;
-    co_await Engine::WaitForSeconds{runner->Wait};
+    co_await Engine::GameSeconds{runner->Wait};
     if (MarrowdaleDialogRunner* still = Runner.Get()) still->Wait = 0;
 }
 
 Routine MarrowdaleDialogUI2D::DisplayText(Engine::Ref<Button> dialogBox, std::string* dialogSb,
                                           Engine::Ref<Text> dialogText, std::string text) {
     if (Button* box = dialogBox.Get()) {
-        box->gameObject()->SetActive(true);
+        box->entity()->SetActive(true);
         box->interactable = true;
     }
     Text* shown = dialogText.Get();
@@ -128,7 +128,7 @@ Routine MarrowdaleDialogUI2D::DisplayText(Engine::Ref<Button> dialogBox, std::st
             }
             shown->text = before + AlphaTag(timer, length) + words[static_cast<std::size_t>(w)] + "</color>";
             co_await Engine::NextFrame{};
-            timer += world().time().deltaTime();
+            timer += world().time().frameSeconds();
         } while (timer < length);
         if (words.size() == 1) {
             shown->text = text;
@@ -148,7 +148,7 @@ Routine MarrowdaleDialogUI2D::DisplayText(Engine::Ref<Button> dialogBox, std::st
             }
             shown->text = built + word;
             co_await Engine::NextFrame{};
-            timer += world().time().deltaTime();
+            timer += world().time().frameSeconds();
         } while (timer < kWordStep);
         *dialogSb += word + " ";
     }
@@ -215,17 +215,17 @@ Routine MarrowdaleDialogUI2D::DialogComplete() {
     if (manager) Raise(manager->OptionClicked);
     SetBoxesActive(false);
     SetContainerActive(false);
-    co_await Engine::WaitForSeconds{kEndPause};
+    co_await Engine::GameSeconds{kEndPause};
     const float fadeOut = manager ? manager->FadeToBlack : 0;
     const float fadeIn = manager ? manager->FadeFromBlack : 0;
     if (manager) {
         Raise(manager->EncounterStopping);
         manager->StartFadeToBlack();
     }
-    co_await Engine::WaitForSeconds{fadeOut};
-    gameObject()->SetActive(false);
+    co_await Engine::GameSeconds{fadeOut};
+    entity()->SetActive(false);
     if (manager) manager->StartFadeFromBlack();
-    co_await Engine::WaitForSeconds{fadeIn};
+    co_await Engine::GameSeconds{fadeIn};
     Raise(EndEncounterEvent);
 }
 

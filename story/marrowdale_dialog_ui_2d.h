@@ -47,7 +47,7 @@ public:
     std::string momTextBuilder, sonTextBuilder, otherTextBuilder;  ///< Words of the line already shown, per box.
 
     /// Hides the options, finds the texts and wires the clicks.
-    void Awake() override;
+    void OnSetup() override;
 
     Engine::Routine DialogStarted() override;
     Engine::Routine RunLine(Engine::Dialogue::LineView line) override;

@@ -44,7 +44,7 @@ Routine MarrowdaleDialogUI3D::RunLine(Engine::Dialogue::LineView line) {
         while (!ContinueKeyDown) co_await Engine::NextFrame{};
     }
     ContinueKeyDown = false;
-    if (Wait != 0) co_await Engine::WaitForSeconds{Wait};
+    if (Wait != 0) co_await Engine::GameSeconds{Wait};
     Wait = 0;
 }
 

@@ -8,7 +8,7 @@
 
 namespace Quillfen::Story {
 
-void SpriteFade::Start() {
+void SpriteFade::OnBegin() {
     for (FadeAnimation& animation : Animations)
         if (!animationDict.emplace(animation.AnimationID, &animation).second)
             Engine::Log::Error("SpriteFade: the animation ID '" + animation.AnimationID + "' is used twice; the first is kept",
@@ -26,9 +26,9 @@ void SpriteFade::Fade(std::string AnimationID) {
     fading = true;
 }
 
-void SpriteFade::Update() {
+void SpriteFade::OnFrame() {
     if (!fading || !currentAnimation) return;
-    const float step = world().time().deltaTime() * kAlphaPerSecond;
+    const float step = world().time().frameSeconds() * kAlphaPerSecond;
     for (const Engine::Ref<Engine::UI::Image>& image : currentAnimation->From)
         if (Engine::UI::Image* i = image.Get()) i->color.a = std::max(0.0f, i->color.a - step);
     for (const Engine::Ref<Engine::UI::Image>& image : currentAnimation->To)

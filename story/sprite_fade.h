@@ -30,8 +30,8 @@ public:
     bool fading = false;                           ///< A fade is running.
     std::unordered_map<std::string, FadeAnimation*> animationDict;  ///< Animations by ID, filled at start.
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
     /// Starts the animation `AnimationID`; an unknown ID is logged and changes nothing.
     void Fade(std::string AnimationID);

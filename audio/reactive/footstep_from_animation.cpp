@@ -29,12 +29,12 @@ int FootstepFromAnimation::FootstepsPassed(const FootstepSource& source, std::ui
     return passed;
 }
 
-void FootstepFromAnimation::Start() {
+void FootstepFromAnimation::OnBegin() {
     source = dynamic_cast<const FootstepSource*>(Animator.Get());
     if (Animator.Get() && !source) Engine::Log::Error("Animator of the footsteps has no footstep frames", this);
 }
 
-void FootstepFromAnimation::Update() {
+void FootstepFromAnimation::OnFrame() {
     if (!Animator.Get()) source = nullptr;  // the animator went away
     if (!source) return;
     const void* clip = source->PlayingClip();

@@ -26,8 +26,8 @@ public:
     /// Flagged frames passed going from frame `from` (already heard) to `to`, round a loop of `loop` frames.
     static int FootstepsPassed(const FootstepSource& source, std::uint32_t from, std::uint32_t to, std::uint32_t loop);
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
 private:
     const FootstepSource* source = nullptr;  ///< Animator seen as a footstep source, from Start.

@@ -21,9 +21,9 @@ public:
     const void* PlayingClip() const override { return this; }
     std::uint32_t LoopFrames() const override { return 2; }
 
-    void Start() override;
+    void OnBegin() override;
     /// Early in the frame, so the footstep component reads this frame's answer.
-    void Update() override;
+    void OnFrame() override;
 
 private:
     Engine::Vector3 last{0, 0, 0};  ///< Position at the last frame, world metres.

@@ -22,10 +22,10 @@ void FootLock::Describe(TypeBuilder<FootLock>& t) {
     t.Field("ReleaseTime", &FootLock::ReleaseTime);
 }
 
-void FootLock::Start() {
-    skeleton = gameObject()->GetComponent<Skeleton>();
+void FootLock::OnBegin() {
+    skeleton = entity()->FindComponent<Skeleton>();
     if (!skeleton) {
-        Log::Warning(gameObject()->Name() + " has no skeleton whose feet to lock", this);
+        Log::Warning(entity()->Name() + " has no skeleton whose feet to lock", this);
         SetEnabled(false);
         return;
     }
@@ -38,24 +38,24 @@ void FootLock::Measure(Foot& foot) {
     const Transform* ankle = skeleton->GetBoneTransform(foot.ankle);
     const Transform* toes = skeleton->GetBoneTransform(foot.toes);
     if (!ankle || !toes) return;
-    const float ground = transform().position().y;
+    const float ground = placement().position().y;
     const Vector3 a = ankle->position(), t = toes->position();
     const Vector3 along{t.x - a.x, 0, t.z - a.z};
-    foot.heel = ankle->InverseTransformPoint(Vector3(a.x, ground, a.z) - 0.25f * along);
-    foot.ball = ankle->InverseTransformPoint(Vector3(t.x, ground, t.z));
+    foot.heel = ankle->ToLocal(Vector3(a.x, ground, a.z) - 0.25f * along);
+    foot.ball = ankle->ToLocal(Vector3(t.x, ground, t.z));
 }
 
-void FootLock::LateUpdate() {
+void FootLock::OnLateFrame() {
     if (!skeleton || !LockFeet) return;
-    const float dt = world().time().deltaTime();
+    const float dt = world().time().frameSeconds();
     for (Foot& foot : feet) Hold(foot, dt);
 }
 
 void FootLock::Hold(Foot& foot, float dt) {
     const Transform* ankle = skeleton->GetBoneTransform(foot.ankle);
     if (!ankle || !skeleton->GetBoneTransform(foot.thigh) || !skeleton->GetBoneTransform(foot.shin)) return;
-    const float ground = transform().position().y + ContactHeight;
-    const Vector3 heel = ankle->TransformPoint(foot.heel), ball = ankle->TransformPoint(foot.ball);
+    const float ground = placement().position().y + ContactHeight;
+    const Vector3 heel = ankle->ToWorld(foot.heel), ball = ankle->ToWorld(foot.ball);
     const bool heelDown = heel.y <= ground, ballDown = ball.y <= ground;
     if (foot.pinned != Contact::None) {
         const Vector3 posed = foot.pinned == Contact::Heel ? heel : ball;
@@ -105,7 +105,7 @@ void FootLock::Reach(const Foot& foot, Vector3 offset) {
     // The posed turns, all read before any is written (a bone's world turn follows its parent's).
     const Quaternion thighTurn = thigh.rotation(), shinTurn = shin.rotation(), footTurn = ankle.rotation();
     const TwoBoneTurns turns = TwoBoneReach(thigh.position(), shin.position(), ankle.position(),
-                                            ankle.position() + offset, transform().right());
+                                            ankle.position() + offset, placement().right());
     skeleton->BeginPose();
     skeleton->SetBoneWorldRotation(foot.thigh, turns.upper * thighTurn);
     skeleton->SetBoneWorldRotation(foot.shin, turns.lower * shinTurn);

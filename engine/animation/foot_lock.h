@@ -30,8 +30,8 @@ public:
     float MaxPinDistance = 0.3f;   ///< A pin this far from where the pose puts its point is let go, metres, > 0.
     float ReleaseTime = 0.12f;     ///< Seconds a let-go foot takes to ease back into the pose, >= 0.
 
-    void Start() override;
-    void LateUpdate() override;
+    void OnBegin() override;
+    void OnLateFrame() override;
 
 private:
     enum class Contact { None, Heel, Ball };

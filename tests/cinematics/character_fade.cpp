@@ -44,7 +44,7 @@ struct Portrait {
         image = &object->AddComponent<Engine::UI::Image>();
         image->sprite = neutral;
         Engine::GameObject& over = world->CreateGameObject("Buffer");
-        (void)over.transform().SetParent(&object->transform());
+        (void)over.placement().SetParent(&object->placement());
         buffer = &over.AddComponent<Engine::UI::Image>();
         buffer->color.a = 0;
         fade = &object->AddComponent<CharacterFade>();

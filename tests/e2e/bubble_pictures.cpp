@@ -16,7 +16,7 @@
 #include "devtools/host/game.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "tests/e2e/bubble_play.h"
 #include "tests/e2e/encounter_play.h"
 
@@ -27,9 +27,9 @@ using QuillfenTest::GameRun;
 /// The tinker's line bubble, wholly on the screen and at its edge.
 bool HeldAtTheEdge(GameRun& run, int width) {
     Engine::GameObject* other = QuillfenTest::FindAny(run, "Other Bubble");
-    Engine::Transform* line = other ? other->transform().Find("Bubble Line") : nullptr;
+    Engine::Transform* line = other ? other->placement().Find("Bubble Line") : nullptr;
     if (!line) return false;
-    const auto corners = line->gameObject().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    const auto corners = line->entity().FindComponent<Engine::UI::LayoutBox>()->WorldCorners();
     const float margin = 30.0f * static_cast<float>(width) / 1920;  // the layout's 24 units and a little
     return corners[0].x >= 0 && corners[2].x <= static_cast<float>(width) &&
            (corners[0].x < margin || corners[2].x > static_cast<float>(width) - margin);
@@ -41,18 +41,18 @@ std::vector<std::int64_t> PictureWalk(GameRun& run, bool danish, int width) {
     run.Frames(5);
     if (danish) Game::_instance->hostConsole()->ExecuteCommand("language da");
     run.Frames(25);
-    const Engine::Vector3 crossroads = run.Object("Crossroads").transform().position();
+    const Engine::Vector3 crossroads = run.Object("Crossroads").placement().position();
     if (!QuillfenTest::WalkTowards(run, crossroads, [&] { return !QuillfenTest::TypedBubble(run).empty(); }, 90))
         return frames;
     run.Frames(10);
-    frames.push_back(run.world().time().frameCount());
+    frames.push_back(run.world().time().framesBegun());
     // she walks on along the road while he talks: his bubble stays on the screen's edge
     const Engine::Vector3 on = crossroads + Engine::Vector3(-30, 0, -8);
     if (!QuillfenTest::WalkTowards(run, on, [&] { return HeldAtTheEdge(run, width); }, 30)) return frames;
     run.Frames(30);
-    frames.push_back(run.world().time().frameCount());
+    frames.push_back(run.world().time().framesBegun());
     QuillfenTest::WalkTowards(run, crossroads, [&] {
-        return glm::distance(run.Object("PlayerController").transform().position(), crossroads) < 3;
+        return glm::distance(run.Object("PlayerController").placement().position(), crossroads) < 3;
     }, 30);
     // on through his offer and the child's question to the mother's choice
     for (int i = 0; i < 60 * 60 && !QuillfenTest::ChoicesShown(run); ++i) {
@@ -62,13 +62,13 @@ std::vector<std::int64_t> PictureWalk(GameRun& run, bool danish, int width) {
             continue;
         }
         run.Frames(20);
-        Engine::GameObject* line = &QuillfenTest::FindAny(run, bubble)->transform().Find("Bubble Line")->gameObject();
-        const auto corners = line->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+        Engine::GameObject* line = &QuillfenTest::FindAny(run, bubble)->placement().Find("Bubble Line")->entity();
+        const auto corners = line->FindComponent<Engine::UI::LayoutBox>()->WorldCorners();
         run.Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     }
     if (!QuillfenTest::ChoicesShown(run)) return frames;
     run.Frames(30);
-    frames.push_back(run.world().time().frameCount());
+    frames.push_back(run.world().time().framesBegun());
     return frames;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/dialogue/script_player.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/text.h"
 #include "localization/localization_manager.h"
 #include "tests/e2e/encounter_play.h"
@@ -17,12 +17,12 @@ namespace {
 
 Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
     if (!parent) return nullptr;
-    Engine::Transform* t = parent->transform().Find(name);
-    return t ? &t->gameObject() : nullptr;
+    Engine::Transform* t = parent->placement().Find(name);
+    return t ? &t->entity() : nullptr;
 }
 
 Engine::Vector2 Centre(Engine::GameObject& widget) {
-    const auto corners = widget.GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    const auto corners = widget.FindComponent<Engine::UI::LayoutBox>()->WorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
@@ -32,32 +32,32 @@ const char* const kBubbles[] = {"Other Bubble", "Child Bubble", "Mother Bubble"}
 
 void StepTowards(GameRun& run, Engine::Vector3 place) {
     Engine::GameObject& mother = run.Object("PlayerController");
-    Engine::Vector3 way = place - mother.transform().position();
+    Engine::Vector3 way = place - mother.placement().position();
     way.y = 0;
     const float distance = glm::length(way);
     const Engine::Vector3 ahead =
-        distance < 0.5f ? place : mother.transform().position() + way * (std::min(distance, 6.0f) / distance);
-    const Engine::Vector3 screen = Engine::Camera::Main(run.world())->WorldToScreenPoint(ahead);
+        distance < 0.5f ? place : mother.placement().position() + way * (std::min(distance, 6.0f) / distance);
+    const Engine::Vector3 screen = Engine::Camera::Main(run.world())->ToScreen(ahead);
     run.Tap({screen.x, screen.y});
 }
 
 std::string BubbleText(GameRun& run, const std::string& bubble) {
     Engine::GameObject* words = Child(Child(FindAny(run, bubble), "Bubble Line"), "Words");
-    return words ? words->GetComponent<Engine::UI::Text>()->text : "";
+    return words ? words->FindComponent<Engine::UI::Text>()->text : "";
 }
 
 std::string TypedBubble(GameRun& run) {
     for (const char* bubble : kBubbles) {
         Engine::GameObject* line = Child(FindAny(run, bubble), "Bubble Line");
         const std::string text = BubbleText(run, bubble);
-        if (line && line->activeInHierarchy() && !text.empty() && text.back() == '\n') return bubble;
+        if (line && line->activeInTree() && !text.empty() && text.back() == '\n') return bubble;
     }
     return "";
 }
 
 bool ChoicesShown(GameRun& run) {
     Engine::GameObject* choices = Child(FindAny(run, "Mother Bubble"), "Bubble Choices");
-    return choices && choices->activeInHierarchy();
+    return choices && choices->activeInTree();
 }
 
 bool DialogueRunning(GameRun& run) {
@@ -70,7 +70,7 @@ Engine::GameObject* ChoiceShowing(GameRun& run, const std::string& text) {
     for (int i = 1; i <= 3; ++i) {
         Engine::GameObject* button = FindAny(run, "Choice " + std::to_string(i));
         Engine::GameObject* words = Child(button, "Words");
-        if (words && words->GetComponent<Engine::UI::Text>()->text == text) return button;
+        if (words && words->FindComponent<Engine::UI::Text>()->text == text) return button;
     }
     return nullptr;
 }

@@ -43,11 +43,11 @@ std::vector<std::int64_t> PictureWalk(GameRun& run, bool danish) {
     Engine::GameObject& mother = run.Object("PlayerController");
     for (int i = 0; i < 60 * 90 && !raised; ++i) {
         if (i % 60 == 0) {
-            const Engine::Vector3 farmer = run.Object("Farmer").transform().position();
-            Engine::Vector3 towards = mother.transform().position() - farmer;
+            const Engine::Vector3 farmer = run.Object("Farmer").placement().position();
+            Engine::Vector3 towards = mother.placement().position() - farmer;
             towards.y = 0;
             const Engine::Vector3 s =
-                Engine::Camera::Main(run.world())->WorldToScreenPoint(farmer + glm::normalize(towards) * 1.2f);
+                Engine::Camera::Main(run.world())->ToScreen(farmer + glm::normalize(towards) * 1.2f);
             run.Tap({s.x, s.y});
         } else {
             run.Frame();
@@ -55,15 +55,15 @@ std::vector<std::int64_t> PictureWalk(GameRun& run, bool danish) {
     }
     met->Listeners.Remove(&flag);
     EXPECT_TRUE(raised);
-    frames.push_back(run.world().time().frameCount() + 11);  // three quarters black
+    frames.push_back(run.world().time().framesBegun() + 11); // three quarters black
     if (!QuillfenTest::WaitForShown(run, "Encounter Overlay")) return frames;
     run.Frames(72);  // the screen has cleared; the farmer is halfway through his first line
-    frames.push_back(run.world().time().frameCount());
+    frames.push_back(run.world().time().framesBegun());
     const std::string whole = Quillfen::Localization::LocalizationManager::GetTranslation("encounter.farmer.greeting");
     EXPECT_NE(QuillfenTest::OtherLine(run), whole);
     EXPECT_EQ(whole.rfind(QuillfenTest::OtherLine(run), 0), 0u) << QuillfenTest::OtherLine(run);
     if (!QuillfenTest::WaitForChoices(run)) return frames;
-    frames.push_back(run.world().time().frameCount());
+    frames.push_back(run.world().time().framesBegun());
     return frames;
 }
 

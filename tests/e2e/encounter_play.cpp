@@ -25,7 +25,7 @@ Engine::GameObject* FindAny(GameRun& run, const std::string& name) {
 
 bool Shown(GameRun& run, const std::string& name) {
     Engine::GameObject* o = FindAny(run, name);
-    return o && o->activeInHierarchy();
+    return o && o->activeInTree();
 }
 
 bool WalkUpTo(GameRun& run, const std::string& who, float seconds) {
@@ -34,10 +34,10 @@ bool WalkUpTo(GameRun& run, const std::string& who, float seconds) {
     for (int frame = 0; frame < FramesIn(seconds); ++frame) {
         if (Shown(run, "Encounter Overlay")) return true;
         if (frame % 60 == 0) {
-            Engine::Vector3 towards = mother.transform().position() - other.transform().position();
+            Engine::Vector3 towards = mother.placement().position() - other.placement().position();
             towards.y = 0;
-            const Engine::Vector3 front = other.transform().position() + glm::normalize(towards) * 1.2f;
-            const Engine::Vector3 screen = Engine::Camera::Main(run.world())->WorldToScreenPoint(front);
+            const Engine::Vector3 front = other.placement().position() + glm::normalize(towards) * 1.2f;
+            const Engine::Vector3 screen = Engine::Camera::Main(run.world())->ToScreen(front);
             run.Tap({screen.x, screen.y});
         } else {
             run.Frame();
@@ -84,7 +84,7 @@ bool FinishEncounter(GameRun& run) {
 
 std::string OtherLine(GameRun& run) {
     Engine::GameObject* box = FindAny(run, "Other Box");
-    Engine::UI::Text* text = box ? box->GetComponentInChildren<Engine::UI::Text>(true) : nullptr;
+    Engine::UI::Text* text = box ? box->FindComponentBelow<Engine::UI::Text>(true) : nullptr;
     return text ? text->text : std::string();
 }
 

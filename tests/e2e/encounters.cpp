@@ -64,25 +64,25 @@ void ChooseAndCheck(GameRun& run, int option, std::initializer_list<Change> chan
 /// The picture a portrait shows now, by file name ("FarmerWorried.png").
 std::string Face(GameRun& run, const std::string& who) {
     Engine::GameObject* portrait = QuillfenTest::FindAny(run, who + " Portrait");
-    const Engine::UI::Image* image = portrait ? portrait->GetComponent<Engine::UI::Image>() : nullptr;
+    const Engine::UI::Image* image = portrait ? portrait->FindComponent<Engine::UI::Image>() : nullptr;
     return image && image->sprite ? std::filesystem::path(image->sprite->path()).filename().string() : "";
 }
 
 /// After an encounter the mother walks again where she is sent.
 void TheWalkGoesOn(GameRun& run) {
     Engine::GameObject& mother = run.Object("PlayerController");
-    const Engine::Vector3 start = mother.transform().position();
-    const Engine::Vector3 there = Engine::Camera::Main(run.world())->WorldToScreenPoint(start + Engine::Vector3(4, 0, -4));
+    const Engine::Vector3 start = mother.placement().position();
+    const Engine::Vector3 there = Engine::Camera::Main(run.world())->ToScreen(start + Engine::Vector3(4, 0, -4));
     run.Tap({there.x, there.y});
     run.Frames(180);
-    EXPECT_GT(glm::distance(mother.transform().position(), start), 2.0f);
+    EXPECT_GT(glm::distance(mother.placement().position(), start), 2.0f);
 }
 
 TEST(Encounters, MeetingTheFarmerPlaysHisScriptAndTheWalkGoesOn) {
     GameRun run(QuillfenTest::ShippedContent());
     run.Frames(30);
     Raises ended(run, "EncounterEnded"), met(run, "FarmerMet");
-    auto* fade = QuillfenTest::FindAny(run, "Fade Layer")->GetComponent<Engine::UI::Image>();
+    auto* fade = QuillfenTest::FindAny(run, "Fade Layer")->FindComponent<Engine::UI::Image>();
     ASSERT_TRUE(QuillfenTest::WalkUpTo(run, "Farmer"));
     EXPECT_EQ(met.count(), 1);
     EXPECT_EQ(fade->color.a, 1.0f);  // shown behind black, then the screen clears
@@ -164,7 +164,7 @@ TEST(Encounters, AnEncounterThatCannotStartIsReportedOnceAndTheGameGoesOnWithout
     run.Frames(30);
     // the farmer's meeting authored with a node no script has
     Engine::GameObject& holder = run.Object("Encounters");
-    auto& manager = *holder.GetComponent<Quillfen::Story::Encounter2DManager>();
+    auto& manager = *holder.FindComponent<Quillfen::Story::Encounter2DManager>();
     manager.Encounters.at(0).StartNode = "Nowhere_O";
     holder.SetActive(false);
     holder.SetActive(true);
@@ -172,10 +172,10 @@ TEST(Encounters, AnEncounterThatCannotStartIsReportedOnceAndTheGameGoesOnWithout
     Engine::GameObject& mother = run.Object("PlayerController");
     for (int i = 0; i < 60 * 60 && met.count() == 0; ++i) {
         if (i % 60 == 0) {
-            const Engine::Vector3 farmer = run.Object("Farmer").transform().position();
-            Engine::Vector3 towards = mother.transform().position() - farmer;
+            const Engine::Vector3 farmer = run.Object("Farmer").placement().position();
+            Engine::Vector3 towards = mother.placement().position() - farmer;
             towards.y = 0;
-            const Engine::Vector3 s = Engine::Camera::Main(run.world())->WorldToScreenPoint(farmer + glm::normalize(towards) * 1.2f);
+            const Engine::Vector3 s = Engine::Camera::Main(run.world())->ToScreen(farmer + glm::normalize(towards) * 1.2f);
             run.Tap({s.x, s.y});
         } else {
             run.Frame();
@@ -184,7 +184,7 @@ TEST(Encounters, AnEncounterThatCannotStartIsReportedOnceAndTheGameGoesOnWithout
     ASSERT_EQ(met.count(), 1);
     run.Frames(180);
     EXPECT_FALSE(QuillfenTest::Shown(run, "Encounter Overlay"));
-    EXPECT_EQ(QuillfenTest::FindAny(run, "Fade Layer")->GetComponent<Engine::UI::Image>()->color.a, 0.0f);
+    EXPECT_EQ(QuillfenTest::FindAny(run, "Fade Layer")->FindComponent<Engine::UI::Image>()->color.a, 0.0f);
     met.event->Raise();  // met again: left out, not reported again
     run.Frames(120);
     int reports = 0;

@@ -62,11 +62,11 @@ TEST(GameSound, AMinuteOfWalkingSoundsCalmWithTheCountrysideAndHerSteps) {
         // A walk round the meadow: a tap every ten seconds at the next point.
         const Engine::Vector3 route[] = {{-8, 0, -6}, {4, 0, -14}, {12, 0, 2}, {-2, 0, 6}, {-10, 0, -2}, {2, 0, 0}};
         for (const Engine::Vector3& point : route) {
-            const Engine::Vector3 onScreen = Engine::Camera::Main(run.world())->WorldToScreenPoint(point);
+            const Engine::Vector3 onScreen = Engine::Camera::Main(run.world())->ToScreen(point);
             run.Tap({onScreen.x, onScreen.y});
             for (int f = 0; f < 600; ++f) {
                 run.Frame();
-                if (run.world().time().frameCount() > 360) {  // after the ambience has faded in
+                if (run.world().time().framesBegun() > 360) { // after the ambience has faded in
                     loudestSteps = std::max(loudestSteps, sound->BusLevel("effects"));
                     quietestAmbience = std::min(quietestAmbience, sound->BusLevel("ambience"));
                 }
@@ -100,8 +100,8 @@ TEST(GameSound, EveryStepOfHersIsHeardOnTheEffectsBus) {
     auto* sound = run.world().GetSystem<Engine::Audio::SoundEngine>();
     ASSERT_NE(sound, nullptr);
     for (const char* other : {"Child", "Farmer", "Carter", "Herbwife"})
-        run.Object(other).GetComponent<Quillfen::Audio::FootstepFromAnimation>()->SetEnabled(false);
-    const auto& animator = *run.Object("PlayerController").GetComponent<Quillfen::MotionMatching::MoMaAnimator>();
+        run.Object(other).FindComponent<Quillfen::Audio::FootstepFromAnimation>()->SetEnabled(false);
+    const auto& animator = *run.Object("PlayerController").FindComponent<Quillfen::MotionMatching::MoMaAnimator>();
 
     // Heel strikes: flagged frames the clock moved through on the clip it kept playing.
     int strikes = 0;
@@ -124,7 +124,7 @@ TEST(GameSound, EveryStepOfHersIsHeardOnTheEffectsBus) {
     float before = -96.3f;
     const Engine::Vector3 route[] = {{-8, 0, -6}, {4, 0, -14}, {12, 0, 2}, {-2, 0, 6}, {-10, 0, -2}, {2, 0, 0}};
     for (const Engine::Vector3& point : route) {
-        const Engine::Vector3 onScreen = Engine::Camera::Main(run.world())->WorldToScreenPoint(point);
+        const Engine::Vector3 onScreen = Engine::Camera::Main(run.world())->ToScreen(point);
         run.Tap({onScreen.x, onScreen.y});
         for (int f = 0; f < 600; ++f) {
             run.Frame();

@@ -22,9 +22,9 @@ using Engine::Vector3;
 // How a walker's walk went over a run.
 struct WalkWatch {
     explicit WalkWatch(Engine::GameObject& who)
-        : movement(*who.GetComponent<Quillfen::Player::CharacterMovement>()),
-          animator(*who.GetComponent<Quillfen::MotionMatching::MoMaAnimator>()),
-          search(*who.GetComponent<Quillfen::MotionMatching::MotionMatching>()), feet(who) {}
+        : movement(*who.FindComponent<Quillfen::Player::CharacterMovement>()),
+          animator(*who.FindComponent<Quillfen::MotionMatching::MoMaAnimator>()),
+          search(*who.FindComponent<Quillfen::MotionMatching::MotionMatching>()), feet(who) {}
 
     // After a frame; `steady` tells whether the frame is one of steady walking.
     void Follow(bool steady) {
@@ -70,10 +70,10 @@ protected:
     // Taps the mother along three legs with stops between, following both.
     void WalkTheLegs() {
         run.Frames(20);
-        const Vector3 start = mother.transform().position();
+        const Vector3 start = mother.placement().position();
         const Vector3 legs[] = {start + Vector3(-7, 0, -4), start + Vector3(-3, 0, -10), start + Vector3(2, 0, -5)};
         for (const Vector3& target : legs) {
-            const Vector3 onScreen = Engine::Camera::Main(run.world())->WorldToScreenPoint(target);
+            const Vector3 onScreen = Engine::Camera::Main(run.world())->ToScreen(target);
             run.Tap({onScreen.x, onScreen.y});
             ASSERT_TRUE(her.movement.IsMoving);
             int legFrame = 0;

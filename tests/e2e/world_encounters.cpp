@@ -43,7 +43,7 @@ struct Raises {
     QuillfenTest::EventRecorder recorder;
 };
 
-Engine::Vector3 Where(GameRun& run, const std::string& name) { return run.Object(name).transform().position(); }
+Engine::Vector3 Where(GameRun& run, const std::string& name) { return run.Object(name).placement().position(); }
 
 bool SomeBubbleTyped(GameRun& run) { return !QuillfenTest::TypedBubble(run).empty(); }
 
@@ -60,7 +60,7 @@ TEST(WorldEncounters, TheTinkerAtTheCrossroadsIsMetOnceAndTradesABandageForAStor
     ASSERT_NE(QuillfenTest::FindAny(run, "Tinker"), nullptr);
     EXPECT_EQ(QuillfenTest::TypedBubble(run), "Other Bubble") << "he speaks first, over his own head";
     // he stands talking: the motion search keeps him in his talking clip, which plays on
-    auto* animator = QuillfenTest::FindAny(run, "Tinker")->GetComponent<Quillfen::MotionMatching::MoMaAnimator>();
+    auto* animator = QuillfenTest::FindAny(run, "Tinker")->FindComponent<Quillfen::MotionMatching::MoMaAnimator>();
     ASSERT_NE(animator, nullptr);
     const float playhead = animator->CurrentTime;
     run.Frames(30);

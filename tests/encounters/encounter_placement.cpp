@@ -19,7 +19,7 @@ struct Placed : TriggerWorld {
         met = Event("Met");
         Engine::GameObject& volume = world->CreateGameObject("Roadside");
         volume.SetActive(false);
-        volume.transform().SetPosition({0.5f, 0, 0});
+        volume.placement().SetPosition({0.5f, 0, 0});
         auto& sphere = volume.AddComponent<Engine::Physics::SphereCollider>();
         sphere.isTrigger = true;
         sphere.radius = 2;
@@ -49,8 +49,8 @@ TEST(EncounterPlacement, BeforeTheEventThePlayerBringsTheCharacterAndTakesItAway
         Engine::GameObject* stranger = w.placement->encounterInstance.Get();
         ASSERT_NE(stranger, nullptr);
         // at the placement, with the template's own rotation
-        EXPECT_EQ(stranger->transform().position(), Engine::Vector3(0.5f, 0, 0));
-        EXPECT_NEAR(stranger->transform().eulerAngles().y, 90, 1e-3);
+        EXPECT_EQ(stranger->placement().position(), Engine::Vector3(0.5f, 0, 0));
+        EXPECT_NEAR(stranger->placement().eulerAngles().y, 90, 1e-3);
         w.StepOut(mother);
         EXPECT_EQ(w.CountNamed("Stranger"), 0);
         EXPECT_FALSE(w.placement->encounterInstance);
@@ -85,10 +85,10 @@ TEST(EncounterPlacement, AfterTheEventTheCharacterStaysAndTheAlternativeComesNex
 
 TEST(EncounterPlacement, ListensOnlyWhileActive) {
     Placed w(EncounterTest::kStrangerLater);
-    w.placement->gameObject()->SetActive(false);
+    w.placement->entity()->SetActive(false);
     w.met->Raise();
     EXPECT_FALSE(w.placement->encounterTriggered);
-    w.placement->gameObject()->SetActive(true);
+    w.placement->entity()->SetActive(true);
     w.met->Raise();
     EXPECT_TRUE(w.placement->encounterTriggered);
 }

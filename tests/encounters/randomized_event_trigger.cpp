@@ -26,7 +26,7 @@ struct Triggers : TriggerWorld {
     RandomizedEventTrigger& Trigger(std::vector<EventRef> events, Engine::Vector3 at = {0, 0, 0}) {
         Engine::GameObject& volume = world->CreateGameObject("Crossroads");
         volume.SetActive(false);
-        volume.transform().SetPosition(at);
+        volume.placement().SetPosition(at);
         auto& sphere = volume.AddComponent<Engine::Physics::SphereCollider>();
         sphere.isTrigger = true;
         sphere.radius = 2;
@@ -64,12 +64,12 @@ TEST(RandomizedEventTrigger, WithOneEventMetItRaisesTheOtherWhicheverItDrawsFirs
         const std::vector<std::string> left = Names(trigger.EncounterEvents);
         EXPECT_TRUE(left == (std::vector<std::string>{"A", "B"}) || left == std::vector<std::string>{"B"});
         drewTheMetOneFirst += left.size() == 1;
-        EXPECT_TRUE(trigger.gameObject()->activeSelf());
+        EXPECT_TRUE(trigger.entity()->switchedOn());
         // the next entry finds both met: it drops them and switches itself off, raising nothing
         trigger.TriggerEvent();
         EXPECT_EQ(w.raised.size(), 1u);
         EXPECT_TRUE(trigger.EncounterEvents.empty());
-        EXPECT_FALSE(trigger.gameObject()->activeSelf());
+        EXPECT_FALSE(trigger.entity()->switchedOn());
     }
     EXPECT_GT(drewTheMetOneFirst, 0);
     EXPECT_LT(drewTheMetOneFirst, 24);
@@ -83,7 +83,7 @@ TEST(RandomizedEventTrigger, AllMetSwitchesItOffOnAnyCollidersFirstEntry) {
     w.StepIn(fox);
     EXPECT_TRUE(w.raised.empty());
     EXPECT_TRUE(trigger.EncounterEvents.empty());
-    EXPECT_FALSE(trigger.gameObject()->activeSelf());
+    EXPECT_FALSE(trigger.entity()->switchedOn());
     w.StepOut(fox);
     w.StepIn(fox);
     EXPECT_TRUE(w.raised.empty());
@@ -97,7 +97,7 @@ TEST(RandomizedEventTrigger, TriggersSharingTheRecordRaiseEachEventOncePerRun) {
     for (int i = 0; i < 4; ++i) {
         w.StepIn(mother);
         w.StepOut(mother);
-        mother.transform().SetPosition({10, 0, 0});
+        mother.placement().SetPosition({10, 0, 0});
         w.Frame();
         w.Frame();
         w.StepOut(mother);
@@ -106,8 +106,8 @@ TEST(RandomizedEventTrigger, TriggersSharingTheRecordRaiseEachEventOncePerRun) {
     std::sort(raised.begin(), raised.end());
     EXPECT_EQ(raised, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(Names(w.met->Encounters), w.raised);
-    EXPECT_FALSE(first.gameObject()->activeSelf());
-    EXPECT_FALSE(second.gameObject()->activeSelf());
+    EXPECT_FALSE(first.entity()->switchedOn());
+    EXPECT_FALSE(second.entity()->switchedOn());
 }
 
 TEST(TriggeredEncounters, IsEmptiedWhenLoaded) {

@@ -67,7 +67,7 @@ TEST(SpeechBubbles, TypesEachWordForItsTimeAndEndsWithTheWordsAndALineBreak) {
             // taps never hurry the typing
             EXPECT_EQ(static_cast<int>(shown.size()) - 1, expected) << (taps ? "tapping" : "untouched");
             EXPECT_EQ(shown.back(), c.last);
-            EXPECT_TRUE(stage.mother.line->activeSelf());
+            EXPECT_TRUE(stage.mother.line->switchedOn());
             EXPECT_EQ(stage.mother.bubble->CurrentType, DialogType::Speech);
         }
     }
@@ -96,7 +96,7 @@ TEST(SpeechBubbles, ALineNextShowsNothingAndKeepsTheNewCallback) {
     bubble.Next = [&](bool) { calls += 100; };
     Engine::RoutineHandle typing = bubble.StartRoutine(bubble.Display(Line("Next"), Next([&](bool) { ++calls; })));
     EXPECT_FALSE(typing.IsRunning());
-    EXPECT_FALSE(stage.mother.line->activeSelf());
+    EXPECT_FALSE(stage.mother.line->switchedOn());
     EXPECT_EQ(stage.mother.text->text, "before");
     ASSERT_TRUE(bubble.Next);
     bubble.Next(true);
@@ -112,19 +112,19 @@ TEST(SpeechBubbles, ConfirmHidesTheBubbleAndCallsNextAtOnceEvenWhileTyping) {
         bubble.StartRoutine(bubble.Display(Line("The light is going fast"), Next([&](bool c) { confirmed.push_back(c); })));
     for (int i = 0; i < 3; ++i) stage.Frame();
     stage.Tap(stage.mother);
-    EXPECT_FALSE(stage.mother.line->activeSelf());
+    EXPECT_FALSE(stage.mother.line->switchedOn());
     EXPECT_EQ(confirmed, std::vector<bool>{true});
     // the typing goes on unseen to its end
     EXPECT_TRUE(typing.IsRunning());
     stage.FramesUntil([&] { return !typing.IsRunning(); });
     EXPECT_EQ(stage.mother.text->text, "The light is going fast\n");
-    EXPECT_FALSE(stage.mother.line->activeSelf());
+    EXPECT_FALSE(stage.mother.line->switchedOn());
     // without a callback Confirm only hides
     bubble.Next = nullptr;
     stage.mother.line->SetActive(true);
     bubble.Confirm();
     bubble.Confirm(2);
-    EXPECT_FALSE(stage.mother.line->activeSelf());
+    EXPECT_FALSE(stage.mother.line->switchedOn());
     EXPECT_EQ(confirmed.size(), 1u);
 }
 
@@ -140,12 +140,12 @@ TEST(SpeechBubbles, AnOptionSetFillsTheButtonsInOrderAndLeavesTheRestEmpty) {
         BubbleStage stage;
         stage.bubbles->SetActive(true);
         auto& bubble = *stage.mother.bubble;
-        for (Engine::UI::Button* b : stage.mother.options) b->gameObject()->GetComponentInChildren<Engine::UI::Text>(true)->text = "old";
+        for (Engine::UI::Button* b : stage.mother.options) b->entity()->FindComponentBelow<Engine::UI::Text>(true)->text = "old";
         bubble.Display(Dialog(DialogType::Choice, c.options, DialogSource::Mother), Options([](int) {}));
         EXPECT_EQ(bubble.CurrentType, DialogType::Choice);
-        EXPECT_TRUE(stage.mother.choices->activeSelf());
+        EXPECT_TRUE(stage.mother.choices->switchedOn());
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(stage.mother.options[i]->gameObject()->GetComponentInChildren<Engine::UI::Text>(true)->text,
+            EXPECT_EQ(stage.mother.options[i]->entity()->FindComponentBelow<Engine::UI::Text>(true)->text,
                       c.expected[static_cast<std::size_t>(i)]);
         EXPECT_EQ(bubble.ContainerInUse(), stage.mother.choices);
         // a line afterwards puts the bubble back to its line container
@@ -162,6 +162,6 @@ TEST(SpeechBubbles, TheOptionFormWithALineOnlyTakesItsType) {
     auto& bubble = *stage.mother.bubble;
     bubble.Display(Dialog(DialogType::Comment, {"Help her"}, DialogSource::Mother), Options([](int) {}));
     EXPECT_EQ(bubble.CurrentType, DialogType::Comment);
-    EXPECT_FALSE(stage.mother.choices->activeSelf());
-    EXPECT_EQ(stage.mother.options[0]->gameObject()->GetComponentInChildren<Engine::UI::Text>(true)->text, "");
+    EXPECT_FALSE(stage.mother.choices->switchedOn());
+    EXPECT_EQ(stage.mother.options[0]->entity()->FindComponentBelow<Engine::UI::Text>(true)->text, "");
 }

@@ -68,7 +68,7 @@ TEST(StartEncounter, RaisingTheEventPlaysItsNodeWithThePresenterOnTheScenesRunne
     stage.met->Raise();
     EXPECT_TRUE(stage.scene.player->IsRunning());
     EXPECT_EQ(stage.ui->CurrentNodeName, "Stranger_O");
-    EXPECT_TRUE(stage.bubbles->activeSelf());
+    EXPECT_TRUE(stage.bubbles->switchedOn());
     EXPECT_EQ(stage.other.text->text, "<alpha=#00>The</color>");
     // a second raise while the encounter runs does not start it again
     for (int i = 0; i < 30; ++i) stage.Frame();
@@ -86,14 +86,14 @@ TEST(StartEncounter, EachEqualEntryTakesOneOfItsOwnCopiesOffWhenDestroyed) {
     // another component with an equal entry keeps listening when this one goes
     StartEncounter& once = stage.Starter({stage.Entry("Stranger_O")});
     EXPECT_EQ(stage.Listening(), 5u);
-    stage.scene.world->Destroy(*twice.gameObject());
+    stage.scene.world->Destroy(*twice.entity());
     stage.Frame();
     EXPECT_EQ(stage.Listening(), 2u);
     stage.met->Raise();
     EXPECT_EQ(stage.raised, std::vector<std::string>{"met"});
     EXPECT_TRUE(stage.scene.player->IsRunning());
     EXPECT_EQ(stage.ui->CurrentNodeName, "Stranger_O");
-    stage.scene.world->Destroy(*once.gameObject());
+    stage.scene.world->Destroy(*once.entity());
     stage.Frame();
     EXPECT_EQ(stage.Listening(), 1u);
 }

@@ -42,20 +42,20 @@ std::shared_ptr<Quillfen::Events::GameEvent> TriggerWorld::Event(const std::stri
 Engine::GameObject& TriggerWorld::Walker(const std::string& tag) {
     Engine::GameObject& walker = world->CreateGameObject("Walker");
     walker.tag = tag;
-    walker.transform().SetPosition({20, 0, 0});
+    walker.placement().SetPosition({20, 0, 0});
     walker.AddComponent<Engine::Physics::SphereCollider>();
     Frame();
     return walker;
 }
 
 void TriggerWorld::StepIn(Engine::GameObject& walker) {
-    walker.transform().SetPosition({0, 0, 0});
+    walker.placement().SetPosition({0, 0, 0});
     Frame();
     Frame();
 }
 
 void TriggerWorld::StepOut(Engine::GameObject& walker) {
-    walker.transform().SetPosition({20, 0, 0});
+    walker.placement().SetPosition({20, 0, 0});
     Frame();
     Frame();
 }

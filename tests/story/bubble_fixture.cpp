@@ -25,11 +25,11 @@ BubbleStage::BubbleStage(const std::string& script)
     Engine::Screen::SetSize(1280, 720);
     Engine::World& world = *scene.world;
     Engine::GameObject& eye = world.CreateGameObject("Main Camera");
-    eye.tag = "MainCamera";
+    eye.tag = "ViewCamera";
     camera = &eye.AddComponent<Engine::Camera>();
 
     Engine::GameObject& root = world.CreateGameObject("Bubble Screen");
-    root.AddComponent<Engine::UI::RectTransform>();
+    root.AddComponent<Engine::UI::LayoutBox>();
     canvas = &root.AddComponent<Engine::UI::Canvas>();
     canvas->uiScaleMode = Engine::UI::CanvasScaleMode::ConstantPixelSize;
     bubbles = &Child("Bubbles", root, {0, 0});
@@ -53,9 +53,9 @@ BubbleStage::BubbleStage(const std::string& script)
 
 Engine::GameObject& BubbleStage::Child(const char* name, Engine::GameObject& parent, Engine::Vector2 size) {
     Engine::GameObject& object = scene.world->CreateGameObject(name);
-    (void)object.transform().SetParent(&parent.transform(), false);
-    auto& rect = object.AddComponent<Engine::UI::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0, 0};
+    (void)object.placement().SetParent(&parent.placement(), false);
+    auto& rect = object.AddComponent<Engine::UI::LayoutBox>();
+    rect.anchorLow = rect.anchorHigh = {0, 0};
     rect.pivot = {0.5f, 0};
     rect.sizeOffset = size;
     (void)rect.rect();  // placed once, so a later move of its Transform is kept as the layout keeps it
@@ -78,14 +78,14 @@ BubbleParts BubbleStage::MakeBubble(const char* who, Engine::Vector3 standing) {
     parts.choices = &Child("Choices", root, {400, 300});
     for (int i = 0; i < 3; ++i) {
         Engine::GameObject& option = Child("Option", *parts.choices, {400, 80});
-        option.GetComponent<Engine::UI::RectTransform>()->pivotOffset = {200, 200.0f - 100.0f * static_cast<float>(i)};
+        option.FindComponent<Engine::UI::LayoutBox>()->pivotOffset = {200, 200.0f - 100.0f * static_cast<float>(i)};
         parts.options[i] = &option.AddComponent<Engine::UI::Button>();
         Child("Words", option, {380, 70}).AddComponent<Engine::UI::Text>();
         parts.bubble->ChoiceButtons.emplace_back(&option);
     }
     parts.choices->SetActive(false);
     parts.speaker = &scene.world->CreateGameObject(std::string(who) + " Speaker");
-    parts.speaker->transform().SetPosition(standing);
+    parts.speaker->placement().SetPosition(standing);
     parts.bubble->DialogContainer = parts.line;
     parts.bubble->ChoiceContainer = parts.choices;
     parts.bubble->DialogButtonText = parts.text;

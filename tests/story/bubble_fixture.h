@@ -15,7 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/text.h"
 #include "story/dialog_manager.h"
 #include "story/marrowdale_dialog_ui_3d.h"
@@ -54,7 +54,7 @@ public:
     /// Clicks a button through its pointer handlers, as the event system does.
     static void Click(Engine::UI::Button& button);
     /// Taps the line bubble of `who` (its Confirm).
-    void Tap(BubbleParts& who) { Click(*who.line->GetComponent<Engine::UI::Button>()); }
+    void Tap(BubbleParts& who) { Click(*who.line->FindComponent<Engine::UI::Button>()); }
 
     float dt = 0.02f;
     Scene scene;

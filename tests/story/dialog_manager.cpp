@@ -18,9 +18,9 @@ using StoryTest::BubbleParts;
 
 namespace {
 
-Engine::Vector3 At(Engine::GameObject* object) { return object->transform().position(); }
+Engine::Vector3 At(Engine::GameObject* object) { return object->placement().position(); }
 
-Engine::UI::RectTransform& RectOf(Engine::GameObject* object) { return *object->GetComponent<Engine::UI::RectTransform>(); }
+Engine::UI::LayoutBox& RectOf(Engine::GameObject* object) { return *object->FindComponent<Engine::UI::LayoutBox>(); }
 
 /// Runs a line through the layout to its end.
 void Say(BubbleStage& stage, DialogSource who, const std::string& text) {
@@ -36,8 +36,8 @@ TEST(DialogManager, PinsEachLineToItsSpeakerAndLeavesAChoiceWhereItIs) {
     stage.bubbles->SetActive(true);
     Say(stage, DialogSource::Mother, "Hello");
     Say(stage, DialogSource::Kid, "I am hungry");
-    const Engine::Vector3 mother = stage.camera->WorldToScreenPoint(stage.mother.speaker->transform().position());
-    const Engine::Vector3 kid = stage.camera->WorldToScreenPoint(stage.kid.speaker->transform().position());
+    const Engine::Vector3 mother = stage.camera->ToScreen(stage.mother.speaker->placement().position());
+    const Engine::Vector3 kid = stage.camera->ToScreen(stage.kid.speaker->placement().position());
     stage.Frame();
     EXPECT_NEAR(At(stage.mother.line).x, mother.x, 1e-3);
     EXPECT_NEAR(At(stage.mother.line).y, mother.y, 1e-3);
@@ -45,12 +45,12 @@ TEST(DialogManager, PinsEachLineToItsSpeakerAndLeavesAChoiceWhereItIs) {
     // the other's bubble, with no speaker, is not positioned at all
     stage.other.bubble->CurrentType = DialogType::Speech;
     stage.other.bubble->Target = nullptr;
-    stage.other.line->transform().SetPosition({7, 8, 0});
+    stage.other.line->placement().SetPosition({7, 8, 0});
     // the mother's choices stay where they were while her speaker walks off
     stage.layout->Display(Dialog(DialogType::Choice, {"Help her", "Walk on", ""}, DialogSource::Mother),
                           Quillfen::Story::OptionCallback([](int) {}));
-    stage.mother.choices->transform().SetPosition({400, 300, 0});
-    stage.mother.speaker->transform().SetPosition({-2, 1, 10});
+    stage.mother.choices->placement().SetPosition({400, 300, 0});
+    stage.mother.speaker->placement().SetPosition({-2, 1, 10});
     stage.Frame();
     EXPECT_EQ(At(stage.mother.choices), Engine::Vector3(400, 300, 0));
     EXPECT_EQ(At(stage.other.line), Engine::Vector3(7, 8, 0));
@@ -67,15 +67,15 @@ TEST(DialogManager, KeepsAPinnedBubbleOnScreenAtAnEdgeAndBehindTheCamera) {
         BubbleStage stage;
         stage.layout->ScreenMargin = 16;
         stage.bubbles->SetActive(true);
-        stage.mother.speaker->transform().SetPosition(c.speaker);
+        stage.mother.speaker->placement().SetPosition(c.speaker);
         Say(stage, DialogSource::Mother, "Hello");
         stage.Frame();
-        const auto corners = RectOf(stage.mother.line).GetWorldCorners();
+        const auto corners = RectOf(stage.mother.line).WorldCorners();
         EXPECT_GE(corners[0].x, 16 - 1e-3);
         EXPECT_GE(corners[0].y, 16 - 1e-3);
         EXPECT_LE(corners[2].x, 1280 - 16 + 1e-3);
         EXPECT_LE(corners[2].y, 720 - 16 + 1e-3);
-        const Engine::Vector3 seen = stage.camera->WorldToScreenPoint(c.speaker);
+        const Engine::Vector3 seen = stage.camera->ToScreen(c.speaker);
         if (seen.z < 0) {
             // behind the camera it waits at the bottom, on the side the speaker is to be found
             EXPECT_NEAR(corners[0].y, 16, 1e-3);
@@ -95,8 +95,8 @@ TEST(DialogManager, RectOverlapTakesOpenIntervals) {
         stage.bubbles->SetActive(true);
         stage.mother.line->SetActive(true);
         stage.kid.line->SetActive(true);
-        stage.mother.line->transform().SetPosition({500, 300, 0});
-        stage.kid.line->transform().SetPosition({500 + c.at.x, 300 + c.at.y, 0});
+        stage.mother.line->placement().SetPosition({500, 300, 0});
+        stage.kid.line->placement().SetPosition({500 + c.at.x, 300 + c.at.y, 0});
         EXPECT_EQ(DialogManager::RectOverlap(RectOf(stage.kid.line), RectOf(stage.mother.line)), c.overlaps)
             << c.at.x << ", " << c.at.y;
         EXPECT_EQ(DialogManager::RectOverlap(RectOf(stage.mother.line), RectOf(stage.kid.line)), c.overlaps);
@@ -129,8 +129,8 @@ TEST(DialogManager, TheKidsBubbleGivesWayOnceToTheMothersButtons) {
         stage.mother.choices->SetActive(true);
         stage.kid.bubble->CurrentType = DialogType::Speech;
         stage.kid.line->SetActive(true);
-        stage.mother.choices->transform().SetPosition({c.mother.x, c.mother.y, 0});
-        stage.kid.line->transform().SetPosition({c.kid.x, c.kid.y, 0});
+        stage.mother.choices->placement().SetPosition({c.mother.x, c.mother.y, 0});
+        stage.kid.line->placement().SetPosition({c.kid.x, c.kid.y, 0});
         stage.layout->AvoidOther(*stage.kid.bubble, *stage.mother.bubble);
         EXPECT_EQ(At(stage.kid.line), Engine::Vector3(c.expected.x, c.expected.y, 0));
     }
@@ -153,9 +153,9 @@ TEST(DialogManager, AvoidanceNeedsBothContainersAndAnActiveOverlappingButton) {
         stage.mother.choices->SetActive(c.choicesShown);
         stage.kid.bubble->CurrentType = DialogType::Speech;
         stage.kid.line->SetActive(c.kidShown);
-        for (int i = 0; i < c.hiddenButtons; ++i) stage.mother.options[2 - i]->gameObject()->SetActive(false);
-        stage.mother.choices->transform().SetPosition({300, 120, 0});
-        stage.kid.line->transform().SetPosition({100, 100, 0});  // overlaps only the lowest button
+        for (int i = 0; i < c.hiddenButtons; ++i) stage.mother.options[2 - i]->entity()->SetActive(false);
+        stage.mother.choices->placement().SetPosition({300, 120, 0});
+        stage.kid.line->placement().SetPosition({100, 100, 0});  // overlaps only the lowest button
         stage.layout->AvoidOther(*stage.kid.bubble, *stage.mother.bubble);
         EXPECT_EQ(At(stage.kid.line) != Engine::Vector3(100, 100, 0), c.moves);
     }
@@ -165,12 +165,12 @@ TEST(DialogManager, MovesDoNotAddUpOverFrames) {
     BubbleStage stage;
     stage.bubbles->SetActive(true);
     // the kid stands where her bubble lies over the mother's choices
-    stage.kid.speaker->transform().SetPosition({0, -0.5f, 10});
+    stage.kid.speaker->placement().SetPosition({0, -0.5f, 10});
     Say(stage, DialogSource::Kid, "I am hungry");
     stage.layout->Display(Dialog(DialogType::Choice, {"Help her", "Share bread", "Walk on"}, DialogSource::Mother),
                           Quillfen::Story::OptionCallback([](int) {}));
-    const Engine::Vector3 pinned = stage.camera->WorldToScreenPoint(stage.kid.speaker->transform().position());
-    stage.mother.choices->transform().SetPosition({pinned.x + 100, pinned.y + 50, 0});
+    const Engine::Vector3 pinned = stage.camera->ToScreen(stage.kid.speaker->placement().position());
+    stage.mother.choices->placement().SetPosition({pinned.x + 100, pinned.y + 50, 0});
     stage.Frame();
     const Engine::Vector3 first = At(stage.kid.line);
     ASSERT_NE(first, Engine::Vector3(pinned.x, pinned.y, 0));
@@ -185,22 +185,22 @@ TEST(DialogManager, TheKidsLineIsHiddenAfterTheMothersNextLineAndEmptiedBeforeTh
     EXPECT_TRUE(stage.layout->deleteOld);
     Say(stage, DialogSource::Kid, "I am hungry");
     EXPECT_FALSE(stage.layout->deleteOld);
-    EXPECT_TRUE(stage.kid.line->activeSelf());
+    EXPECT_TRUE(stage.kid.line->switchedOn());
     // her line stays beside the mother's choice, shown again if it was tapped away
     stage.kid.line->SetActive(false);
     int chosen = -1;
     stage.layout->Display(Dialog(DialogType::Choice, {"Help her", "Share bread", "Walk on"}, DialogSource::Mother),
                           Quillfen::Story::OptionCallback([&](int i) { chosen = i; }));
-    EXPECT_TRUE(stage.kid.line->activeSelf());
+    EXPECT_TRUE(stage.kid.line->switchedOn());
     EXPECT_FALSE(stage.kid.bubble->Next);
-    EXPECT_TRUE(stage.mother.choices->activeSelf());
+    EXPECT_TRUE(stage.mother.choices->switchedOn());
     stage.layout->ConfirmChoice(1);
     EXPECT_EQ(chosen, 1);
-    EXPECT_FALSE(stage.kid.line->activeSelf());
-    EXPECT_FALSE(stage.mother.choices->activeSelf());
+    EXPECT_FALSE(stage.kid.line->switchedOn());
+    EXPECT_FALSE(stage.mother.choices->switchedOn());
     stage.kid.line->SetActive(true);
     Say(stage, DialogSource::Mother, "Bread for you");
-    EXPECT_FALSE(stage.kid.line->activeSelf());
+    EXPECT_FALSE(stage.kid.line->switchedOn());
     EXPECT_EQ(stage.kid.text->text, "I am hungry\n");
     Say(stage, DialogSource::Other, "Hello");
     EXPECT_EQ(stage.kid.text->text, "");
@@ -221,15 +221,15 @@ TEST(DialogManager, AnOptionSetNextOrNotTheMothersShowsNothing) {
         stage.layout->Display(Dialog(DialogType::Choice, c.options, c.source),
                               Quillfen::Story::OptionCallback([&](int i) { chosen = i; }));
         EXPECT_EQ(chosen, c.chosen);
-        EXPECT_FALSE(stage.mother.choices->activeSelf());
-        EXPECT_FALSE(stage.kid.choices->activeSelf());
-        EXPECT_FALSE(stage.other.choices->activeSelf());
+        EXPECT_FALSE(stage.mother.choices->switchedOn());
+        EXPECT_FALSE(stage.kid.choices->switchedOn());
+        EXPECT_FALSE(stage.other.choices->switchedOn());
     }
 }
 
 TEST(DialogManager, SpeechBubbleButtonsAreSwitchedOnAndOff) {
     BubbleStage stage;
-    auto* button = stage.mother.line->GetComponent<Engine::UI::Button>();
+    auto* button = stage.mother.line->FindComponent<Engine::UI::Button>();
     stage.layout->StopSpeechBubble(button);
     EXPECT_FALSE(button->enabled());
     stage.layout->DisplaySpeechBubble(button);
@@ -239,13 +239,13 @@ TEST(DialogManager, SpeechBubbleButtonsAreSwitchedOnAndOff) {
 TEST(DialogManager, LaysBubblesOutWithoutAllocatingOnceTheLinesAreShown) {
     BubbleStage stage;
     stage.bubbles->SetActive(true);
-    stage.kid.speaker->transform().SetPosition({0, -0.5f, 10});
+    stage.kid.speaker->placement().SetPosition({0, -0.5f, 10});
     Say(stage, DialogSource::Mother, "The light is going fast and the road is long");
     Say(stage, DialogSource::Kid, "I am hungry");
     stage.layout->Display(Dialog(DialogType::Choice, {"Help her", "Share bread", "Walk on"}, DialogSource::Mother),
                           Quillfen::Story::OptionCallback([](int) {}));
-    const Engine::Vector3 pinned = stage.camera->WorldToScreenPoint(stage.kid.speaker->transform().position());
-    stage.mother.choices->transform().SetPosition({pinned.x + 100, pinned.y + 50, 0});
+    const Engine::Vector3 pinned = stage.camera->ToScreen(stage.kid.speaker->placement().position());
+    stage.mother.choices->placement().SetPosition({pinned.x + 100, pinned.y + 50, 0});
     const std::shared_ptr<Engine::UI::Font> font = Engine::UI::Font::LoadFile(QF_SOURCE_DIR "/content/fonts/DejaVuSans.ttf");
     ASSERT_TRUE(font);
     for (Engine::UI::Text* t : {stage.mother.text, stage.kid.text}) t->font = font;
@@ -258,7 +258,7 @@ TEST(DialogManager, LaysBubblesOutWithoutAllocatingOnceTheLinesAreShown) {
     Engine::AllocationCounter counter;
     for (int i = 0; i < 200; ++i) {
         // the speakers walk, so the bubbles move and the kid's gives way every frame
-        stage.mother.speaker->transform().Translate({0.001f, 0, 0});
+        stage.mother.speaker->placement().Translate({0.001f, 0, 0});
         laidOut();
     }
     EXPECT_EQ(counter.Count(), 0u);

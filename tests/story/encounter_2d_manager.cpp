@@ -29,13 +29,13 @@ TEST(Encounter2DManager, TheDialogueStartsWhenTheFadeToBlackEndsAndTheScreenClea
         if (frames == 1) EXPECT_NEAR(stage.Alpha(), 0.02f, 1e-6f);  // a fiftieth of the way in the first frame
         if (stage.Count("EncounterStarting") == 0) {
             EXPECT_GE(stage.Alpha(), previous);
-            EXPECT_FALSE(stage.overlay->activeSelf());
+            EXPECT_FALSE(stage.overlay->switchedOn());
             previous = stage.Alpha();
         }
     }
     EXPECT_EQ(frames, 50);  // 1 s of 0.02 s frames
     EXPECT_EQ(stage.Alpha(), 1.0f);  // exactly black in the frame the timer runs out
-    EXPECT_TRUE(stage.overlay->activeSelf());
+    EXPECT_TRUE(stage.overlay->switchedOn());
     EXPECT_TRUE(stage.scene.player->IsRunning());
     EXPECT_EQ(stage.manager->fadeFromBlackTimer, 0.5f);
     EXPECT_EQ(stage.ui->EncounterManager.Get(), stage.manager);
@@ -93,10 +93,10 @@ TEST(Encounter2DManager, FadeToBlackEventDuringAFadeBackTurnsItBlackAgain) {
 TEST(Encounter2DManager, ActivatingAgainRegistersEachEncounterOnce) {
     EncounterStage stage(kScript);
     EXPECT_EQ(stage.met->Listeners.size(), 2u);  // the recorder and the copy
-    stage.manager->gameObject()->SetActive(false);
+    stage.manager->entity()->SetActive(false);
     EXPECT_EQ(stage.met->Listeners.size(), 1u);
     EXPECT_EQ(stage.fadeEvent->Listeners.size(), 1u);
-    stage.manager->gameObject()->SetActive(true);
+    stage.manager->entity()->SetActive(true);
     EXPECT_EQ(stage.met->Listeners.size(), 2u);
     EXPECT_EQ(stage.fadeEvent->Listeners.size(), 2u);
     EXPECT_EQ(stage.manager->Encounters.front().Manager.Get(), nullptr);  // the authored entry is left as it was
@@ -138,7 +138,7 @@ TEST(Encounter2DManager, AnEncounterThatCannotStartIsReportedOnceAndTheWorldCome
         int runnerReports = 0;
         for (const Engine::LogEntry& e : log.Entries()) runnerReports += e.message.find(c.expected) != std::string::npos;
         EXPECT_EQ(runnerReports, 1) << c.expected;
-        EXPECT_FALSE(stage.overlay->activeSelf());
+        EXPECT_FALSE(stage.overlay->switchedOn());
         EXPECT_EQ(stage.Alpha(), 0.0f);
         EXPECT_EQ(stage.Count("EncounterStarting"), 0);
     }

@@ -40,7 +40,7 @@ EncounterStage::EncounterStage(const std::string& script, const std::string& sta
     overlay->SetActive(false);
     for (int i = 0; i < 3; ++i) boxes[i] = &ButtonWithText(i == 0 ? "Mom" : i == 1 ? "Son" : "Other", *overlay);
     container = &world.CreateGameObject("Options");
-    (void)container->transform().SetParent(&overlay->transform());
+    (void)container->placement().SetParent(&overlay->placement());
     for (int i = 0; i < 3; ++i) options[i] = &ButtonWithText("Option", *container);
     ui = &overlay->AddComponent<MarrowdaleDialogUI2D>();
     ui->DialogContainer = container;
@@ -80,10 +80,10 @@ std::shared_ptr<Events::GameEvent> EncounterStage::Event(const char* name) {
 
 Engine::UI::Button& EncounterStage::ButtonWithText(const char* name, Engine::GameObject& parent) {
     Engine::GameObject& object = scene.world->CreateGameObject(name);
-    (void)object.transform().SetParent(&parent.transform());
+    (void)object.placement().SetParent(&parent.placement());
     auto& button = object.AddComponent<Engine::UI::Button>();
     Engine::GameObject& words = scene.world->CreateGameObject("Text");
-    (void)words.transform().SetParent(&object.transform());
+    (void)words.placement().SetParent(&object.placement());
     words.AddComponent<Engine::UI::Text>();
     return button;
 }

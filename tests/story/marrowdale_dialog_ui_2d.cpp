@@ -172,13 +172,13 @@ TEST(MarrowdaleDialogUI2D, AnOptionSetOfOneIsATapOnTheSpeakersBox) {
     ASSERT_TRUE(stage.ui->selectedOption.has_value());
     EXPECT_TRUE(stage.boxes[2]->interactable);
     EXPECT_FALSE(stage.boxes[0]->interactable);
-    EXPECT_FALSE(stage.container->activeSelf());
+    EXPECT_FALSE(stage.container->switchedOn());
     EncounterStage::Click(*stage.boxes[2]);
     EXPECT_EQ(stage.Count("OptionClicked"), 1);
     EXPECT_FALSE(stage.ui->selectedOption.has_value());
     stage.FramesUntil([&] { return stage.OtherText() == "One two three"; });
     EXPECT_EQ(stage.OtherText(), "One two three");  // option 0's line
-    EXPECT_TRUE(stage.boxes[2]->gameObject()->activeSelf());  // a set of one keeps the boxes
+    EXPECT_TRUE(stage.boxes[2]->entity()->switchedOn());      // a set of one keeps the boxes
 }
 
 TEST(MarrowdaleDialogUI2D, AChoiceOfThreeFillsTheButtonsAndHandsBackTheIndexPressed) {
@@ -187,15 +187,15 @@ TEST(MarrowdaleDialogUI2D, AChoiceOfThreeFillsTheButtonsAndHandsBackTheIndexPres
         "-> opt.c\n    <<set $chosen to 2>>\n===\n");
     stage.Play("Start_O");
     stage.FramesUntil([&] { return stage.ui->selectedOption.has_value(); });
-    ASSERT_TRUE(stage.container->activeSelf());
+    ASSERT_TRUE(stage.container->switchedOn());
     EXPECT_EQ(stage.ui->optionButtons[0]->text, "Help him");
     EXPECT_EQ(stage.ui->optionButtons[1]->text, "Share bread");
     EXPECT_EQ(stage.ui->optionButtons[2]->text, "Walk on");
     for (Engine::UI::Button* box : stage.boxes) EXPECT_FALSE(box->interactable);
     EncounterStage::Click(*stage.options[1]);
-    stage.FramesUntil([&] { return !stage.container->activeSelf(); }, 5);
-    EXPECT_FALSE(stage.container->activeSelf());
-    EXPECT_FALSE(stage.boxes[2]->gameObject()->activeSelf());  // a choice of three clears the boxes
+    stage.FramesUntil([&] { return !stage.container->switchedOn(); }, 5);
+    EXPECT_FALSE(stage.container->switchedOn());
+    EXPECT_FALSE(stage.boxes[2]->entity()->switchedOn());      // a choice of three clears the boxes
     EXPECT_EQ(stage.scene.storage->GetValue("$chosen").AsNumber(), 1);
     EXPECT_EQ(stage.Count("OptionClicked"), 1);
 }
@@ -216,16 +216,16 @@ TEST(MarrowdaleDialogUI2D, TheEndWaitsForATapThenFadesOutAndInAndRaisesTheEndLas
     stage.Play("Start_M");
     stage.FramesUntil([&] { return stage.MomText() == "Hello"; });
     for (int i = 0; i < 300; ++i) stage.Frame();
-    EXPECT_TRUE(stage.overlay->activeSelf());
+    EXPECT_TRUE(stage.overlay->switchedOn());
     EXPECT_TRUE(stage.scene.player->IsRunning());
     EXPECT_EQ(stage.Count("End"), 0);
     EXPECT_EQ(stage.Alpha(), 0);
     stage.Frame(true);
     EXPECT_EQ(stage.Count("OptionClicked"), 1);
-    EXPECT_FALSE(stage.boxes[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(stage.boxes[0]->entity()->switchedOn());
     const int pause = stage.FramesUntil([&] { return stage.Count("EncounterStopping") == 1; });
     EXPECT_NEAR(static_cast<float>(pause) * stage.dt, MarrowdaleDialogUI2D::kEndPause, 1.5f * stage.dt);
-    const int out = stage.FramesUntil([&] { return !stage.overlay->activeSelf(); });
+    const int out = stage.FramesUntil([&] { return !stage.overlay->switchedOn(); });
     EXPECT_NEAR(static_cast<float>(out) * stage.dt, 1.0f, 1.5f * stage.dt);
     EXPECT_EQ(stage.Alpha(), 1);
     const int back = stage.FramesUntil([&] { return stage.Count("End") == 1; });

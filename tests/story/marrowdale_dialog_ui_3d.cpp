@@ -39,15 +39,15 @@ int FiveWordFrames(float dt) {
 TEST(MarrowdaleDialogUI3D, ALineWaitsForATapOnItsBubble) {
     BubbleStage stage("title: Start_M\n---\nline.five\nline.one\n===\n");
     stage.Play("Start_M");
-    EXPECT_TRUE(stage.bubbles->activeSelf());
+    EXPECT_TRUE(stage.bubbles->switchedOn());
     stage.FramesUntil([&] { return stage.mother.text->text == "The light is going fast\n"; });
     for (int i = 0; i < 100; ++i) stage.Frame();
     EXPECT_EQ(stage.mother.text->text, "The light is going fast\n");
-    EXPECT_TRUE(stage.mother.line->activeSelf());
+    EXPECT_TRUE(stage.mother.line->switchedOn());
     stage.Tap(stage.mother);
-    EXPECT_FALSE(stage.mother.line->activeSelf());
+    EXPECT_FALSE(stage.mother.line->switchedOn());
     EXPECT_LE(UntilTyping(stage, "Hello", 2), 1);
-    EXPECT_TRUE(stage.mother.line->activeSelf());
+    EXPECT_TRUE(stage.mother.line->switchedOn());
 }
 
 TEST(MarrowdaleDialogUI3D, ATapWhileTypingHidesTheBubbleAndConfirmsWhenTheTypingEnds) {
@@ -55,7 +55,7 @@ TEST(MarrowdaleDialogUI3D, ATapWhileTypingHidesTheBubbleAndConfirmsWhenTheTyping
     stage.Play("Start_M");
     for (int i = 0; i < 3; ++i) stage.Frame();
     stage.Tap(stage.mother);
-    EXPECT_FALSE(stage.mother.line->activeSelf());
+    EXPECT_FALSE(stage.mother.line->switchedOn());
     EXPECT_TRUE(stage.ui->ContinueKeyDown);
     // the line goes on typing unseen; the next one starts with no further tap once it is done
     const int frames = 3 + UntilTyping(stage, "Hello");
@@ -114,17 +114,17 @@ TEST(MarrowdaleDialogUI3D, OptionSetsGoToTheMothersBubble) {
         stage.Tap(stage.kid);
         stage.Frame();
         if (c.buttons.empty()) {
-            EXPECT_FALSE(stage.mother.choices->activeSelf());
+            EXPECT_FALSE(stage.mother.choices->switchedOn());
         } else {
-            ASSERT_TRUE(stage.mother.choices->activeSelf());
-            EXPECT_FALSE(stage.kid.choices->activeSelf());
+            ASSERT_TRUE(stage.mother.choices->switchedOn());
+            EXPECT_FALSE(stage.kid.choices->switchedOn());
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(stage.mother.options[i]->gameObject()->GetComponentInChildren<Engine::UI::Text>(true)->text,
+                EXPECT_EQ(stage.mother.options[i]->entity()->FindComponentBelow<Engine::UI::Text>(true)->text,
                           c.buttons[static_cast<std::size_t>(i)]);
             for (int i = 0; i < 10; ++i) stage.Frame();  // waits for the pick
             EXPECT_TRUE(stage.ui->setSelectedOption.has_value());
             stage.layout->ConfirmChoice(c.pick);
-            EXPECT_FALSE(stage.mother.choices->activeSelf());
+            EXPECT_FALSE(stage.mother.choices->switchedOn());
             EXPECT_FALSE(stage.ui->setSelectedOption.has_value());
         }
         EXPECT_LE(UntilTyping(stage, c.after, 3, &stage.kid), 2);  // the node is hers
@@ -151,8 +151,8 @@ TEST(MarrowdaleDialogUI3D, TheEndHidesEveryBubbleAndTheOverlay) {
     stage.Tap(stage.kid);
     stage.FramesUntil([&] { return !stage.scene.player->IsRunning(); }, 5);
     EXPECT_FALSE(stage.scene.player->IsRunning());
-    EXPECT_FALSE(stage.mother.line->activeSelf());
-    EXPECT_FALSE(stage.kid.line->activeSelf());
-    EXPECT_FALSE(stage.other.line->activeSelf());
-    EXPECT_FALSE(stage.bubbles->activeSelf());
+    EXPECT_FALSE(stage.mother.line->switchedOn());
+    EXPECT_FALSE(stage.kid.line->switchedOn());
+    EXPECT_FALSE(stage.other.line->switchedOn());
+    EXPECT_FALSE(stage.bubbles->switchedOn());
 }

@@ -110,7 +110,7 @@ TEST_F(FootstepTest, EveryHeelStrikeOfTheWalkIsHeardAtEveryFrameRate) {
         Engine::GameObject& mother = Object("Mother at " + std::to_string(fps));
         mother.SetActive(false);
         mother.AddComponent<Engine::Skeleton>();
-        Engine::BuildHumanoidRig(*world, mother.transform(), 1.68f);
+        Engine::BuildHumanoidRig(*world, mother.placement(), 1.68f);
         auto& animator = mother.AddComponent<Quillfen::MotionMatching::MoMaAnimator>();
         animator.CurrentClip = clip;
         animator.TargetClip = clip;
@@ -160,7 +160,7 @@ TEST_F(FootstepTest, AWalkerPlantsAFootEachStride) {
     steps.Animator = Engine::Ref<Engine::Component>(&stride);
     Frame();
     for (int i = 0; i < 32; ++i) {  // 3.2 m along the ground at 0.1 m a frame, climbing as well
-        walker.transform().Translate({0.06f, 0.5f, 0.08f});
+        walker.placement().Translate({0.06f, 0.5f, 0.08f});
         Frame();
     }
     EXPECT_EQ(count.raised, 4);

@@ -33,7 +33,7 @@ class FootLockTest : public ::testing::Test {
 protected:
     FootLockTest() {
         Skeleton& skeleton = walker.AddComponent<Skeleton>();
-        BuildHumanoidRig(world, walker.transform(), 1.68f);
+        BuildHumanoidRig(world, walker.placement(), 1.68f);
         ankle = skeleton.GetBoneTransform(HumanBone::LeftFoot);
         const float standing = ankle->position().y;
         for (const auto& [thigh, shin, foot] : {std::tuple{HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg,
@@ -53,7 +53,7 @@ protected:
     float Slide(int frames, Vector3 step = {0, 0, 0.01f}) {
         const Vector3 from = ankle->position();
         for (int f = 0; f < frames; ++f) {
-            walker.transform().Translate(step);
+            walker.placement().Translate(step);
             world.Step(1 / 60.0f);
         }
         return glm::distance(ankle->position(), from);

@@ -55,7 +55,7 @@ TEST(TwoBoneReach, TheTurnsOnARigsBonesBringItsAnkleToTheTarget) {
     World world(types, std::filesystem::path());
     GameObject& walker = world.CreateGameObject("Walker");
     auto& skeleton = walker.AddComponent<Skeleton>();
-    BuildHumanoidRig(world, walker.transform(), 1.68f);
+    BuildHumanoidRig(world, walker.placement(), 1.68f);
     world.Step(1 / 60.0f);
     Transform& thigh = *skeleton.GetBoneTransform(HumanBone::LeftUpperLeg);
     Transform& shin = *skeleton.GetBoneTransform(HumanBone::LeftLowerLeg);
