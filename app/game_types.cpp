@@ -11,6 +11,7 @@
 #include "cinematics/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
+#include "encounters/register_types.h"
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/dialogue/dialogue_script.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterLocalizationTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
     Quillfen::RegisterStoryTypes(registry);
+    Quillfen::RegisterEncounterTypes(registry);
     Quillfen::RegisterCinematicsTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);

@@ -12,6 +12,7 @@
 #include "localization/localization_manager.h"
 #include "story/encounter_2d_manager.h"
 #include "story/marrowdale_dialog_runner.h"
+#include "story/typewriter.h"
 
 namespace Quillfen::Story {
 
@@ -27,27 +28,15 @@ bool Blank(std::string_view text) {
     return true;
 }
 
-/// `text` split at every single blank; two blanks in a row give an empty word.
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words(1);
-    for (char c : text) {
-        if (c == ' ') words.emplace_back();
-        else words.back() += c;
-    }
-    return words;
-}
-
-void SetActive(Engine::GameObject* object, bool value) {
+void SetObjectActive(Engine::GameObject* object, bool value) {
     if (object) object->SetActive(value);
 }
 
 }  // namespace
 
 std::string MarrowdaleDialogUI2D::AlphaTag(float timer, float length) {
-    int alpha = static_cast<int>(timer * 256 / length);
-    alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;  // the loop keeps timer below length; rounding may not
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "<alpha=#%02X>", static_cast<unsigned>(alpha));
+    std::string tag;
+    Typewriter::AppendAlphaTag(tag, timer, length);
     return tag;
 }
 
@@ -100,7 +89,7 @@ void MarrowdaleDialogUI2D::SetBoxesActive(bool value) {
         if (box) box->entity()->SetActive(value);
 }
 
-void MarrowdaleDialogUI2D::SetContainerActive(bool value) { SetActive(DialogContainer.Get(), value); }
+void MarrowdaleDialogUI2D::SetContainerActive(bool value) { SetObjectActive(DialogContainer.Get(), value); }
 
 void MarrowdaleDialogUI2D::SetOption(int option) {
     if (selectedOption) (*selectedOption)(option);
@@ -124,7 +113,7 @@ Routine MarrowdaleDialogUI2D::DisplayText(Engine::Ref<Button> dialogBox, std::st
     Text* shown = dialogText.Get();
     if (!shown) co_return;
     dialogSb->clear();
-    const std::vector<std::string> words = Words(text);
+    const std::vector<std::string> words = Typewriter::Words(text);
     const float* phases[] = {&kFirstWordFade, &kSecondWordFade};
     // The first two words fade in, each over its own length.
     for (int w = 0; w < 2; ++w) {

@@ -6,11 +6,8 @@
 // fades the world out and back in through the encounter manager, then raises
 // EndEncounterEvent.
 //
-// The typewriter: the first word fades in over kFirstWordFade seconds, the
-// second fades in behind it over kSecondWordFade, every further word appears
-// whole kWordStep after the one before; a key or tap shows the whole line at
-// once. Fading words are written "<alpha=#XX>word</color>" (XX two upper-case
-// hexadecimal digits, 00 first). Every way out leaves exactly the line shown.
+// The typewriter keeps the shared rhythm (story/typewriter.h); here a key or
+// tap shows the whole line at once. Every way out leaves exactly the line shown.
 #include <array>
 #include <optional>
 #include <string>
@@ -21,6 +18,7 @@
 #include "engine/dialogue/presenter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "story/typewriter.h"
 
 namespace Quillfen::Story {
 
@@ -31,9 +29,9 @@ class MarrowdaleDialogUI2D : public Engine::Dialogue::Presenter {
 public:
     static void Describe(Engine::TypeBuilder<MarrowdaleDialogUI2D>& t);
 
-    static constexpr float kFirstWordFade = 0.391f;   ///< Seconds the first word takes to fade in.
-    static constexpr float kSecondWordFade = 0.2465f; ///< Seconds the second word takes to fade in.
-    static constexpr float kWordStep = 0.17f;         ///< Seconds between further words.
+    static constexpr float kFirstWordFade = Typewriter::kFirstWordFade;    ///< Seconds the first word takes to fade in.
+    static constexpr float kSecondWordFade = Typewriter::kSecondWordFade;  ///< Seconds the second word takes to fade in.
+    static constexpr float kWordStep = Typewriter::kWordStep;              ///< Seconds between further words.
     static constexpr float kEndPause = 0.3f;          ///< Seconds between the final tap and the fade out.
 
     Engine::Ref<Engine::GameObject> DialogContainer;  ///< Holds the three option buttons; authored.

@@ -355,11 +355,12 @@ def _skipped(rel: str) -> bool:
 
 
 def game_folders(root: Path) -> list[str]:
-    """The game's source folders: every top-level folder with a CMakeLists.txt outside the rest."""
+    """The game's source folders: every top-level folder outside the rest that holds C++ sources
+    (a folder may be part of another folder's module and have no CMakeLists.txt of its own)."""
     others = set(CODE_DIRS) | {"content", "docs", "scripts", "cmake", "build"}
     return sorted(p.name for p in root.iterdir()
                   if p.is_dir() and p.name not in others and not p.name.startswith((".", "build"))
-                  and (p / "CMakeLists.txt").exists())
+                  and ((p / "CMakeLists.txt").exists() or any(p.glob("*.cpp")) or any(p.glob("*.h"))))
 
 
 def _files(root: Path, dirs: list[str]):

@@ -5,7 +5,9 @@
 #include "core/save/float_text.h"
 #include "engine/core/game_object.h"
 #include "engine/dialogue/register_types.h"
+#include "engine/physics/register_types.h"
 #include "engine/reflect/describe.h"
+#include "encounters/register_types.h"
 #include "story/register_types.h"
 
 using namespace Quillfen;
@@ -16,8 +18,10 @@ namespace StoryTest {
 Engine::TypeRegistry& Types() {
     static Engine::TypeRegistry* registry = [] {
         auto* r = &QuillfenTest::InventoryTypes();
+        Engine::RegisterPhysicsTypes(*r);
         Engine::RegisterDialogueTypes(*r);
         RegisterStoryTypes(*r);
+        RegisterEncounterTypes(*r);
         return r;
     }();
     return *registry;

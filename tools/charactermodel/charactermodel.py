@@ -21,7 +21,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "humanoid"))
-from body import (BONES, BONE_INDEX, CARTER, CHILD, FARMER, HERBWIFE, MOTHER, add, cross, dot, lerp, mul,  # noqa: E402
+from body import (BONES, BONE_INDEX, CARTER, CHILD, FARMER, HERBWIFE, MOTHER, PILGRIM, TINKER, add, cross, dot, lerp, mul,  # noqa: E402
                   normalize, sub)
 
 
@@ -360,8 +360,8 @@ def farmer_extra(m, body, hc, r, s):
              (add(brim, (0, r * 0.95, 0)), r * 0.84, r * 0.9, head, look.hat)], 18, cap_end=True)
 
 
-def carter_extra(m, body, hc, r, s):
-    look = CARTER_LOOK
+def carter_extra(m, body, hc, r, s, look=None):
+    look = look or CARTER_LOOK
     head = blend(("Head", 1))
     # a flat cap with a short peak, and a kerchief knotted at the throat
     ellipsoid(m, add(hc, (0, r * 0.55, r * 0.02)), (r * 1.0, r * 0.52, r * 1.1), head, look.cap, 10, 16,
@@ -378,8 +378,8 @@ def carter_extra(m, body, hc, r, s):
               look.kerchief, 5, 8)
 
 
-def herbwife_extra(m, body, hc, r, s):
-    look = HERBWIFE_LOOK
+def herbwife_extra(m, body, hc, r, s, look=None):
+    look = look or HERBWIFE_LOOK
     head = blend(("Head", 1))
     # grey hair gathered in a bun on the crown
     ellipsoid(m, add(hc, (0, r * 0.75, -r * 0.55)), (r * 0.42, r * 0.38, r * 0.4), head, look.hair, 8, 12)
@@ -429,8 +429,30 @@ HERBWIFE_LOOK = Look(
     hem=[(9, 0.15, 0.105), (0.86, 0.2, 0.15), (0.62, 0.235, 0.185), (0.38, 0.26, 0.21), (0.13, 0.275, 0.225)],
     hair_extra=herbwife_extra)
 
+# the tinker: a cap and kerchief like the carter's, in road-worn green and blue, a patched long coat
+TINKER_LOOK = Look(
+    skin=(0.62, 0.41, 0.3), skin_dark=(0.56, 0.35, 0.25), lips=(0.45, 0.21, 0.17), hair=(0.3, 0.22, 0.14),
+    cap=(0.2, 0.3, 0.2), kerchief=(0.16, 0.3, 0.52),
+    top=(0.42, 0.34, 0.22), coat=(0.42, 0.34, 0.22), sleeve=(0.42, 0.34, 0.22), belt=(0.12, 0.08, 0.05),
+    trousers=(0.2, 0.2, 0.18), shoes=(0.12, 0.08, 0.05), sole=(0.05, 0.04, 0.03),
+    hip_width=0.17, waist_width=0.15, chest_width=0.18, bust=0.11, shoulder_round=0.16, leg_width=1.0,
+    arm_width=1.0, hand=1.0, neck=1.1, nose=1.25, eyes=0.95, fringe=0.26,
+    hem=[(9, 0.155, 0.108), (0.8, 0.19, 0.13), (0.55, 0.2, 0.14)],
+    hair_extra=lambda m, body, hc, r, s: carter_extra(m, body, hc, r, s, TINKER_LOOK))
+
+# the pilgrim: dark hair in a bun, a blue-grey shawl over a long travelling dress
+PILGRIM_LOOK = Look(
+    skin=(0.7, 0.5, 0.4), skin_dark=(0.64, 0.44, 0.34), lips=(0.5, 0.24, 0.22), hair=(0.18, 0.11, 0.07),
+    shawl=(0.3, 0.36, 0.46), shawl_edge=(0.7, 0.62, 0.46),
+    top=(0.66, 0.6, 0.5), coat=(0.34, 0.2, 0.16), sleeve=(0.66, 0.6, 0.5), belt=(0.22, 0.14, 0.08),
+    trousers=(0.34, 0.2, 0.16), shoes=(0.14, 0.09, 0.06), sole=(0.05, 0.04, 0.03),
+    hip_width=0.17, waist_width=0.135, chest_width=0.15, bust=0.115, shoulder_round=0.13, leg_width=0.95,
+    arm_width=0.95, hand=0.95, neck=0.95, nose=1.05, eyes=1.0, fringe=0.3,
+    hem=[(9, 0.15, 0.105), (0.86, 0.2, 0.15), (0.62, 0.23, 0.18), (0.38, 0.255, 0.205), (0.13, 0.27, 0.22)],
+    hair_extra=lambda m, body, hc, r, s: herbwife_extra(m, body, hc, r, s, PILGRIM_LOOK))
+
 FIGURES = ((MOTHER, MOTHER_LOOK), (CHILD, CHILD_LOOK), (FARMER, FARMER_LOOK), (CARTER, CARTER_LOOK),
-           (HERBWIFE, HERBWIFE_LOOK))
+           (HERBWIFE, HERBWIFE_LOOK), (TINKER, TINKER_LOOK), (PILGRIM, PILGRIM_LOOK))
 
 
 def write(path, body, mesh):

@@ -107,8 +107,13 @@ FARMER = adult("Farmer", 1.80, shoulders=1.12, hips=1.02)
 CARTER = adult("Carter", 1.72, shoulders=1.16, hips=1.08)
 HERBWIFE = adult("Herbwife", 1.60, shoulders=0.98, hips=1.06, stoop=0.04)
 
+# The strangers met on the road: a lean travelling tinker and a pilgrim woman.
+TINKER = adult("Tinker", 1.76, shoulders=1.02, hips=0.98)
+PILGRIM = adult("Pilgrim", 1.64, shoulders=0.96, hips=1.04, stoop=0.02)
+
 BODIES = (MOTHER, CHILD)
 VILLAGER_BODIES = (FARMER, CARTER, HERBWIFE)
+ENCOUNTER_BODIES = (TINKER, PILGRIM)
 
 
 # --- small vector and quaternion helpers (quaternions as (w, x, y, z)) ---

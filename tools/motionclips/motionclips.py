@@ -22,7 +22,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "humanoid"))
-from body import (BODIES, PARENT, VILLAGER_BODIES, add, aim, cross, dot, length, lerp, mul, normalize, qaxis, qmul, qnorm, qrot,  # noqa: E402
+from body import (BODIES, ENCOUNTER_BODIES, PARENT, VILLAGER_BODIES, add, aim, cross, dot, length, lerp, mul, normalize, qaxis, qmul, qnorm, qrot,  # noqa: E402
                   sub)
 
 FPS = 100
@@ -216,17 +216,22 @@ class ClipMaker:
                                              qmul(qaxis(lean_in * 0.5 - style["chest_roll"](t), Z),
                                                   qaxis(style["nod"](t), X))))
         # Arms swing against the legs: the left arm is back when the left foot strikes.
+        # A talking gesture lifts the right forearm forward, the elbow bent, and turns the hand open.
+        lift, open_hand = style["gesture"](t) if "gesture" in style else (0.0, 0.0)
         for arm, sign in (("Left", 1.0), ("Right", -1.0)):
             swing_phase = phase if arm == "Left" else phase + 0.5
             swing = -g.arm_swing * s * math.cos(2 * math.pi * swing_phase) + style["arm_sway"](t) * sign
+            gesture = lift if arm == "Right" else 0.0
+            swing += gesture
             shoulder = qmul(rot["UpperChest"], qaxis(-sign * 0.8 * breath, Z))
             rot[arm + "Shoulder"] = shoulder
             abduct = -sign * (6.0 + 2.0 * s)
             upper = qmul(rot["UpperChest"], qmul(qaxis(abduct, Z), qaxis(-swing, X)))
             rot[arm + "UpperArm"] = upper
-            bend = 14.0 + 10.0 * s + max(0.0, swing) * 0.9
+            bend = 14.0 + 10.0 * s + max(0.0, swing) * 0.9 + gesture * 1.1
             rot[arm + "LowerArm"] = qmul(upper, qaxis(-bend, X))
-            rot[arm + "Hand"] = qmul(rot[arm + "LowerArm"], qaxis(sign * 6.0, Z))
+            palm = open_hand if arm == "Right" else 0.0
+            rot[arm + "Hand"] = qmul(rot[arm + "LowerArm"], qmul(qaxis(sign * 6.0, Z), qaxis(-palm, UP)))
         rot = {k: qnorm(v) for k, v in rot.items()}
 
         # Joint positions of the played skeleton (forward kinematics from the hips).
@@ -442,7 +447,7 @@ def make_stop(maker):
     return maker.make(motion, plants["Left"], plants["Right"], style)
 
 
-def make_idle(maker, seconds=5.0):
+def make_idle(maker, seconds=5.0, gesture=None):
     g = maker.gait
     j = maker.body.joints
     motion = Motion(seconds, lambda t: (0.0, 0.0, 0.0), lambda t: 0.0, 0.0)
@@ -471,9 +476,23 @@ def make_idle(maker, seconds=5.0):
              "chest_pitch": lambda t: 0.0, "look": look,
              "nod": lambda t: 4 * math.sin(2 * math.pi * t / seconds * 3),
              "arm_sway": lambda t: 2.0 * math.sin(2 * math.pi * t / seconds * 2)}
+    if gesture:
+        style["gesture"] = gesture
     records = maker.make(motion, plants["Left"], plants["Right"], style)
     maker.foot = base_foot
     return records
+
+
+def make_talk(maker, seconds=6.0):
+    """Standing and talking: the idle's weight shifts and looks, and twice the right hand comes up to explain."""
+    bumps = ((0.8, 2.6), (3.4, 5.2))
+
+    def envelope(t):
+        for start, end in bumps:
+            if start <= t <= end:
+                return math.sin(math.pi * (t - start) / (end - start)) ** 2
+        return 0.0
+    return make_idle(maker, seconds, gesture=lambda t: (38.0 * envelope(t), 55.0 * envelope(t)))
 
 
 def scene_speed(root):
@@ -490,6 +509,9 @@ def child_speed(root):
     if not m:
         raise SystemExit("the game scene's CHILD_SPEED was not found")
     return float(m.group(1))
+
+
+STRANGER_SPEED = 1.3  # m/s, the strangers' walk
 
 
 def villager_speeds(root):
@@ -535,6 +557,13 @@ def main():
         for name, records in (("Idle", make_idle(maker)), ("Walk", make_walk(maker))):
             write_clip(os.path.join(args.out, body.name + name + ".moclip"), records)
         report(body, own, gait, maker)
+    # The strangers met on the road stand where they are placed; their walk is an unhurried one.
+    for body in ENCOUNTER_BODIES:
+        gait = Gait(body, STRANGER_SPEED)
+        maker = ClipMaker(body, gait)
+        for name, records in (("Idle", make_idle(maker)), ("Talk", make_talk(maker)), ("Walk", make_walk(maker))):
+            write_clip(os.path.join(args.out, body.name + name + ".moclip"), records)
+        report(body, STRANGER_SPEED, gait, maker)
 
 
 if __name__ == "__main__":

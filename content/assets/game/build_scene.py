@@ -1015,7 +1015,8 @@ TRAIT_EVENTS = ["AggressiveDominatingEvent", "PlayfulDominatingEvent", "Analytic
 SURVIVAL_EVENTS = ["KidStatsHealthChanged", "KidStatsMoraleChanged", "KidStatsStaminaChanged",
                    "PlayerStatsHealthChanged", "PlayerStatsMoraleChanged", "PlayerStatsStaminaChanged"]
 DIALOGUE_EVENTS = ["FarmerLeaves", "CarterLeaves"]  # the events scripts raise by name (and the faces, below)
-SCRIPTS = ["dialogue/Farmer.dialogue", "dialogue/Carter.dialogue", "dialogue/Meetings.dialogue"]
+SCRIPTS = ["dialogue/Farmer.dialogue", "dialogue/Carter.dialogue", "dialogue/Meetings.dialogue",
+           "dialogue/Strangers.dialogue"]
 
 
 def write_dialogue_assets():
@@ -1203,6 +1204,245 @@ def add_encounters(s):
             "EncounterStopping": asset("EncounterStopping"), "FadeLayer": {"component": fade_id},
             "FadeToBlack": 0.8, "FadeFromBlack": 0.8, "FadeToBlackEvent": asset("EncounterFadeToBlack"),
             "Encounters": encounters}, manager_id)] + listeners)
+
+
+# ---------------------------------------------------------------------------
+# Encounters in the world: speech bubbles over the speakers, and two strangers
+# ---------------------------------------------------------------------------
+#
+# In the world, dialogue is shown in speech bubbles over the speakers' heads:
+# a cream panel with a tail down to the speaker, typed out word by word and
+# confirmed with a tap on it; the mother's choices are buttons in a bubble of
+# her own above the bag. Two strangers are placed on the road when the mother
+# comes near: the tinker at the bend past the carter's rounds, met when anyone
+# steps into the crossroads (a randomized trigger: once a run), and the
+# pilgrim on the way to the house, who asks for bread; tapping the bread in the
+# bag while she asks starts her encounter. Scripts: content/dialogue/Strangers.dialogue.
+
+BUBBLE_SIZE = (600, 176)     # the panel, canvas units (1080 tall): about 3.5 cm across a 6-inch phone
+BUBBLE_TAIL = 40             # the tail below the panel, down to the point over the speaker's head
+BUBBLE_TEXT = 32
+CHOICE_SIZE = (520, 104)   # two lines of option text each
+STRANGERS = {  # who, where they stand (x, side of the road), which way they face (degrees)
+    "Tinker": (30.0, 2.2, 200.0),
+    "Pilgrim": (-19.0, 2.0, 160.0),
+}
+WORLD_ENCOUNTER_EVENTS = ["TinkerMet", "PilgrimAsks", "PilgrimPasses", "PilgrimGetsBread"]
+ENCOUNTER_TEMPLATES = "assets/encounters/%s.template"
+NO_QUERIES = 2  # the layer taps pass through: a tap inside a trigger volume reaches the ground
+
+
+def rounded_rect_rows(width, height, radius, fill, edge, border):
+    """RGBA rows of a rounded rectangle with an edge line, its rim anti-aliased."""
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            cx = min(max(x + 0.5, radius), width - radius)
+            cy = min(max(y + 0.5, radius), height - radius)
+            d = radius - math.hypot(x + 0.5 - cx, y + 0.5 - cy)  # inside distance to the rim
+            alpha = max(0.0, min(1.0, d + 0.5))
+            inner = max(0.0, min(1.0, d - border + 0.5))
+            c = [round(edge[i] + (fill[i] - edge[i]) * inner) for i in range(3)]
+            row += c + [round(255 * alpha)]
+        rows.append(row)
+    return rows
+
+
+def tail_rows(width, height, fill, edge, border):
+    """A tail pointing down: a triangle from the full top edge to a point at the bottom middle."""
+    rows = []
+    for y in range(height):
+        row = []
+        half = (width / 2) * (1 - (y + 0.5) / height)  # half-width at this row
+        for x in range(width):
+            d = half - abs(x + 0.5 - width / 2)
+            alpha = max(0.0, min(1.0, d + 0.5))
+            inner = max(0.0, min(1.0, d - border + 0.5))
+            c = [round(edge[i] + (fill[i] - edge[i]) * inner) for i in range(3)]
+            row += c + [round(255 * alpha)]
+        rows.append(row)
+    # the top row carries on the panel's fill over its edge line
+    return rows
+
+
+def write_bubble_pictures():
+    ui = os.path.join(CONTENT, "assets", "ui")
+    cream, brown = (251, 245, 233), (110, 86, 52)
+    w, h = BUBBLE_SIZE
+    write_png(os.path.join(ui, "Bubble.png"), w, h, rounded_rect_rows(w, h, 34, cream, brown, 4))
+    write_png(os.path.join(ui, "BubbleTail.png"), 48, BUBBLE_TAIL + 6, tail_rows(48, BUBBLE_TAIL + 6, cream, brown, 4))
+    cw, ch = CHOICE_SIZE
+    write_png(os.path.join(ui, "BubbleButton.png"), cw, ch, rounded_rect_rows(cw, ch, 30, (255, 255, 255),
+                                                                              (200, 190, 176), 3))
+
+
+def stranger_spot(who):
+    x, side, yaw = STRANGERS[who]
+    z = road_z(x) + side
+    return (x, height_at(x, z), z), yaw
+
+
+def road_spot(who):
+    """The middle of the road beside where a stranger stands."""
+    x = STRANGERS[who][0]
+    z = road_z(x)
+    return (x, height_at(x, z), z)
+
+
+def write_encounter_template(who):
+    """A stranger standing on the road: the model of tools/charactermodel, standing by motion matching over
+    its own clips, and the point over the head the other's bubble floats over."""
+    t = Scene()
+    movement_id = t.component_id()
+    animation, animator_id = character_animation(t, who, movement_id)
+    # standing, they talk: the search keeps to the talking clip's flow, hands coming up as they explain
+    talk = "assets/animation/%sTalk.moclip" % who
+    for c in animation:
+        if c[0] == "Quillfen.MotionMatching.MoMaAnimator":
+            c[1]["CurrentClip"] = talk
+        if c[0] == "Quillfen.MotionMatching.MotionMatching":
+            c[1]["IdleDB"] = [talk] + c[1]["IdleDB"]
+    height = {"Tinker": 1.76, "Pilgrim": 1.64}[who]
+    # no collider: taps on the stranger go through to the ground, and the crossroads is not set off by its own stranger
+    root = t.add(who, euler=(0, stranger_spot(who)[1], 0), components=[walker(1.3) + (movement_id,)] + animation +
+                 [("DialogEncounter", {})])
+    add_hip_reference(t, root, animator_id)
+    t.add("Bubble Anchor", (0, height + 0.3, 0), parent=root, components=[("Quillfen.Encounters.BubbleSpeaker", {})])
+    folder = os.path.join(CONTENT, "assets", "encounters")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, who + ".template"), "w") as f:
+        json.dump({"objects": t.objects}, f, separators=(",", ":"))
+        f.write("\n")
+
+
+def write_world_encounter_assets():
+    for event in WORLD_ENCOUNTER_EVENTS:
+        with open(os.path.join(HERE, event + ".asset"), "w") as f:
+            f.write('{"type": "Quillfen.Events.GameEvent", "fields": {}}\n')
+    with open(os.path.join(HERE, "MetOnTheRoad.asset"), "w") as f:
+        f.write('{"type": "Quillfen.Encounters.TriggeredEncounters", "fields": {}}\n')
+    write_bubble_pictures()
+    for who in STRANGERS:
+        write_encounter_template(who)
+
+
+def add_bubble(s, parent, name, target):
+    """A speaker's bubble: the line panel with its tail (its pivot the tail's point) and an empty choice place."""
+    w, h = BUBBLE_SIZE
+    bubble_id, words_id = s.component_id(), s.component_id()
+    root = s.add(name, parent=parent, components=[stretch()])
+    line = s.add("Bubble Line", parent=root, active=False, components=[
+        rect((0, 0), (0, 0), (0.5, 0), (w, h + BUBBLE_TAIL), (0, 0)),
+        ("Engine.UI.Button", {"Colors": {"NormalColor": "#FFFFFF", "PressedColor": "#E6DCCB"},
+                              "OnClick": [{"target": {"component": bubble_id}, "method": "Confirm"}]})])
+    s.add("Panel", parent=line, components=[
+        rect((0, 1), (1, 1), (0.5, 1), (0, h), (0, 0)), ("Engine.UI.Image", {"Sprite": "assets/ui/Bubble.png"})])
+    s.add("Tail", parent=line, components=[
+        rect((0.5, 0), (0.5, 0), (0.5, 0), (48, BUBBLE_TAIL + 6), (0, 0)),
+        ("Engine.UI.Image", {"Sprite": "assets/ui/BubbleTail.png", "RaycastTarget": False})])
+    s.add("Words", parent=line, components=[
+        rect((0, 1), (1, 1), (0.5, 1), (-56, h - 36), (0, -18)),
+        text("", BUBBLE_TEXT, "#2B2118", "Center", "Middle") + (words_id,)])
+    # the choices stand at the right, clear of the speakers in the middle of the picture and of the bag below;
+    # the pivot in the middle, as the kid's bubble steps aside from the middle of the mother's
+    width = CHOICE_SIZE[0] + 40
+    choices = s.add("Bubble Choices", parent=root, active=False, components=[
+        rect((1, 0.5), (1, 0.5), (0.5, 0.5), (width, 3 * CHOICE_SIZE[1] + 2 * 16 + 40), (-SAFE_SIDE - width / 2, 0))])
+    fields = {"CurrentType": "Speech", "DialogContainer": {"object": line}, "ChoiceContainer": {"object": choices},
+              "DialogButtonText": {"component": words_id}, "ChoiceButtons": []}
+    if target:  # the other's is taken by whoever is placed (BubbleSpeaker)
+        fields["Target"] = {"object": target}
+    find_object(s, name)["components"].append(s.component(("Quillfen.Encounters.SpeechBubbles", fields, bubble_id)))
+    return root, bubble_id, choices
+
+
+def add_choice_buttons(s, bubble_root, bubble_id, choices, layout_id):
+    """The mother's choice bubble above the bag: three buttons, each picking its option through the layout."""
+    s.add("Panel", parent=choices, components=[
+        stretch(), ("Engine.UI.Image", {"Color": "#10161CD0", "RaycastTarget": False})])
+    buttons = []
+    for i in range(3):
+        b = s.add("Choice %d" % (i + 1), parent=choices, components=[
+            rect((0.5, 1), (0.5, 1), (0.5, 1), CHOICE_SIZE, (0, -20 - i * (CHOICE_SIZE[1] + 16))),
+            ("Engine.UI.Image", {"Sprite": "assets/ui/BubbleButton.png", "Color": "#8C5A2E"}),
+            ("Engine.UI.Button", {"Colors": {"NormalColor": "#FFFFFF", "PressedColor": "#D9C2A3"},
+                                  "OnClick": [{"target": {"component": layout_id}, "method": "ConfirmChoice",
+                                               "argument": i}]})])
+        s.add("Words", parent=b, components=[
+            rect((0, 0), (1, 1), (0.5, 0.5), (-40, -8), (0, 0)), text("", 30, "#FFF6E8")])
+        buttons.append(b)
+    for c in find_object(s, "Mother Bubble")["components"]:
+        if c.get("id") == bubble_id:
+            c["fields"]["ChoiceButtons"] = [{"object": b} for b in buttons]
+    return buttons
+
+
+def add_world_encounters(s):
+    """The bubble canvas, the layout and the 3D presenter, the strangers' placements and triggers."""
+    mother, child = find_object(s, "PlayerController"), find_object(s, "Child")
+    mother_head = s.add("Bubble Anchor", (0, 1.95, 0), parent=mother["id"])
+    child_head = s.add("Bubble Anchor", (0, 1.4, 0), parent=child["id"])
+    canvas = s.add("Bubble Screen", components=[
+        ("Engine.UI.LayoutBox", {}),
+        ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080], "MatchWidthOrHeight": 1, "SortingOrder": 5})])
+    shown = s.add("Speech Bubbles", parent=canvas, active=False, components=[stretch()])
+    layout_id, ui_id = s.component_id(), s.component_id()
+    # the mother's last, so her choices are drawn over (and take the taps before) the others' lines
+    _, other_bubble, _ = add_bubble(s, shown, "Other Bubble", None)
+    _, child_bubble, _ = add_bubble(s, shown, "Child Bubble", child_head)
+    mother_root, mother_bubble, choices = add_bubble(s, shown, "Mother Bubble", mother_head)
+    buttons = add_choice_buttons(s, mother_root, mother_bubble, choices, layout_id)
+    s.add("Bubble Layout", components=[
+        ("Quillfen.Story.DialogManager", {"MotherDialog": {"component": mother_bubble},
+                                          "KidDialog": {"component": child_bubble},
+                                          "OtherDialog": {"component": other_bubble}, "ScreenMargin": 24}, layout_id),
+        ("Quillfen.Story.MarrowdaleDialogUI3D", {"DialogContainer": {"object": shown},
+                                                "OptionButtons": [{"component": component_ref_of(s, b)} for b in buttons],
+                                                "DialogManager": {"component": layout_id}, "Wait": 0.6}, ui_id)])
+    starts = [("TinkerMet", "Tinker_O"), ("PilgrimAsks", "PilgrimAsks_O"), ("PilgrimGetsBread", "PilgrimBread_O")]
+    s.add("World Encounters", components=[("Quillfen.Encounters.StartEncounter", {"Encounters": [
+        {"StartEncounterEvent": asset(e), "StartNode": node, "DialogUI": {"component": ui_id}} for e, node in starts]})])
+
+    # the tinker, placed at the bend; anyone stepping into the crossroads meets him, once a run
+    spot, _ = stranger_spot("Tinker")
+    s.add("Tinker Roadside", spot, layer=NO_QUERIES, components=[
+        ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 14}),
+        ("Quillfen.Encounters.EncounterPlacement", {"EncounterEvent": asset("TinkerMet"),
+                                                    "Encounter": ENCOUNTER_TEMPLATES % "Tinker"})])
+    s.add("Crossroads", road_spot("Tinker"), layer=NO_QUERIES, components=[
+        ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 3.5}),
+        ("Quillfen.Encounters.RandomizedEventTrigger", {"EncounterEvents": [asset("TinkerMet")],
+                                                        "TriggeredEncounters": asset("MetOnTheRoad")})])
+
+    # the pilgrim, on the way to the house: close by she asks for bread, and while she asks a tap on the bread
+    # in the bag offers it; once given, she stays and asks no more
+    spot, _ = stranger_spot("Pilgrim")
+    s.add("Pilgrim Roadside", spot, layer=NO_QUERIES, components=[
+        ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 12}),
+        ("Quillfen.Encounters.EncounterPlacement", {"EncounterEvent": asset("PilgrimGetsBread"),
+                                                    "Encounter": ENCOUNTER_TEMPLATES % "Pilgrim"})])
+    asking = s.add("Pilgrim Asks", road_spot("Pilgrim"), layer=NO_QUERIES, components=[
+        ("Engine.Physics.SphereCollider", {"IsTrigger": True, "IsStatic": True, "Radius": 3.5}),
+        ("Quillfen.Events.TriggerVolumeEventInvoker", {"OnEnter": asset("PilgrimAsks"),
+                                                       "OnExit": asset("PilgrimPasses"), "RequireTag": "Player"})])
+    taps = []
+    for i in range(5):
+        slot = find_object(s, "Slot %d" % (i + 1))
+        tap_id = s.component_id()
+        slot["components"].insert(0, {"type": "Quillfen.Encounters.StartEncounterOnItemInInventory", "id": tap_id,
+                                      "enabled": False, "fields": {
+                                          "Inventory": asset("Bag"), "Item": "assets/items/Bread.asset",
+                                          "EncounterEvent": asset("PilgrimGetsBread")}})
+        taps.append(tap_id)
+
+    def offer(on):
+        return [{"target": {"component": t}, "method": "SetEnabled", "argument": on} for t in taps]
+    s.add("Pilgrim Offer", components=[
+        ("Quillfen.Events.GameEventListener", {"Event": asset("PilgrimAsks"), "Response": offer(True)}),
+        ("Quillfen.Events.GameEventListener", {"Event": asset("PilgrimPasses"), "Response": offer(False)}),
+        ("Quillfen.Events.GameEventListener", {"Event": asset("PilgrimGetsBread"), "Response": offer(False) + [
+            {"target": {"object": asking}, "method": "SetActive", "argument": False}]})])
 
 
 def component_ref_of(s, object_id):
@@ -1686,6 +1926,7 @@ def build():
     add_items(s, canvas)
     add_encounters(s)
     add_death_screen(s, canvas, survival, death)
+    add_world_encounters(s)
     add_sound(s)
     # last: it moves itself out of the scene (it survives scene loads) while the scene wakes;
     # the copy a restart loads again removes itself before it makes a second tools host
@@ -1699,6 +1940,7 @@ def main():
     write_terrain_model(os.path.join(HERE, "Terrain.glb"))
     write_dialogue_assets()
     write_encounter_assets()
+    write_world_encounter_assets()
     with open(os.path.join(CONTENT, "scenes", "Game.scene"), "w") as f:
         json.dump(build(), f, separators=(",", ":"))
         f.write("\n")
