@@ -5,9 +5,18 @@
 #include "survival/continue_tutorial.h"
 #include "survival/deplete_over_time.h"
 #include "survival/hints.h"
+#include "survival/menus/behavior_change.h"
+#include "survival/menus/continue.h"
+#include "survival/menus/exit_game.h"
+#include "survival/menus/fade_in_to_level.h"
+#include "survival/menus/headphones_recommended_screen.h"
+#include "survival/menus/new_game_animation_step.h"
+#include "survival/menus/questionnaire_menu.h"
+#include "survival/menus/start_new_game_animation.h"
 #include "survival/on_start_response.h"
 #include "survival/one_per_run.h"
 #include "survival/player_dies.h"
+#include "survival/post_processing/post_processing_manager.h"
 #include "survival/reset_all_stats.h"
 #include "survival/reset_stats.h"
 #include "survival/scene_loader.h"
@@ -38,6 +47,22 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<::SetUIOrder>(registry, "SetUIOrder");
     Engine::Register<::SetInTutorialBool>(registry, "SetInTutorialBool");
     Engine::Register<::TraitFeedback>(registry, "TraitFeedback");
+    // The menus and the flow between scenes.
+    Engine::Register<Polish::HeadphonesRecommendedScreen>(registry, "Quillfen.Polish.HeadphonesRecommendedScreen");
+    Engine::Register<UI::Continue>(registry, "Quillfen.UI.Continue");
+    Engine::Register<UI::StartNewGameAnimation>(registry, "Quillfen.UI.StartNewGameAnimation");
+    Engine::Register<UI::NewGameAnimationStep>(registry, "Quillfen.UI.NewGameAnimationStep");
+    Engine::Register<UI::FadeInToLevel>(registry, "Quillfen.UI.FadeInToLevel");
+    Engine::Register<UI::QuestionnaireMenu>(registry, "Quillfen.UI.QuestionnaireMenu");
+    Engine::Register<UI::BehaviorChange>(registry, "Quillfen.UI.BehaviorChange");
+    Engine::Register<ExitGame>(registry, "Quillfen.ExitGame");
+    // The picture follows the survival values.
+    using PostProcessing::PostProcessingManager;
+    Engine::RegisterEnum<PostProcessingManager::Stats>(
+        registry, "Quillfen.PostProcessing.PostProcessingManager.Stats",
+        {{"None", PostProcessingManager::Stats::None}, {"Health", PostProcessingManager::Stats::Health},
+         {"Morale", PostProcessingManager::Stats::Morale}, {"Stamina", PostProcessingManager::Stats::Stamina}});
+    Engine::Register<PostProcessingManager>(registry, "Quillfen.PostProcessing.PostProcessingManager");
 }
 
 }  // namespace Quillfen
