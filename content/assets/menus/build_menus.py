@@ -217,12 +217,15 @@ def main_menu():
     s.add("Tagline", parent=c, components=[
         rect((0, 1), (0, 1), (0, 1), (680, 110), (114, -270))] + label(s, "menu_tagline", 34, "#CFC4B2", "Left"))
     continue_id, reset_id, background_id = s.component_id(), s.component_id(), s.component_id()
-    # Continue: a dark button whose accent strip and label take the save's colours
+    # Continue: a dark button whose accent strip and label take the save's colours. The game
+    # scene loads the "Auto" save into the store as it starts, and the bag's load adds to what
+    # it holds; so continuing empties the bag and lets that start load the save, exactly once
+    # (ContinueSave here as well would load it twice and double every saved item).
     cont_button_id = s.component_id()
     cont = s.add("Continue", parent=c, components=[
         rect((0, 1), (0, 1), (0, 1), (560, 100), (114, -440)), ("Engine.UI.Image", {"Color": "#141A20E6"}),
         ("Engine.UI.Button", {"OnClick": [
-            call(component(continue_id), "ContinueSave"),
+            call(component(reset_id), "ResetStatsFunction"),
             call(component(screen.loader), "LoadLevelIndex", GAME_INDEX),
             call({"asset": CLICKED}, "Raise")]}, cont_button_id)])
     s.add("Accent", parent=cont, components=[
