@@ -1,6 +1,8 @@
 // The way the game starts and ends a session, played as a player does: the
 // headphones screen, the main menu, a new game through its pictures into the
 // walk, continuing a saved walk, and quitting from the pause panel.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/data/float_variable.h"
@@ -31,6 +33,17 @@ bool ReachScene(GameRun& run, const std::string& scene, int frames) {
 }
 
 bool Active(GameRun& run, const std::string& name) { return run.world().Find(name) != nullptr; }
+
+// Without --scene the program plays the build list's first scene; the new game's pictures
+// lead to build index 2.
+TEST(Menus, TheGameStartsAtTheHeadphonesScreenAndTheWalkIsBuildIndexTwo) {
+    const Engine::Manifest manifest = Engine::Manifest::Load(QuillfenTest::ShippedContent());
+    EXPECT_EQ(manifest.firstScene, "Headphones");
+    ASSERT_GT(manifest.scenes.size(), 2u);
+    EXPECT_EQ(manifest.scenes[2], "Game");
+    for (const char* scene : {"MainMenu", "NewGame", "TraitPicture", "Showcase"})
+        EXPECT_NE(std::find(manifest.scenes.begin(), manifest.scenes.end(), scene), manifest.scenes.end()) << scene;
+}
 
 TEST(Menus, FromTheHeadphonesScreenANewGamePlaysItsPicturesIntoTheWalk) {
     GameRun run(QuillfenTest::ShippedContent(), "Headphones");

@@ -27,7 +27,7 @@ def add_post_processing(s, asset):
         "Health": asset("PlayerHealth"), "Morale": asset("PlayerMoral"), "Stamina": asset("PlayerStamina"),
         "MaxHealth": asset("MaxHealth"), "MaxMorale": asset("MaxMoral"), "MaxStamina": asset("MaxStamina"),
         "MinSaturation": -80, "MaxSaturation": 14,
-        "StartVignette": [0.42, 0.02, 0.02, 1], "EndVignette": [0.08, 0.04, 0.02, 1]})])
+        "StartVignette": [0.26, 0.01, 0.01, 1], "EndVignette": [0.08, 0.04, 0.02, 1]})])
 
 
 def pause_button(s, game, parent, name, key, top, on_click, color):
