@@ -9,6 +9,7 @@
 #include "survival/menus/behavior_change.h"
 #include "survival/menus/continue.h"
 #include "survival/menus/exit_game.h"
+#include "survival/menus/fade_in_on_enable.h"
 #include "survival/menus/fade_in_to_level.h"
 #include "survival/menus/headphones_recommended_screen.h"
 #include "survival/menus/new_game_animation_step.h"
@@ -66,6 +67,7 @@ void RegisterSurvivalTypes(Engine::TypeRegistry& registry) {
     Engine::Register<UI::BackKey>(registry, "Quillfen.UI.BackKey");
     Engine::Register<UI::PausePanel>(registry, "Quillfen.UI.PausePanel");
     Engine::Register<UI::SlowOrbit>(registry, "Quillfen.UI.SlowOrbit");
+    Engine::Register<UI::FadeInOnEnable>(registry, "Quillfen.UI.FadeInOnEnable");
     // The picture follows the survival values.
     using PostProcessing::PostProcessingManager;
     Engine::RegisterEnum<PostProcessingManager::Stats>(

@@ -280,7 +280,9 @@ STEP_SECONDS = [0.0, 5.0, 10.5, 16.0, 21.5]  # steps 0..3, then -1 (black and th
 def picture(s, parent, name, sprite, key, active=False):
     """A full-screen picture with its caption on a dark band at the bottom."""
     p = s.add(name, parent=parent, active=active, components=[
-        stretch(), ("Engine.UI.Image", {"Sprite": PICTURES % sprite, "RaycastTarget": False})])
+        stretch(), ("Engine.UI.Image", {"Sprite": PICTURES % sprite, "RaycastTarget": False}),
+        ("Engine.UI.CanvasGroup", {"BlocksRaycasts": False}),
+        ("Quillfen.UI.FadeInOnEnable", {"Seconds": 0.5})])  # over the picture before, which goes after 0.5 s
     band = s.add("Caption Band", parent=p, components=[
         rect((0, 0), (1, 0), (0.5, 0), (0, 190), (0, 0)),
         ("Engine.UI.Image", {"Color": "#05070ACC", "RaycastTarget": False})])
@@ -296,7 +298,9 @@ def new_game():
     shown = {}
     for name, sprite, key in STORY:
         shown[name] = picture(s, c, name, sprite, key)
-    black = s.add("Black", parent=c, active=False, components=[stretch(), ("Engine.UI.Image", {"Color": "#000000"})])
+    black = s.add("Black", parent=c, active=False, components=[
+        stretch(), ("Engine.UI.Image", {"Color": "#000000"}), ("Engine.UI.CanvasGroup", {}),
+        ("Quillfen.UI.FadeInOnEnable", {"Seconds": 0.5})])
     s.add("Words", parent=black, components=[centred((1400, 80), (0, 0))] + label(s, "story_loading", 40, "#BDB2A2"))
     manager, step = s.component_id(), s.component_id()
     skip = button(s, c, "Skip", "story_skip", (220, 72), (-40, -40),

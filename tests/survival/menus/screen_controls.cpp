@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "survival/menus/back_key.h"
 #include "survival/menus/exit_game.h"
+#include "survival/menus/fade_in_on_enable.h"
 #include "survival/menus/pause_panel.h"
 #include "survival/menus/slow_orbit.h"
 #include "survival/menus/timed_responses.h"
@@ -116,6 +118,21 @@ TEST_F(ScreenControls, TheMenuViewTurnsRoundItsAxisKeepingItsDistanceAndLook) {
     EXPECT_NEAR(std::abs(at.z), 10, 1e-4f);
     const Engine::Vector3 facing = camera.transform().forward();
     EXPECT_NEAR(std::abs(facing.x), 1, 1e-4f);  // +z turned a quarter round the vertical
+}
+
+TEST_F(ScreenControls, APictureFadesInEachTimeItIsShown) {
+    Engine::GameObject& picture = Hidden("Picture");
+    auto& group = picture.AddComponent<Engine::UI::CanvasGroup>();
+    picture.AddComponent<FadeInOnEnable>().Seconds = 1;
+    for (int shown = 0; shown < 2; ++shown) {
+        picture.SetActive(true);
+        EXPECT_EQ(group.alpha, 0) << shown;
+        Frames(1);
+        EXPECT_FLOAT_EQ(group.alpha, 0.25f) << shown;
+        Frames(4);
+        EXPECT_FLOAT_EQ(group.alpha, 1) << shown;
+        picture.SetActive(false);
+    }
 }
 
 }  // namespace
