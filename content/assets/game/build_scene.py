@@ -20,6 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "menus"))
+sys.dont_write_bytecode = True  # the content folder stays as the generators leave it
 import game_flow  # noqa: E402  the pause panel, the journey's end and the post-processing
 CONTENT = os.path.dirname(os.path.dirname(HERE))
 

@@ -24,6 +24,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(CONTENT, "assets", "game"))
+sys.dont_write_bytecode = True  # the content folder stays as the generators leave it
 
 import build_scene as game  # noqa: E402  the countryside's own builders
 from build_scene import Scene, asset, label, rect, stretch  # noqa: E402
@@ -49,11 +50,10 @@ def canvas(s, name="Canvas"):
 
 
 def button(s, parent, name, key, size, position, on_click, color=GREEN, anchor=(0.5, 0.5), pivot=(0.5, 0.5),
-           font=38, image_id=None, text_color=INK):
+           font=38, text_color=INK):
     """A labelled button; every click also raises the menus' click (its sound)."""
-    image = ("Engine.UI.Image", {"Color": color + "E6"}) + ((image_id,) if image_id else ())
     b = s.add(name, parent=parent, components=[
-        rect(anchor, anchor, pivot, size, position), image,
+        rect(anchor, anchor, pivot, size, position), ("Engine.UI.Image", {"Color": color + "E6"}),
         ("Engine.UI.Button", {"OnClick": list(on_click) + [{"target": {"asset": CLICKED}, "method": "Raise"}]})])
     s.add("Label", parent=b, components=[stretch()] + label(s, key, font, text_color))
     return b
@@ -182,9 +182,9 @@ def countryside(s, camera_components):
         ("Engine.Audio.SoundListener", {})] + camera_components)
 
 
-def menu_button(s, parent, name, key, top, on_click, color=GREEN, height=100, font=38, image_id=None):
+def menu_button(s, parent, name, key, top, on_click, color=GREEN, height=100, font=38):
     return button(s, parent, name, key, (560, height), (114, top), on_click, color=color, anchor=(0, 1),
-                  pivot=(0, 1), font=font, image_id=image_id)
+                  pivot=(0, 1), font=font)
 
 
 def questionnaire_panel(s, c):
@@ -303,9 +303,8 @@ def new_game():
         ("Quillfen.UI.FadeInOnEnable", {"Seconds": 0.5})])
     s.add("Words", parent=black, components=[centred((1400, 80), (0, 0))] + label(s, "story_loading", 40, "#BDB2A2"))
     manager, step = s.component_id(), s.component_id()
-    skip = button(s, c, "Skip", "story_skip", (220, 72), (-40, -40),
-                  [call(component(step), "TakeStep", -1)], color=MUTED, anchor=(1, 1), pivot=(1, 1), font=30)
-    del skip
+    button(s, c, "Skip", "story_skip", (220, 72), (-40, -40), [call(component(step), "TakeStep", -1)],
+           color=MUTED, anchor=(1, 1), pivot=(1, 1), font=30)
     s.add("Sequence", components=[
         ("Quillfen.UI.StartNewGameAnimation", dict({k: obj(v) for k, v in shown.items()}, Black=obj(black),
                                                    IntroSoundEvent="Play_StoryIntro",
