@@ -121,6 +121,30 @@ TEST(Menus, WithASaveContinueGoesStraightIntoTheSavedWalk) {
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
+// A new game over a saved walk starts afresh: the bag and values of the save do not come back.
+TEST(Menus, ANewGameOverASavedWalkStartsAfresh) {
+    QuillfenTest::TempDir device("menus-device");
+    {
+        GameRun walk(QuillfenTest::ShippedContent(), "Game", device.path());
+        walk.Frames(10);
+        Value(walk, "PlayerHealth")->Value = 47;
+        ASSERT_TRUE(Bag(walk)->AddItem(1));
+        walk.Tap(walk.WidgetCentre("Save Button"));
+        ASSERT_FALSE(walk.SavedText("Auto").empty());
+    }
+    GameRun run(QuillfenTest::ShippedContent(), "MainMenu", device.path());
+    run.Frames(5);
+    ASSERT_TRUE(run.Object("Continue").GetComponent<Engine::UI::Button>()->interactable);
+    run.Tap(run.WidgetCentre("New Game"));
+    ASSERT_TRUE(ReachScene(run, "NewGame", 5));
+    run.Tap(run.WidgetCentre("Skip"));
+    ASSERT_TRUE(ReachScene(run, "Game", 2 * kSecond));
+    run.Frames(5);
+    EXPECT_EQ(Bag(run)->ItemSlotsUsed, 0);
+    EXPECT_GT(Value(run, "PlayerHealth")->Value, 90);
+    EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
+}
+
 TEST(Menus, TheWayBackOpensThePausePanelWhoseQuitEndsTheRun) {
     GameRun run(QuillfenTest::ShippedContent(), "Game");
     run.Frames(10);
