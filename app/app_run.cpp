@@ -87,7 +87,7 @@ int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServic
             InputState& input = world.input();
             input.BeginFrame();
             bool open = true;
-            if (replay) replay->Apply(world.time().frameCount() + 1, input);
+            if (replay) replay->Apply(world.time().framesBegun() + 1, input);
             else
                 for (auto& module : attached.modules) open = module->PollInput(input) && open;
             if (!open) break;
@@ -97,13 +97,13 @@ int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServic
             last = now;
             if (options.dt) dt = *options.dt;
             else if (replay && replay->frameTime()) dt = *replay->frameTime();
-            if (recorder) recorder->Record(world.time().frameCount() + 1, input, dt);
+            if (recorder) recorder->Record(world.time().framesBegun() + 1, input, dt);
 
             world.Step(dt);
             for (auto& module : attached.modules) module->EndFrame(world);
             if (world.quitRequested) break;
             if (paced)
-                if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().targetFrameRate); wait > 0)
+                if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().aimedFrameRate); wait > 0)
                     std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
         if (recorder) recorder->Finish();

@@ -15,7 +15,7 @@ void PlayerInputHandler::Describe(Engine::TypeBuilder<PlayerInputHandler>& t) {
     t.Method("SetNavigationActive", &PlayerInputHandler::SetNavigationActive);
 }
 
-void PlayerInputHandler::Update() {
+void PlayerInputHandler::OnFrame() {
     if (!navigate) return;
     const double now = world().time().time();
     if (!(now > nextCalculationTime)) return;

@@ -26,7 +26,7 @@ public:
         nextCalculationTime = 0;
     }
 
-    void Update() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::Player

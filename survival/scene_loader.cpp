@@ -35,7 +35,7 @@ void SceneLoader::ReloadScene() { LoadLevel(world().activeScene().name); }
 std::shared_ptr<Engine::SceneLoad> LoadSceneInBackground(Engine::World& world, int index,
                                                          const Engine::Object* context) {
     try {
-        return world.LoadSceneAsync(index);
+        return world.LoadSceneInBackground(index);
     } catch (const Engine::ContentError& e) {
         Engine::Log::Error(std::string("scene load: ") + e.what(), context);
         return nullptr;

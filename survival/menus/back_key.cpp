@@ -17,7 +17,7 @@ void BackKey::Describe(Engine::TypeBuilder<BackKey>& t) {
     t.Method("GoBack", &BackKey::GoBack);
 }
 
-void BackKey::Update() {
+void BackKey::OnFrame() {
     if (world().input().GetKeyDown(Engine::Key::Escape)) GoBack();
 }
 
@@ -26,7 +26,7 @@ void BackKey::GoBack() {
         // An authored object that is gone (destroyed) never applies again; no object always does.
         const bool always = way.WhenActive.Raw() == nullptr;
         const Engine::GameObject* when = way.WhenActive.Get();
-        if (!always && !(when && when->activeInHierarchy())) continue;
+        if (!always && !(when && when->activeInTree())) continue;
         way.Response.Invoke();
         return;
     }

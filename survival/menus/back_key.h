@@ -30,7 +30,7 @@ public:
 
     std::vector<Way> Ways;  ///< Innermost first.
 
-    void Update() override;
+    void OnFrame() override;
     /// Performs the first way that applies; nothing when none does.
     void GoBack();
 };

@@ -14,7 +14,7 @@ void BehaviorChange::Describe(Engine::TypeBuilder<BehaviorChange>& t) {
     t.Field("DominatingTrait", &BehaviorChange::DominatingTrait);
 }
 
-void BehaviorChange::Start() {
+void BehaviorChange::OnBegin() {
     const Data::StringVariable* trait = DominatingTrait.Get();
     if (!trait) return;
     if (trait->Value == "aggressive") ChangeSprite(Aggressive);

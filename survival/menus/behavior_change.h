@@ -19,7 +19,7 @@ public:
     Engine::Ref<Engine::UI::Sprite> Playful;               ///< Picture of the playful child.
     Engine::Ref<Data::StringVariable> DominatingTrait;     ///< The dominant trait's word.
 
-    void Start() override;
+    void OnBegin() override;
     /// TraitImage becomes opaque white showing `sprite`.
     void ChangeSprite(Engine::Ref<Engine::UI::Sprite> sprite);
 };

@@ -16,7 +16,7 @@ void Continue::Describe(Engine::TypeBuilder<Continue>& t) {
     t.Method("ContinueSave", &Continue::ContinueSave);
 }
 
-void Continue::Start() {
+void Continue::OnBegin() {
     const Quillfen::SaveManager* store = SaveManager.Get();
     const bool saved = store && store->HasSave(SaveID);
     Engine::Color shown = saved ? OnColor : OffColor;

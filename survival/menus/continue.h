@@ -26,7 +26,7 @@ public:
     Engine::Color OnColor{1, 1, 1, 1};                        ///< Colour with a save (display colour).
     Engine::Color OffColor{0.5f, 0.5f, 0.5f, 0.5f};           ///< Colour without one.
 
-    void Start() override;
+    void OnBegin() override;
     /// Loads the save SaveID into the save store, which hands it to every registered savable.
     void ContinueSave();
 };

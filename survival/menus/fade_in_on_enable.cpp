@@ -14,14 +14,14 @@ void FadeInOnEnable::Describe(Engine::TypeBuilder<FadeInOnEnable>& t) {
     t.Field("Seconds", &FadeInOnEnable::Seconds);
 }
 
-void FadeInOnEnable::OnEnable() {
-    if (auto* group = gameObject()->GetComponent<Engine::UI::CanvasGroup>()) group->alpha = Seconds > 0 ? 0.0f : 1.0f;
+void FadeInOnEnable::OnActivate() {
+    if (auto* group = entity()->FindComponent<Engine::UI::CanvasGroup>()) group->alpha = Seconds > 0 ? 0.0f : 1.0f;
 }
 
-void FadeInOnEnable::Update() {
-    auto* group = gameObject()->GetComponent<Engine::UI::CanvasGroup>();
+void FadeInOnEnable::OnFrame() {
+    auto* group = entity()->FindComponent<Engine::UI::CanvasGroup>();
     if (!group || group->alpha >= 1) return;
-    const float step = Seconds > 0 ? world().time().deltaTime() / Seconds : 1.0f;
+    const float step = Seconds > 0 ? world().time().frameSeconds() / Seconds : 1.0f;
     group->alpha = std::min(1.0f, group->alpha + step);
 }
 

@@ -12,8 +12,8 @@ public:
 
     float Seconds = 0.5f;  ///< Time to full opacity; 0 or less shows it at once.
 
-    void OnEnable() override;
-    void Update() override;
+    void OnActivate() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::UI

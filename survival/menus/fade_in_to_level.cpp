@@ -17,20 +17,20 @@ void FadeInToLevel::Describe(Engine::TypeBuilder<FadeInToLevel>& t) {
     t.Field("fadeTime", &FadeInToLevel::fadeTime);
 }
 
-void FadeInToLevel::OnEnable() {
+void FadeInToLevel::OnActivate() {
     Engine::GameObject* overlay = fadeOverlay.Get();
-    fadeImage = overlay ? Engine::Ref<Engine::UI::Image>(overlay->GetComponent<Engine::UI::Image>()) : nullptr;
+    fadeImage = overlay ? Engine::Ref<Engine::UI::Image>(overlay->FindComponent<Engine::UI::Image>()) : nullptr;
     if (Engine::UI::Image* shown = fadeImage.Get()) shown->color = Engine::Color{0, 0, 0, 0};
     else Engine::Log::Error("FadeInToLevel: fadeOverlay has no Image to fade", this);
     if (overlay) overlay->SetActive(true);
     if (Events::GameEvent* event = loadNextSceneEvent.Get()) event->Raise();
 }
 
-void FadeInToLevel::Update() {
+void FadeInToLevel::OnFrame() {
     Engine::UI::Image* shown = fadeImage.Get();
     if (!shown) return;
     // A fade time of 0 or less would divide by zero: such a fade is done at once.
-    const float step = fadeTime > 0 ? world().time().deltaTime() / fadeTime : 1.0f;
+    const float step = fadeTime > 0 ? world().time().frameSeconds() / fadeTime : 1.0f;
     shown->color.a = std::min(1.0f, shown->color.a + step);
     if (shown->color.a >= 1 && !loading) StartRoutine(LoadLevel(LevelIndex));
 }

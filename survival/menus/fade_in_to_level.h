@@ -24,8 +24,8 @@ public:
     Engine::Ref<Events::GameEvent> loadNextSceneEvent;    ///< Raised as the fade begins; optional.
     float fadeTime = 1;                                   ///< Seconds to full black, above 0.
 
-    void OnEnable() override;
-    void Update() override;
+    void OnActivate() override;
+    void OnFrame() override;
 
     /// The fade's image, taken from fadeOverlay at activation.
     Engine::UI::Image* image() const { return fadeImage.Get(); }

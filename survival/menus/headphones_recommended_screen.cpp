@@ -12,9 +12,9 @@ void HeadphonesRecommendedScreen::Describe(Engine::TypeBuilder<HeadphonesRecomme
     t.Field("ifNoHeadphones", &HeadphonesRecommendedScreen::ifNoHeadphones);
 }
 
-void HeadphonesRecommendedScreen::Start() {
-    world().time().targetFrameRate = 60;
-    world().time().neverSleep = true;
+void HeadphonesRecommendedScreen::OnBegin() {
+    world().time().aimedFrameRate = 60;
+    world().time().keepScreenAwake = true;
     const bool headset = Platform::AndroidExtensions::HasHeadset();
     if (Engine::GameObject* on = ifHeadphones.Get()) on->SetActive(headset);
     if (Engine::GameObject* off = ifNoHeadphones.Get()) off->SetActive(!headset);

@@ -15,7 +15,7 @@ public:
     Engine::Ref<Engine::GameObject> ifHeadphones;    ///< Shown when a headset is plugged in.
     Engine::Ref<Engine::GameObject> ifNoHeadphones;  ///< Shown otherwise.
 
-    void Start() override;
+    void OnBegin() override;
 };
 
 }  // namespace Quillfen::Polish

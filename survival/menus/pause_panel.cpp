@@ -16,15 +16,15 @@ void PausePanel::Describe(Engine::TypeBuilder<PausePanel>& t) {
 void PausePanel::Open() {
     if (open) return;
     open = true;
-    timeScaleBefore = world().time().timeScale;
-    world().time().timeScale = 0;
+    timeScaleBefore = world().time().gameSpeed;
+    world().time().gameSpeed = 0;
     if (Engine::GameObject* panel = Panel.Get()) panel->SetActive(true);
 }
 
 void PausePanel::Close() {
     if (!open) return;
     open = false;
-    world().time().timeScale = timeScaleBefore;
+    world().time().gameSpeed = timeScaleBefore;
     if (Engine::GameObject* panel = Panel.Get()) panel->SetActive(false);
 }
 
@@ -34,10 +34,10 @@ void PausePanel::Toggle() {
 }
 
 // The time scale belongs to the whole run: a panel that goes while open must not leave the next scene frozen.
-void PausePanel::OnDisable() {
+void PausePanel::OnDeactivate() {
     if (open) {
         open = false;
-        world().time().timeScale = timeScaleBefore;
+        world().time().gameSpeed = timeScaleBefore;
     }
 }
 

@@ -22,7 +22,7 @@ public:
     void Toggle();
     bool isOpen() const { return open; }
 
-    void OnDisable() override;
+    void OnDeactivate() override;
 
 private:
     bool open = false;

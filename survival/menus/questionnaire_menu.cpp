@@ -17,15 +17,15 @@ void QuestionnaireMenu::Describe(Engine::TypeBuilder<QuestionnaireMenu>& t) {
     t.Method("OpenQuestionnaireLink", &QuestionnaireMenu::OpenQuestionnaireLink);
 }
 
-void QuestionnaireMenu::Awake() {
+void QuestionnaireMenu::OnSetup() {
     Engine::UI::Button* button = ButtonOpen.Get();
     if (!button || !Type()) return;
     button->onClick.calls.push_back({Engine::Ref<Engine::Object>(this), Type()->FindMethod("OpenQuestionnaireLink"), {}});
 }
 
-void QuestionnaireMenu::OnEnable() { listening.Listen(OpenQuestionnaire, *this); }
+void QuestionnaireMenu::OnActivate() { listening.Listen(OpenQuestionnaire, *this); }
 
-void QuestionnaireMenu::OnDisable() { listening.StopAll(); }
+void QuestionnaireMenu::OnDeactivate() { listening.StopAll(); }
 
 void QuestionnaireMenu::OnEventRaised() {
     if (Engine::GameObject* panel = TopPanel.Get()) panel->SetActive(true);

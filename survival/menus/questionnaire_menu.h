@@ -23,9 +23,9 @@ public:
     Engine::Ref<Engine::GameObject> TopPanel;        ///< The panel about the questionnaire.
     Engine::Ref<Engine::UI::Button> ButtonOpen;      ///< Its click opens the link.
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnSetup() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// Activates TopPanel.
     void OnEventRaised() override;
     /// Opens QuestionnaireLink in the browser; a run without a display (or a

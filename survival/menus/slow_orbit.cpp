@@ -12,10 +12,10 @@ void SlowOrbit::Describe(Engine::TypeBuilder<SlowOrbit>& t) {
     t.Field("DegreesPerSecond", &SlowOrbit::DegreesPerSecond);
 }
 
-void SlowOrbit::Update() {
-    const float degrees = DegreesPerSecond * world().time().deltaTime();
+void SlowOrbit::OnFrame() {
+    const float degrees = DegreesPerSecond * world().time().frameSeconds();
     const Engine::Quaternion turn = Engine::FromEuler({0, degrees, 0});
-    Engine::Transform& moved = transform();
+    Engine::Transform& moved = placement();
     moved.SetPosition(Center + turn * (moved.position() - Center));
     moved.SetRotation(turn * moved.rotation());
 }

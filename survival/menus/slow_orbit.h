@@ -13,7 +13,7 @@ public:
     Engine::Vector3 Center{0, 0, 0};  ///< A point on the vertical axis turned round, world metres.
     float DegreesPerSecond = 1;       ///< Turning speed in game time; negative turns the other way.
 
-    void Update() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::UI

@@ -53,7 +53,7 @@ void StartNewGameAnimation::Show(const Engine::Ref<Engine::GameObject>& next,
 
 void StartNewGameAnimation::PostSound(const std::string& event) {
     auto* sound = world().GetSystem<Engine::Audio::SoundEngine>();
-    if (sound && !event.empty()) sound->PostEvent(event, gameObject().Get());
+    if (sound && !event.empty()) sound->PostEvent(event, entity().Get());
 }
 
 }  // namespace Quillfen::UI

@@ -15,13 +15,13 @@ void TimedResponses::Describe(Engine::TypeBuilder<TimedResponses>& t) {
     t.Field("Entries", &TimedResponses::Entries);
 }
 
-void TimedResponses::Start() {
+void TimedResponses::OnBegin() {
     started = world().time().time();
     done.assign(Entries.size(), false);
-    Update();  // entries at 0 s happen before the first picture is drawn
+    OnFrame(); // entries at 0 s happen before the first picture is drawn
 }
 
-void TimedResponses::Update() {
+void TimedResponses::OnFrame() {
     const double elapsed = world().time().time() - started;
     for (std::size_t i = 0; i < Entries.size() && i < done.size(); ++i) {
         if (done[i] || elapsed + 1e-6 < Entries[i].Seconds) continue;

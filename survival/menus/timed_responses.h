@@ -27,8 +27,8 @@ public:
 
     std::vector<Entry> Entries;  ///< The timing, performed once each.
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
 private:
     std::vector<bool> done;  ///< Entries already performed.

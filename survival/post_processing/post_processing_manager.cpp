@@ -60,7 +60,7 @@ float PostProcessingManager::StatsValue(Stats stats) const {
     return 0;
 }
 
-void PostProcessingManager::Start() {
+void PostProcessingManager::OnBegin() {
     Engine::PostProcessProfile* profile = PostProcessProfile.Get();
     chromaticAberration = profile ? profile->TryGetChromaticAberration() : nullptr;
     colorGrading = profile ? profile->TryGetColorGrading() : nullptr;
@@ -77,7 +77,7 @@ void PostProcessingManager::ReadDeficits() {
 }
 
 // An effect the profile does not hold has nothing to write into; the others still follow.
-void PostProcessingManager::Update() {
+void PostProcessingManager::OnFrame() {
     ReadDeficits();
     if (hasChromaticAbberation)
         chromaticAberration->Intensity =

@@ -44,8 +44,8 @@ public:
     /// The deficit of the named value as of the last frame; 0 for None.
     float StatsValue(Stats stats) const;
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
 private:
     void ReadDeficits();

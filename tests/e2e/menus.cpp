@@ -50,13 +50,13 @@ TEST(Menus, FromTheHeadphonesScreenANewGamePlaysItsPicturesIntoTheWalk) {
     run.Frames(10);
     // exactly one of the two notes, as the platform plug-in answers
     EXPECT_NE(Active(run, "If Headphones"), Active(run, "If No Headphones"));
-    EXPECT_EQ(run.world().time().targetFrameRate, 60);
-    EXPECT_TRUE(run.world().time().neverSleep);
+    EXPECT_EQ(run.world().time().aimedFrameRate, 60);
+    EXPECT_TRUE(run.world().time().keepScreenAwake);
     run.Tap(run.WidgetCentre("Tap To Continue"));
     ASSERT_TRUE(ReachScene(run, "MainMenu", 5));
     run.Frames(5);
     // a fresh device holds no save: continue is shut
-    EXPECT_FALSE(run.Object("Continue").GetComponent<Engine::UI::Button>()->interactable);
+    EXPECT_FALSE(run.Object("Continue").FindComponent<Engine::UI::Button>()->interactable);
 
     Bag(run)->AddItem(0);  // left from an earlier walk: a new game empties the bag
     Value(run, "PlayerHealth")->Value = 12;
@@ -75,7 +75,7 @@ TEST(Menus, FromTheHeadphonesScreenANewGamePlaysItsPicturesIntoTheWalk) {
     run.Frames(5 * kSecond);
     EXPECT_TRUE(Active(run, "Scene3"));
     ASSERT_TRUE(ReachScene(run, "Game", 8 * kSecond));
-    EXPECT_EQ(run.world().activeScene().buildIndex, 2);
+    EXPECT_EQ(run.world().activeScene().manifestIndex, 2);
     run.Frames(10);
     EXPECT_TRUE(Active(run, "PlayerController"));
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
@@ -91,9 +91,9 @@ TEST(Menus, WithASaveContinueGoesStraightIntoTheSavedWalk) {
         Value(walk, "PlayerHealth")->Value = 47;
         Value(walk, "KidMoral")->Value = 31;
         Engine::GameObject& mother = walk.Object("PlayerController");
-        const Engine::Vector3 start = mother.transform().position();
+        const Engine::Vector3 start = mother.placement().position();
         const Engine::Vector3 there = start + Engine::Vector3(-4, 0, -3);
-        const Engine::Vector3 screen = Engine::Camera::Main(walk.world())->WorldToScreenPoint(there);
+        const Engine::Vector3 screen = Engine::Camera::Main(walk.world())->ToScreen(there);
         walk.Tap({screen.x, screen.y});  // a short walk first, so the saved place is not where she starts
         walk.Frames(300);
         ASSERT_TRUE(Bag(walk)->AddItem(1));
@@ -101,19 +101,19 @@ TEST(Menus, WithASaveContinueGoesStraightIntoTheSavedWalk) {
         walk.Tap(walk.WidgetCentre("Save Button"));
         ASSERT_FALSE(walk.SavedText("Auto").empty());
         health = Value(walk, "PlayerHealth")->Value;
-        where = walk.Object("PlayerController").transform().position();
+        where = walk.Object("PlayerController").placement().position();
         ASSERT_GT(glm::distance(where, start), 2);
     }
     GameRun run(QuillfenTest::ShippedContent(), "Headphones", device.path());
     ASSERT_TRUE(ReachScene(run, "MainMenu", 5 * kSecond));  // the headphones screen moves on by itself
     run.Frames(5);
-    EXPECT_TRUE(run.Object("Continue").GetComponent<Engine::UI::Button>()->interactable);
+    EXPECT_TRUE(run.Object("Continue").FindComponent<Engine::UI::Button>()->interactable);
     run.Tap(run.WidgetCentre("Continue"));
     ASSERT_TRUE(ReachScene(run, "Game", 10));
     run.Frames(5);
     EXPECT_NEAR(Value(run, "PlayerHealth")->Value, health, 0.5f);
     EXPECT_NEAR(Value(run, "KidMoral")->Value, 31, 0.5f);
-    EXPECT_LT(glm::distance(run.Object("PlayerController").transform().position(), where), 0.05f);
+    EXPECT_LT(glm::distance(run.Object("PlayerController").placement().position(), where), 0.05f);
     const auto bag = Bag(run);
     ASSERT_EQ(bag->ItemSlotsUsed, 1);
     EXPECT_EQ(bag->ItemCount[0], 2);
@@ -134,7 +134,7 @@ TEST(Menus, ANewGameOverASavedWalkStartsAfresh) {
     }
     GameRun run(QuillfenTest::ShippedContent(), "MainMenu", device.path());
     run.Frames(5);
-    ASSERT_TRUE(run.Object("Continue").GetComponent<Engine::UI::Button>()->interactable);
+    ASSERT_TRUE(run.Object("Continue").FindComponent<Engine::UI::Button>()->interactable);
     run.Tap(run.WidgetCentre("New Game"));
     ASSERT_TRUE(ReachScene(run, "NewGame", 5));
     run.Tap(run.WidgetCentre("Skip"));
@@ -151,11 +151,11 @@ TEST(Menus, TheWayBackOpensThePausePanelWhoseQuitEndsTheRun) {
     run.Stroke(Engine::Key::Escape);
     run.Frames(2);
     ASSERT_TRUE(Active(run, "Pause Panel"));
-    EXPECT_EQ(run.world().time().timeScale, 0);
+    EXPECT_EQ(run.world().time().gameSpeed, 0);
     run.Stroke(Engine::Key::Escape);  // back again closes it
     run.Frames(2);
     EXPECT_FALSE(Active(run, "Pause Panel"));
-    EXPECT_EQ(run.world().time().timeScale, 1);
+    EXPECT_EQ(run.world().time().gameSpeed, 1);
     run.Tap(run.WidgetCentre("Pause Button"));
     ASSERT_TRUE(Active(run, "Pause Panel"));
     EXPECT_FALSE(run.world().quitRequested);

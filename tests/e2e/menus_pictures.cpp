@@ -40,17 +40,17 @@ TEST(MenusPictures, TheJourneysEndFadesIntoThePictureOfTheDominantTrait) {
         Asset<Quillfen::Data::StringVariable>(run, "assets/game/Dominating.asset")->Value = "playful";
         // she arrives at the gate across the road's far end
         Engine::GameObject& gate = run.Object("Journey End");
-        run.Object("PlayerController").transform().SetPosition(gate.transform().position() - Engine::Vector3(0, 1.4f, 0));
+        run.Object("PlayerController").placement().SetPosition(gate.placement().position() - Engine::Vector3(0, 1.4f, 0));
         run.Frames(20);
         EXPECT_TRUE(run.world().Find("Journey End Overlay"));
         for (int i = 0; i < 400 && run.world().activeScene().name != "TraitPicture"; ++i) run.Frame();
         ASSERT_EQ(run.world().activeScene().name, "TraitPicture");
         run.Frame();  // the screen starts
-        const auto* picture = run.Object("Trait Image").GetComponent<Engine::UI::Image>();
+        const auto* picture = run.Object("Trait Image").FindComponent<Engine::UI::Image>();
         ASSERT_TRUE(picture->sprite);
         EXPECT_EQ(picture->sprite->path(), "assets/menus/pictures/TraitPlayful.png");
-        ASSERT_LT(run.world().time().frameCount(), kShot);
-        run.Frames(static_cast<int>(kShot - run.world().time().frameCount()) + 1);
+        ASSERT_LT(run.world().time().framesBegun(), kShot);
+        run.Frames(static_cast<int>(kShot - run.world().time().framesBegun()) + 1);
         // and the way back to the menu
         run.Tap(run.WidgetCentre("Menu"));
         run.Frames(2);

@@ -52,7 +52,7 @@ public:
         for (const char* name : {"Canvas", "Audio", "Screen", "Menu"})
             if (GameObject* o = world.Find(name)) o->SetActive(false);
         camera = world.FindFirst<Camera>();
-        camera->gameObject()->GetComponent<Quillfen::UI::SlowOrbit>()->SetEnabled(false);
+        camera->entity()->FindComponent<Quillfen::UI::SlowOrbit>()->SetEnabled(false);
         sun = world.FindFirst<Light>();
     }
 
@@ -60,12 +60,12 @@ public:
     void Shoot(const Json& shot, const std::filesystem::path& out) {
         Place("Mother", shot.at("Mother"));
         Place("Child", shot.at("Child"));
-        camera->transform().SetPosition(Vec(shot.at("eye")));
-        camera->transform().LookAt(Vec(shot.at("target")));
+        camera->placement().SetPosition(Vec(shot.at("eye")));
+        camera->placement().LookAt(Vec(shot.at("target")));
         camera->FieldOfView = shot.at("fov").get<float>();
         sun->Color = Rgb(shot.at("sun"));
         sun->Intensity = shot.at("intensity").get<float>();
-        sun->transform().SetEulerAngles(Vec(shot.at("sunEuler")));
+        sun->placement().SetEulerAngles(Vec(shot.at("sunEuler")));
         PostProcessProfile& grade = *camera->PostProcess;
         grade.ColorGrading.Saturation = shot.at("saturation").get<float>();
         grade.Vignette.Intensity = shot.at("vignette").get<float>();
@@ -84,11 +84,11 @@ public:
 private:
     void Place(const char* who, const Json& figure) {
         GameObject& body = *world.Find(who);
-        body.transform().SetPosition(Vec(figure.at("position")));
-        body.transform().SetEulerAngles({0, figure.at("yaw").get<float>(), 0});
+        body.placement().SetPosition(Vec(figure.at("position")));
+        body.placement().SetEulerAngles({0, figure.at("yaw").get<float>(), 0});
         // The pose is set by hand: the menu's own choice of clip stays out of it.
-        if (auto* chooser = body.GetComponent<Quillfen::MotionMatching::WalkOrStand>()) chooser->SetEnabled(false);
-        auto* animator = body.GetComponent<MoMaAnimator>();
+        if (auto* chooser = body.FindComponent<Quillfen::MotionMatching::WalkOrStand>()) chooser->SetEnabled(false);
+        auto* animator = body.FindComponent<MoMaAnimator>();
         const std::string clip = std::string("assets/animation/") + who + figure.at("clip").get<std::string>() + ".moclip";
         auto data = world.assets().Load<MixamoMotionData>(clip);
         animator->CurrentClip = data;

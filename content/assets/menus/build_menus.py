@@ -45,7 +45,7 @@ def menu_asset(name):
 
 
 def canvas(s, name="Canvas"):
-    return s.add(name, components=[("Engine.UI.RectTransform", {}),
+    return s.add(name, components=[("Engine.UI.LayoutBox", {}),
                                    ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080]})])
 
 
@@ -105,7 +105,7 @@ class Screen:
 
 def title_camera(s):
     """A camera that only clears, for the screens drawn by their canvas alone."""
-    s.add("Camera", tag="MainCamera", components=[
+    s.add("Camera", tag="ViewCamera", components=[
         ("Engine.Camera", {"ClearFlags": "SolidColor", "BackgroundColor": PAPER}),
         ("Engine.Audio.SoundListener", {})])
 
@@ -176,7 +176,7 @@ def countryside(s, camera_components):
         parts, animator = game.character_animation(s, who)
         body = s.add(who, (x, game.height_at(x, z), z), euler=(0, yaw, 0), components=parts)
         game.add_hip_reference(s, body, animator)
-    s.add("Main Camera", MENU_CAMERA, euler=look(MENU_CAMERA, MENU_CENTER), tag="MainCamera", components=[
+    s.add("Main Camera", MENU_CAMERA, euler=look(MENU_CAMERA, MENU_CENTER), tag="ViewCamera", components=[
         ("Engine.Camera", {"FieldOfView": 38, "FarClipPlane": 600, "ShadowDistance": 110,
                            "PostProcess": asset("EveningPost")}),
         ("Engine.Audio.SoundListener", {})] + camera_components)

@@ -35,7 +35,7 @@ TEST_F(FadeToLevel, TwoSecondsReachFullBlackAndStartExactlyOneLoad) {
     started->Listeners.push_back(&recorder);
     FadeInToLevel& fade = Fade(2);
     EXPECT_EQ(raised.size(), 1u);
-    EXPECT_TRUE(image->gameObject()->activeSelf());
+    EXPECT_TRUE(image->entity()->switchedOn());
     EXPECT_EQ(image->color, (Engine::Color{0, 0, 0, 0}));
     // Each frame of a quarter second adds an eighth.
     for (int frame = 1; frame < 8; ++frame) {

@@ -25,8 +25,8 @@ TEST_F(HeadphonesScreen, ShowsTheNoteThatFitsTheHeadsetAndAsksForSixtyFramesAwak
     for (const Case c : {Case{"1", true}, Case{"0", false}}) {
         SCOPED_TRACE(c.plugged);
         ::setenv("QF_TEST_HEADSET", c.plugged, 1);
-        world->time().targetFrameRate = -1;
-        world->time().neverSleep = false;
+        world->time().aimedFrameRate = -1;
+        world->time().keepScreenAwake = false;
         Engine::GameObject& withHeadphones = world->CreateGameObject("With headphones");
         Engine::GameObject& without = world->CreateGameObject("Without headphones");
         withHeadphones.SetActive(!c.headphonesShown);
@@ -36,10 +36,10 @@ TEST_F(HeadphonesScreen, ShowsTheNoteThatFitsTheHeadsetAndAsksForSixtyFramesAwak
             s.ifNoHeadphones = &without;
         });
         Frames(1);
-        EXPECT_EQ(withHeadphones.activeSelf(), c.headphonesShown);
-        EXPECT_EQ(without.activeSelf(), !c.headphonesShown);
-        EXPECT_EQ(world->time().targetFrameRate, 60);
-        EXPECT_TRUE(world->time().neverSleep);
+        EXPECT_EQ(withHeadphones.switchedOn(), c.headphonesShown);
+        EXPECT_EQ(without.switchedOn(), !c.headphonesShown);
+        EXPECT_EQ(world->time().aimedFrameRate, 60);
+        EXPECT_TRUE(world->time().keepScreenAwake);
     }
 }
 

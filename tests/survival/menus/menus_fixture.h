@@ -24,7 +24,7 @@ class Arrival final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<Arrival>& t) { t.Base<Engine::Component>(); }
     static inline int built = 0;
-    void Awake() override { ++built; }
+    void OnSetup() override { ++built; }
 };
 
 class MenusFixture : public AudioTest::AudioFixture {

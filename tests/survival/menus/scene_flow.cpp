@@ -38,13 +38,13 @@ TEST_F(SceneFlow, TheLoaderLoadsByNameAndByBuildIndexAndRefusesWhatTheListLacks)
         SCOPED_TRACE(c.method);
         Engine::CapturingLogSink log;
         auto& loader = world->CreateGameObject("Loader").AddComponent<Quillfen::SceneLoader>();
-        world->KeepAcrossLoads(*loader.gameObject());
+        world->KeepAcrossLoads(*loader.entity());
         Call(loader, types.Find<Quillfen::SceneLoader>(), c.method, c.argument);
         Frames(1);
         EXPECT_EQ(world->activeScene().name, c.reached);
         if (*c.error) EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error));
         else EXPECT_TRUE(log.Entries().empty());
-        world->Destroy(*loader.gameObject());
+        world->Destroy(*loader.entity());
         Frames(1);
     }
 }
@@ -73,11 +73,11 @@ TEST_F(SceneFlow, TheQuestionnaireButtonOpensNothingHeadlessAndItsEventShowsTheP
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, ""));
 
     open->Raise();
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(panel.switchedOn());
     panel.SetActive(false);
-    menu.gameObject()->SetActive(false);
+    menu.entity()->SetActive(false);
     open->Raise();
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
     EXPECT_TRUE(open->Listeners.empty());
 }
 

@@ -78,7 +78,7 @@ TEST_F(ScreenControls, BackClosesTheInnermostOpenPanelFirst) {
     });
     panel.SetActive(true);
     PressBack();
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
     EXPECT_FALSE(world->quitRequested);
     PressBack();
     EXPECT_TRUE(world->quitRequested);
@@ -87,36 +87,36 @@ TEST_F(ScreenControls, BackClosesTheInnermostOpenPanelFirst) {
 TEST_F(ScreenControls, ThePausePanelStopsGameTimeAndGivesItBack) {
     Engine::GameObject& panel = Hidden("Pause Panel");
     PausePanel& pause = Add<PausePanel>("Pause", [&](PausePanel& p) { p.Panel = &panel; });
-    world->time().timeScale = 0.5f;
+    world->time().gameSpeed = 0.5f;
     pause.Toggle();
-    EXPECT_TRUE(panel.activeSelf());
-    EXPECT_EQ(world->time().timeScale, 0);
+    EXPECT_TRUE(panel.switchedOn());
+    EXPECT_EQ(world->time().gameSpeed, 0);
     const double before = world->time().time();
     Frames(4);
     EXPECT_EQ(world->time().time(), before);
     pause.Open();  // already open: the time scale to give back stays 0.5
     pause.Toggle();
-    EXPECT_FALSE(panel.activeSelf());
-    EXPECT_EQ(world->time().timeScale, 0.5f);
+    EXPECT_FALSE(panel.switchedOn());
+    EXPECT_EQ(world->time().gameSpeed, 0.5f);
     // Leaving the scene with the panel open does not leave the next one frozen.
     pause.Open();
-    world->Destroy(*pause.gameObject());
+    world->Destroy(*pause.entity());
     Frames(1);
-    EXPECT_EQ(world->time().timeScale, 0.5f);
+    EXPECT_EQ(world->time().gameSpeed, 0.5f);
 }
 
 TEST_F(ScreenControls, TheMenuViewTurnsRoundItsAxisKeepingItsDistanceAndLook) {
     Engine::GameObject& camera = world->CreateGameObject("Camera");
-    camera.transform().SetPosition({10, 5, 0});
+    camera.placement().SetPosition({10, 5, 0});
     SlowOrbit& orbit = camera.AddComponent<SlowOrbit>();
     orbit.Center = {0, 2, 0};
     orbit.DegreesPerSecond = 90;
     Frames(4);  // one second: a quarter turn
-    const Engine::Vector3 at = camera.transform().position();
+    const Engine::Vector3 at = camera.placement().position();
     EXPECT_NEAR(at.x, 0, 1e-4f);
     EXPECT_NEAR(at.y, 5, 1e-4f);
     EXPECT_NEAR(std::abs(at.z), 10, 1e-4f);
-    const Engine::Vector3 facing = camera.transform().forward();
+    const Engine::Vector3 facing = camera.placement().forward();
     EXPECT_NEAR(std::abs(facing.x), 1, 1e-4f);  // +z turned a quarter round the vertical
 }
 

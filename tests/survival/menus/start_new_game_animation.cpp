@@ -31,8 +31,8 @@ public:
 
 TEST_F(NewGameSequence, TheIntroShowsWithItsSound) {
     sequence.PlayAnimation(0);
-    EXPECT_TRUE(intro->activeSelf());
-    EXPECT_FALSE(scene1->activeSelf());
+    EXPECT_TRUE(intro->switchedOn());
+    EXPECT_FALSE(scene1->switchedOn());
     const std::vector<float> heard = Frames(2);
     EXPECT_TRUE(Sounded(heard, 0));
     EXPECT_FALSE(Sounded(heard, 1));
@@ -56,7 +56,7 @@ TEST_F(NewGameSequence, EachPictureShowsAndThePreviousGoesHalfASecondLater) {
         Engine::GameObject& removed = *(this->*c.removed);
         removed.SetActive(true);
         sequence.PlayAnimation(c.step);
-        EXPECT_TRUE((this->*c.shown)->activeSelf());
+        EXPECT_TRUE((this->*c.shown)->switchedOn());
         std::vector<float> heard = Frames(1);
         EXPECT_TRUE((this->*c.removed).Get()) << "removed before half a second";
         const std::vector<float> rest = Frames(2);
@@ -70,8 +70,8 @@ TEST_F(NewGameSequence, EachPictureShowsAndThePreviousGoesHalfASecondLater) {
 TEST_F(NewGameSequence, TheEndBlacksOutAndLoadsTheSceneAtBuildIndexTwoOnce) {
     scene3->SetActive(true);
     sequence.PlayAnimation(-1);
-    EXPECT_TRUE(black->activeSelf());
-    EXPECT_FALSE(scene3->activeSelf());
+    EXPECT_TRUE(black->switchedOn());
+    EXPECT_FALSE(scene3->switchedOn());
     const std::shared_ptr<Engine::SceneLoad> load = sequence.gameLoad();
     ASSERT_TRUE(load);
     sequence.PlayAnimation(-1);
@@ -86,7 +86,7 @@ TEST_F(NewGameSequence, TheEndBlacksOutAndLoadsTheSceneAtBuildIndexTwoOnce) {
 TEST_F(NewGameSequence, OtherStepsChangeNothing) {
     for (int step : {4, -2, 100}) {
         sequence.PlayAnimation(step);
-        for (auto* object : {&intro, &scene1, &scene2, &scene3, &black}) EXPECT_FALSE((*object)->activeSelf()) << step;
+        for (auto* object : {&intro, &scene1, &scene2, &scene3, &black}) EXPECT_FALSE((*object)->switchedOn()) << step;
     }
     EXPECT_FALSE(sequence.gameLoad());
     const std::vector<float> heard = Frames(2);
@@ -103,7 +103,7 @@ TEST_F(NewGameSequence, AStepTakenFromTheSequencesTimingReachesTheManager) {
     Engine::Response wired;
     wired.calls.push_back({Engine::Ref<Engine::Object>(&step), take, Engine::Argument(2)});
     wired.Invoke();
-    EXPECT_TRUE(scene2->activeSelf());
+    EXPECT_TRUE(scene2->switchedOn());
 }
 
 }  // namespace

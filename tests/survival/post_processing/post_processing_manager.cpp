@@ -77,7 +77,7 @@ TEST_F(PostProcessing, EachEffectFollowsTheDeficitOfItsValue) {
             EXPECT_FLOAT_EQ(profile->Vignette.Intensity, c.intensity);
             ExpectColor(profile->Vignette.Color, Between(kEnd, kStart, c.colorT));
         }
-        world.world.Destroy(*manager.gameObject());
+        world.world.Destroy(*manager.entity());
         world.Frames(1);
     }
 }
