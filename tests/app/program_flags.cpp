@@ -140,8 +140,8 @@ TEST_F(ProgramFlags, TheWindowFlagSizesTheScreenshot) {
 
 TEST_F(ProgramFlags, DataDirHoldsTheSaveStoreAndThePositionTraces) {
     const auto data = content.path() / "player data";
-    const Outcome o = Run({"--content", Shipped(), "--headless", "--frames", "2", "--dt", "0.02", "--data-dir",
-                           data.string()},
+    const Outcome o = Run({"--content", Shipped(), "--scene", "Game", "--headless", "--frames", "2", "--dt", "0.02",
+                           "--data-dir", data.string()},
                           "-u QUILLFEN_DATA_DIR");
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db")) << "the save store opens its settings store there";

@@ -16,8 +16,12 @@ import math
 import os
 import random
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "menus"))
+sys.dont_write_bytecode = True  # the content folder stays as the generators leave it
+import game_flow  # noqa: E402  the pause panel, the journey's end and the post-processing
 CONTENT = os.path.dirname(os.path.dirname(HERE))
 
 SIZE = 240.0          # metres along x and z; the meadow's centre is the world origin
@@ -1897,6 +1901,7 @@ def build():
     add_tutorial(s, canvas, tutorial_id)
     add_feedback(s, canvas, death, mother, movement_id)
     add_store_damaged_note(s, canvas)
+    game_flow.add_menu_flow(s, canvas, sys.modules[__name__])
     add_telemetry(s, mother)
     values = ["PlayerHealth", "PlayerStamina", "PlayerMoral", "KidHealth", "KidStamina", "KidMoral"]
     s.add("Survival", components=[

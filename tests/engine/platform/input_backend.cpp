@@ -155,7 +155,7 @@ TEST(InputBackend, MapsScancodesToKeys) {
     const std::pair<SDL_Scancode, Key> table[] = {
         {SDL_SCANCODE_A, Key::A},         {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_F12, Key::F12},
         {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return}, {SDL_SCANCODE_ESCAPE, Key::Escape},
-        {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+        {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
         {SDL_SCANCODE_RCTRL, Key::RightControl}, {SDL_SCANCODE_1, Key::None},
     };
     for (auto [code, key] : table) EXPECT_EQ(InputBackend::KeyFromScancode(code), key) << code;
