@@ -28,7 +28,7 @@ if ! $list_only; then
         started=$(date +%s)
         bash "$script"
         # every picture the script names must have been written by it just now
-        grep -h '^# picture: ' "$script" | sed 's/^# picture: \([^:]*\):.*/\1/' | while read -r picture; do
+        { grep -h '^# picture: ' "$script" || true; } | sed 's/^# picture: \([^:]*\):.*/\1/' | while read -r picture; do
             if [ ! -f "$picture" ] || [ "$(stat -c %Y "$picture")" -lt "$started" ]; then
                 echo "$script did not write $picture" >&2
                 exit 1
@@ -42,10 +42,10 @@ list=$(mktemp)
 trap 'rm -f "$list"' EXIT
 {
     for script in scripts/pictures/*.sh; do
-        grep -h '^# picture: ' "$script" |
+        { grep -h '^# picture: ' "$script" || true; } |
             sed "s|^# picture: \([^:]*\): \(.*\)|- \`\1\`: \2 (\`$script\`)|"
     done
-    named=$(grep -h '^# picture: ' scripts/pictures/*.sh | sed 's/^# picture: \([^:]*\):.*/\1/' | sort)
+    named=$({ grep -h '^# picture: ' scripts/pictures/*.sh || true; } | sed 's/^# picture: \([^:]*\):.*/\1/' | sort)
     others=$(find docs -name '*.png' | sort | comm -23 - <(echo "$named"))
     if [ -n "$others" ]; then
         echo "- made by their own tools or tests, not by a picture script:"

@@ -4,6 +4,13 @@
 # in Danish, a picture of the new-game sequence, and (from the e2e run of the
 # journey's end and of low health) the trait picture and the walk at full and
 # at low health.
+# picture: docs/menus-headphones.png: the headphones screen
+# picture: docs/menus-main-menu.png: the main menu
+# picture: docs/menus-main-menu-danish.png: the main menu in Danish
+# picture: docs/menus-new-game-step.png: a step of the new-game pictures
+# picture: docs/menus-trait.png: the trait picture at the journey's end
+# picture: docs/menus-game-full-health.png: the walk at full health
+# picture: docs/menus-game-low-health.png: the walk at low health, the picture drained and darkened
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 data=$(mktemp -d)

@@ -4,6 +4,8 @@
 # following her) and the spectrogram of a minute of walking round the meadow
 # (the program replaying six taps, its sound written with --audio-out).
 # Runs from the repository root against ./build; needs python3 and sox.
+# picture: docs/game-walk-strip.png: the mother and the child walking, a strip of frames
+# picture: docs/game-sound.png: the spectrogram of a minute of the walk
 set -euo pipefail
 
 program=build/app/quillfen
