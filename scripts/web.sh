@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The browser build: WebAssembly + WebGL 2, built with Debian's emscripten.
+#
+#   bash scripts/web.sh deps      installs emscripten, Chromium and the source packages' tools
+#   bash scripts/web.sh sysroot   builds the libraries from Debian's own sources into build-web/sysroot
+#   bash scripts/web.sh build     the above, then the game with its content packed into build-web/game
+#   bash scripts/web.sh serve     builds, then serves the page on 127.0.0.1:8080 (HOST / PORT to change)
+#   bash scripts/web.sh test      builds, then plays the page in headless Chromium (tests/web/)
+#
+# Everything lands under build-web/ (ignored by git). The sysroot is built once
+# and kept: a library is rebuilt only when its stamp file is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+web="$root/build-web"
+src="$web/src"
+sysroot="$web/sysroot"
+jobs=${WEB_JOBS:-$(nproc)}
+step() { printf '\n== web: %s\n' "$*"; }
+fail() { printf 'web: %s\n' "$*" >&2; exit 1; }
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+deps() {
+    local wanted=(emscripten binaryen chromium python3-websocket dpkg-dev xz-utils)
+    local missing=()
+    for p in "${wanted[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+    # Debian's sources of the libraries: the deb-src twin of the machine's own apt source.
+    local twin=/etc/apt/sources.list.d/quillfen-deb-src.sources
+    if [ ! -f "$twin" ] && [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo_cmd[@]}" tee "$twin" >/dev/null
+        need_update=1
+    fi
+    if [ ${#missing[@]} -gt 0 ] || [ -n "${need_update:-}" ]; then
+        step "installing ${missing[*]:-the deb-src list}"
+        export DEBIAN_FRONTEND=noninteractive
+        "${sudo_cmd[@]}" apt-get update -q
+        [ ${#missing[@]} -eq 0 ] || "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# Source packages, unpacked with Debian's patches applied.
+packages=(zlib libsdl2 freetype harfbuzz bullet sqlite3 recastnavigation libogg libvorbis flac opus libsndfile)
+
+fetch_sources() {
+    mkdir -p "$src"
+    local p
+    for p in "${packages[@]}"; do
+        if ! compgen -G "$src/${p}_*.dsc" >/dev/null; then
+            step "fetching the source of $p"
+            (cd "$src" && apt-get source -q --download-only "$p" >/dev/null) || fail "apt-get source $p failed (is the deb-src list there? run: bash scripts/web.sh deps)"
+        fi
+        local dsc
+        dsc=$(compgen -G "$src/${p}_*.dsc" | head -1)
+        local dir="$src/$p"
+        [ -d "$dir" ] || (cd "$src" && dpkg-source -x "$dsc" "$dir" >/dev/null 2>&1) || fail "cannot unpack $dsc"
+    done
+}
+
+# emcmake cmake for one library; $1 the package, the rest its options.
+cmake_lib() {
+    local p=$1; shift
+    local stamp="$sysroot/.built-$p"
+    [ -f "$stamp" ] && return 0
+    step "building $p"
+    local out="$web/lib-build/$p"
+    local log="$web/lib-build/$p.log"
+    mkdir -p "$out"
+    if ! { emcmake cmake -S "$src/$p" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+               -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" \
+               -DCMAKE_FIND_ROOT_PATH="$sysroot" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
+               -DCMAKE_POLICY_DEFAULT_CMP0077=NEW "$@" &&
+           ninja -C "$out" -j"$jobs" && ninja -C "$out" install; } >"$log" 2>&1; then
+        tail -30 "$log" >&2
+        fail "building $p failed; the whole log is $log"
+    fi
+    touch "$stamp"
+}
+
+# zlib's own configure script (its CMake file wants a Windows resource Debian leaves out).
+zlib_lib() {
+    local stamp="$sysroot/.built-zlib"
+    [ -f "$stamp" ] && return 0
+    step "building zlib"
+    local out="$web/lib-build/zlib" log="$web/lib-build/zlib.log"
+    rm -rf "$out" && cp -r "$src/zlib" "$out"
+    if ! (cd "$out" && emconfigure ./configure --static --prefix="$sysroot" && emmake make -j"$jobs" install) >"$log" 2>&1; then
+        tail -30 "$log" >&2
+        fail "building zlib failed; the whole log is $log"
+    fi
+    touch "$stamp"
+}
+
+sqlite_lib() {
+    local stamp="$sysroot/.built-sqlite3"
+    [ -f "$stamp" ] && return 0
+    step "building sqlite3"
+    local out="$web/lib-build/sqlite3"
+    local log="$web/lib-build/sqlite3.log"
+    mkdir -p "$out"
+    # The amalgamation is made by the source tree's own (native) tools, then
+    # compiled once for the browser: no threads, no extensions loaded at run time.
+    if ! { (cd "$out" && "$src/sqlite3/configure" --disable-tcl --disable-readline >/dev/null &&
+            make -j"$jobs" sqlite3.c) &&
+           emcc -O2 -c "$out/sqlite3.c" -o "$out/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
+           emar rcs "$sysroot/lib/libsqlite3.a" "$out/sqlite3.o" && cp "$out/sqlite3.h" "$sysroot/include/"; } >"$log" 2>&1; then
+        tail -30 "$log" >&2
+        fail "building sqlite3 failed; the whole log is $log"
+    fi
+    touch "$stamp"
+}
+
+# Header-only libraries come from the machine's Debian packages, copied so the
+# sysroot holds no path into the host's /usr/include.
+header_libs() {
+    local stamp="$sysroot/.built-headers"
+    [ -f "$stamp" ] && return 0
+    step "copying the header-only libraries"
+    local h
+    for h in glm nlohmann stb tiny_gltf.h; do
+        [ -e "/usr/include/$h" ] || fail "/usr/include/$h is missing: run bash scripts/install-deps.sh"
+        cp -r "/usr/include/$h" "$sysroot/include/"
+    done
+    touch "$stamp"
+}
+
+sysroot() {
+    deps
+    fetch_sources
+    mkdir -p "$sysroot/include" "$sysroot/lib"
+    zlib_lib
+    cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+    cmake_lib freetype -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+        -DFT_REQUIRE_ZLIB=ON
+    cmake_lib harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_BUILD_SUBSET=OFF \
+        -DHB_BUILD_UTILS=OFF -DHB_HAVE_GOBJECT=OFF
+    cmake_lib bullet -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS=OFF \
+        -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
+        -DINSTALL_LIBS=ON -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF
+    cmake_lib recastnavigation -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF -DRECASTNAVIGATION_EXAMPLES=OFF
+    cmake_lib libogg -DINSTALL_DOCS=OFF
+    cmake_lib libvorbis
+    cmake_lib flac -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOCS=OFF -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON \
+        -DWITH_STACK_PROTECTOR=OFF -DBUILD_CXXLIBS=OFF -DWITH_FORTIFY_SOURCE=OFF
+    cmake_lib opus -DOPUS_STACK_PROTECTOR=OFF -DOPUS_FORTIFY_SOURCE=OFF
+    cmake_lib libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=OFF \
+        -DINSTALL_MANPAGES=OFF -DENABLE_CPACK=OFF -DBUILD_REGTEST=OFF -DENABLE_PACKAGE_CONFIG=ON
+    sqlite_lib
+    header_libs
+}
+
+case "${1:-build}" in
+    deps) deps ;;
+    sysroot) sysroot ;;
+    *) fail "usage: bash scripts/web.sh deps|sysroot|build|serve|test" ;;
+esac
