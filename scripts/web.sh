@@ -78,6 +78,25 @@ cmake_lib() {
     touch "$stamp"
 }
 
+# emconfigure ./configure for one library (the Xiph libraries' CMake size
+# checks cannot read emscripten's output); $1 the package, the rest its options.
+autotools_lib() {
+    local p=$1; shift
+    local stamp="$sysroot/.built-$p"
+    [ -f "$stamp" ] && return 0
+    step "building $p"
+    local out="$web/lib-build/$p" log="$web/lib-build/$p.log"
+    rm -rf "$out" && cp -r "$src/$p" "$out"
+    if ! (cd "$out" && PKG_CONFIG_PATH="$sysroot/lib/pkgconfig" PKG_CONFIG_LIBDIR="$sysroot/lib/pkgconfig" \
+              CPPFLAGS="-I$sysroot/include" LDFLAGS="-L$sysroot/lib" \
+              emconfigure ./configure --prefix="$sysroot" --disable-shared \
+              --enable-static "$@" && emmake make -j"$jobs" && emmake make install) >"$log" 2>&1; then
+        tail -30 "$log" >&2
+        fail "building $p failed; the whole log is $log"
+    fi
+    touch "$stamp"
+}
+
 # zlib's own configure script (its CMake file wants a Windows resource Debian leaves out).
 zlib_lib() {
     local stamp="$sysroot/.built-zlib"
@@ -139,13 +158,12 @@ sysroot() {
         -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
         -DINSTALL_LIBS=ON -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF
     cmake_lib recastnavigation -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF -DRECASTNAVIGATION_EXAMPLES=OFF
-    cmake_lib libogg -DINSTALL_DOCS=OFF
-    cmake_lib libvorbis
-    cmake_lib flac -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOCS=OFF -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON \
-        -DWITH_STACK_PROTECTOR=OFF -DBUILD_CXXLIBS=OFF -DWITH_FORTIFY_SOURCE=OFF
-    cmake_lib opus -DOPUS_STACK_PROTECTOR=OFF -DOPUS_FORTIFY_SOURCE=OFF
-    cmake_lib libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=OFF \
-        -DINSTALL_MANPAGES=OFF -DENABLE_CPACK=OFF -DBUILD_REGTEST=OFF -DENABLE_PACKAGE_CONFIG=ON
+    autotools_lib libogg
+    autotools_lib libvorbis --disable-docs --disable-examples --disable-oggtest
+    autotools_lib flac --disable-cpplibs --disable-programs --disable-examples --disable-doxygen-docs \
+        --disable-xmms-plugin --disable-stack-smash-protection --disable-asm-optimizations --disable-oggtest
+    autotools_lib opus --disable-doc --disable-extra-programs --disable-stack-protector
+    autotools_lib libsndfile --disable-full-suite --disable-alsa --disable-sqlite --disable-mpeg --enable-external-libs
     sqlite_lib
     header_libs
 }

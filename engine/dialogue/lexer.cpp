@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/std_compat.h"
+
 namespace Engine::Dialogue {
 
 namespace {
@@ -37,7 +39,7 @@ bool Tokenize(std::string_view s, int firstColumn, std::vector<Token>& tokens, s
         if (IsDigit(c) || (c == '.' && i + 1 < s.size() && IsDigit(s[i + 1]))) {
             while (i < s.size() && (IsDigit(s[i]) || s[i] == '.')) ++i;
             double value = 0;
-            auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, value);
+            auto [end, ec] = Engine::FloatFromChars(s.data() + start, s.data() + i, value);
             if (ec != std::errc() || end != s.data() + i) return fail(start, "malformed number '" + std::string(s.substr(start, i - start)) + "'");
             if (i < s.size() && IsIdentifierStart(s[i])) return fail(i, "a number must not run into a name");
             if (!std::isfinite(static_cast<float>(value))) return fail(start, "number out of range");
