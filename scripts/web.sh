@@ -16,6 +16,9 @@ web="$root/build-web"
 src="$web/src"
 sysroot="$web/sysroot"
 jobs=${WEB_JOBS:-$(nproc)}
+# Every library is built for threads (the game's workers run as Web Workers on
+# shared memory, so the page is served cross-origin isolated).
+flags="-O2 -pthread"
 step() { printf '\n== web: %s\n' "$*"; }
 fail() { printf 'web: %s\n' "$*" >&2; exit 1; }
 
@@ -41,7 +44,7 @@ deps() {
 }
 
 # Source packages, unpacked with Debian's patches applied.
-packages=(zlib libsdl2 freetype harfbuzz bullet sqlite3 recastnavigation libogg libvorbis flac opus libsndfile)
+packages=(zlib libsdl2 freetype harfbuzz bullet sqlite3 recastnavigation libogg libvorbis flac opus libsndfile libstb tinygltf)
 
 fetch_sources() {
     mkdir -p "$src"
@@ -70,7 +73,7 @@ cmake_lib() {
     if ! { emcmake cmake -S "$src/$p" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
                -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" \
                -DCMAKE_FIND_ROOT_PATH="$sysroot" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
-               -DCMAKE_POLICY_DEFAULT_CMP0077=NEW "$@" &&
+               -DCMAKE_POLICY_DEFAULT_CMP0077=NEW -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" "$@" &&
            ninja -C "$out" -j"$jobs" && ninja -C "$out" install; } >"$log" 2>&1; then
         tail -30 "$log" >&2
         fail "building $p failed; the whole log is $log"
@@ -86,10 +89,10 @@ autotools_lib() {
     [ -f "$stamp" ] && return 0
     step "building $p"
     local out="$web/lib-build/$p" log="$web/lib-build/$p.log"
-    rm -rf "$out" && cp -r "$src/$p" "$out"
+    rm -rf "$out" && cp -a "$src/$p" "$out"
     if ! (cd "$out" && PKG_CONFIG_PATH="$sysroot/lib/pkgconfig" PKG_CONFIG_LIBDIR="$sysroot/lib/pkgconfig" \
-              CPPFLAGS="-I$sysroot/include" LDFLAGS="-L$sysroot/lib" \
-              emconfigure ./configure --prefix="$sysroot" --disable-shared \
+              CPPFLAGS="-I$sysroot/include" LDFLAGS="-L$sysroot/lib" CFLAGS="$flags" CXXFLAGS="$flags" \
+              emconfigure ./configure --build=x86_64-pc-linux-gnu --host=x86_64-unknown-linux-gnu --prefix="$sysroot" --disable-shared \
               --enable-static "$@" && emmake make -j"$jobs" && emmake make install) >"$log" 2>&1; then
         tail -30 "$log" >&2
         fail "building $p failed; the whole log is $log"
@@ -103,10 +106,42 @@ zlib_lib() {
     [ -f "$stamp" ] && return 0
     step "building zlib"
     local out="$web/lib-build/zlib" log="$web/lib-build/zlib.log"
-    rm -rf "$out" && cp -r "$src/zlib" "$out"
-    if ! (cd "$out" && emconfigure ./configure --static --prefix="$sysroot" && emmake make -j"$jobs" install) >"$log" 2>&1; then
+    rm -rf "$out" && cp -a "$src/zlib" "$out"
+    if ! (cd "$out" && CFLAGS="$flags" emconfigure ./configure --static --prefix="$sysroot" && emmake make -j"$jobs" install) >"$log" 2>&1; then
         tail -30 "$log" >&2
         fail "building zlib failed; the whole log is $log"
+    fi
+    touch "$stamp"
+}
+
+# stb's own Makefile (Debian's), the static library and headers only.
+stb_lib() {
+    local stamp="$sysroot/.built-libstb"
+    [ -f "$stamp" ] && return 0
+    step "building libstb"
+    local out="$web/lib-build/libstb" log="$web/lib-build/libstb.log"
+    rm -rf "$out" && cp -a "$src/libstb" "$out"
+    if ! (cd "$out" && emmake make CC=emcc AR=emar CFLAGS="$flags" PREFIX="$sysroot" LIBDIR=lib MULTIARCH=wasm32 \
+              -j"$jobs" install-static install-header) >"$log" 2>&1; then
+        tail -30 "$log" >&2
+        fail "building libstb failed; the whole log is $log"
+    fi
+    touch "$stamp"
+}
+
+# tinygltf's one source file, against the sysroot's stb and nlohmann-json
+# (Debian's patches point it at those).
+tinygltf_lib() {
+    local stamp="$sysroot/.built-tinygltf"
+    [ -f "$stamp" ] && return 0
+    step "building tinygltf"
+    local out="$web/lib-build/tinygltf" log="$web/lib-build/tinygltf.log"
+    mkdir -p "$out"
+    if ! { em++ $flags -std=c++17 -I"$sysroot/include" -I"$sysroot/include/stb" -c "$src/tinygltf/tiny_gltf.cpp" \
+               -o "$out/tiny_gltf.o" && emar rcs "$sysroot/lib/libtinygltf.a" "$out/tiny_gltf.o" &&
+           cp "$src/tinygltf/tiny_gltf.h" "$sysroot/include/"; } >"$log" 2>&1; then
+        tail -30 "$log" >&2
+        fail "building tinygltf failed; the whole log is $log"
     fi
     touch "$stamp"
 }
@@ -122,7 +157,7 @@ sqlite_lib() {
     # compiled once for the browser: no threads, no extensions loaded at run time.
     if ! { (cd "$out" && "$src/sqlite3/configure" --disable-tcl --disable-readline >/dev/null &&
             make -j"$jobs" sqlite3.c) &&
-           emcc -O2 -c "$out/sqlite3.c" -o "$out/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
+           emcc $flags -c "$out/sqlite3.c" -o "$out/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
            emar rcs "$sysroot/lib/libsqlite3.a" "$out/sqlite3.o" && cp "$out/sqlite3.h" "$sysroot/include/"; } >"$log" 2>&1; then
         tail -30 "$log" >&2
         fail "building sqlite3 failed; the whole log is $log"
@@ -137,7 +172,7 @@ header_libs() {
     [ -f "$stamp" ] && return 0
     step "copying the header-only libraries"
     local h
-    for h in glm nlohmann stb tiny_gltf.h; do
+    for h in glm nlohmann; do
         [ -e "/usr/include/$h" ] || fail "/usr/include/$h is missing: run bash scripts/install-deps.sh"
         cp -r "/usr/include/$h" "$sysroot/include/"
     done
@@ -147,7 +182,10 @@ header_libs() {
 sysroot() {
     deps
     fetch_sources
-    mkdir -p "$sysroot/include" "$sysroot/lib"
+    # Libraries built with other flags do not link with these: start again.
+    if [ -d "$sysroot" ] && [ "$(cat "$sysroot/.flags" 2>/dev/null)" != "$flags" ]; then rm -rf "$sysroot" "$web/lib-build"; fi
+    mkdir -p "$sysroot/include" "$sysroot/lib" "$web/lib-build"
+    echo "$flags" >"$sysroot/.flags"
     zlib_lib
     cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
     cmake_lib freetype -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
@@ -166,6 +204,8 @@ sysroot() {
     autotools_lib libsndfile --disable-full-suite --disable-alsa --disable-sqlite --disable-mpeg --enable-external-libs
     sqlite_lib
     header_libs
+    stb_lib
+    tinygltf_lib
 }
 
 case "${1:-build}" in
