@@ -28,9 +28,10 @@ function(qf_web_library target)
                         INTERFACE_COMPILE_OPTIONS "${L_OPTIONS}")
 endfunction()
 
-# Threads are Web Workers on shared memory: every object and the link use -pthread.
-add_compile_options(-pthread)
-add_link_options(-pthread)
+# Threads are Web Workers on shared memory: every object and the link use
+# -pthread. Content errors are exceptions, caught where a loader ends.
+add_compile_options(-pthread -fexceptions)
+add_link_options(-pthread -fexceptions)
 qf_web_library(Threads::Threads)
 qf_web_library(nlohmann_json::nlohmann_json INCLUDE .)
 qf_web_library(glm::glm INCLUDE .)

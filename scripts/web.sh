@@ -19,6 +19,9 @@ jobs=${WEB_JOBS:-$(nproc)}
 # Every library is built for threads (the game's workers run as Web Workers on
 # shared memory, so the page is served cross-origin isolated).
 flags="-O2 -pthread"
+# emscripten's JavaScript optimizer needs Debian's acorn, which a node from
+# outside Debian does not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 step() { printf '\n== web: %s\n' "$*"; }
 fail() { printf 'web: %s\n' "$*" >&2; exit 1; }
 
@@ -26,7 +29,7 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
 deps() {
-    local wanted=(emscripten binaryen chromium python3-websocket dpkg-dev xz-utils)
+    local wanted=(emscripten binaryen node-acorn chromium python3-websocket dpkg-dev xz-utils)
     local missing=()
     for p in "${wanted[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
     # Debian's sources of the libraries: the deb-src twin of the machine's own apt source.
@@ -208,8 +211,39 @@ sysroot() {
     tinygltf_lib
 }
 
+# The game for the browser: build-web/game/app/quillfen.{html,js,wasm,data}.
+game="$web/game"
+build() {
+    sysroot
+    step "building the game for the browser"
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    if [ ! -f "$game/build.ninja" ]; then
+        emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQF_WEB_SYSROOT="$sysroot" \
+            "${launcher[@]}" >"$web/game-configure.log" 2>&1 || { tail -30 "$web/game-configure.log" >&2; fail "configuring the browser build failed; the log is $web/game-configure.log"; }
+    fi
+    ninja -C "$game" -j"$jobs" quillfen || fail "the browser build failed (above)"
+    local out="$game/app"
+    printf 'web: %s\n' "page: $out/quillfen.html"
+    for f in quillfen.wasm quillfen.data quillfen.js; do
+        printf 'web: %-14s %6d KiB, %6d KiB gzipped\n' "$f" $(( $(stat -c %s "$out/$f") / 1024 )) $(( $(gzip -9 -c "$out/$f" | wc -c) / 1024 ))
+    done
+}
+
 case "${1:-build}" in
     deps) deps ;;
     sysroot) sysroot ;;
+    build) build ;;
+    serve)
+        build
+        exec python3 "$root/tests/web/serve.py" "$game/app" --host "${HOST:-127.0.0.1}" --port "${PORT:-8080}"
+        ;;
+    test)
+        build
+        # A single run is bounded: the test has its own timeouts per step, this is the last resort.
+        timeout --kill-after=10 "${WEB_TEST_TIMEOUT:-600}" python3 "$root/tests/web/browser_test.py" \
+            --page "$game/app" --desktop "$root/build/app/quillfen" --content "$root/content" \
+            --pictures "$root/docs/web" || fail "the browser test failed (above)"
+        ;;
     *) fail "usage: bash scripts/web.sh deps|sysroot|build|serve|test" ;;
 esac
