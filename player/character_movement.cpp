@@ -1,9 +1,7 @@
 #include "player/character_movement.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
-#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -59,13 +57,6 @@ void CharacterMovement::TakeCorners() {
     PositionOnPath = 0;
 }
 
-/// A point on the ground as the log shows it: "(x, z)" in metres, to the centimetre.
-std::string CharacterMovement::GroundText(Engine::Vector3 p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.z));
-    return text;
-}
-
 void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
     const Engine::Camera* camera = mainCamera.Get();
     const auto* physics = world().GetSystem<Engine::Physics::PhysicsWorld>();
@@ -85,7 +76,6 @@ void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
     }
     if (!nav->CalculatePath(transform().position(), hit.point, 1 << area, navMeshPath)) return ReportUnreachable();
     TakeCorners();
-    Engine::Log::Info(gameObject()->Name() + " walks to " + GroundText(Waypoints.back()), this);
     if (glm::distance(Horizontal(Waypoints.back()), Horizontal(hit.point)) > kReachTolerance) ReportUnreachable();
 }
 
@@ -134,12 +124,8 @@ void CharacterMovement::MoveThroughPath(const std::vector<Engine::Vector3>& path
         t.SetRotation(Engine::Slerp(t.rotation(), Engine::LookRotation(targetDir, Engine::Vectors::up),
                                     Engine::Clamp01(RotationSpeed.Value() * dt)));
     if (glm::distance(position, target) < waypointDeadzone) {
-        if (next + 1 < path.size()) {
-            ++PositionOnPath;
-        } else {
-            if (IsMoving) Engine::Log::Info(gameObject()->Name() + " arrives at " + GroundText(position), this);
-            IsMoving = false;
-        }
+        if (next + 1 < path.size()) ++PositionOnPath;
+        else IsMoving = false;
     }
 }
 
@@ -195,10 +181,8 @@ void CharacterMovement::Load() {
     const Quillfen::SaveManager* store = SaveManager.Get();
     if (!store) return;
     if (store->HasKey(posID)) {
-        if (const std::optional<Engine::Vector3> position = WalkablePlace(store->Get<Engine::Vector3>(posID))) {
+        if (const std::optional<Engine::Vector3> position = WalkablePlace(store->Get<Engine::Vector3>(posID)))
             transform().SetPosition(*position);
-            Engine::Log::Info(gameObject()->Name() + " continues from the save at " + GroundText(*position), this);
-        }
     }
     if (store->HasKey(rotID)) transform().SetRotation(store->Get<Engine::Quaternion>(rotID));
 }

@@ -97,7 +97,6 @@ private:
     void PopulateTrajectory();
     void NoPath();
     void ReportUnreachable();
-    static std::string GroundText(Engine::Vector3 p);
 
     /// The speed of this frame's step: MovementSpeed, or on the way up to it while a walk from standing
     /// accelerates.

@@ -1,6 +1,9 @@
 #include "player/player_input_handler.h"
 
+#include <cstdio>
+
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/reflect/describe.h"
 
 namespace Quillfen::Player {
@@ -23,7 +26,17 @@ void PlayerInputHandler::Update() {
     const Engine::InputState& input = world().input();
     if (input.pointerCaptured()) return;
     if (input.touchCount() > 0) screenPos = input.GetTouch(0).position;
-    if (CharacterMovement* movement = MovementController.Get()) movement->CalculatePath(screenPos);
+    CharacterMovement* movement = MovementController.Get();
+    if (!movement) return;
+    movement->CalculatePath(screenPos);
+    if (untoldPress && movement->IsMoving && !movement->Waypoints.empty()) {
+        // Once per press, not per path: a held finger recomputes the path all along.
+        untoldPress = false;
+        const Engine::Vector3 to = movement->Waypoints.back();
+        char where[64];
+        std::snprintf(where, sizeof where, " walks to (%.2f, %.2f)", static_cast<double>(to.x), static_cast<double>(to.z));
+        Engine::Log::Info(movement->gameObject()->Name() + where, this);
+    }
 }
 
 }  // namespace Quillfen::Player

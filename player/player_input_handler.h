@@ -2,7 +2,8 @@
 // Drives the mother's walking while navigation is switched on (a finger held
 // on the ground): every NavMeshCalculationFrequency seconds of game time it
 // hands the first touch's screen point, or the last one touched when no finger
-// is down, to the movement component's screen-position path query.
+// is down, to the movement component's screen-position path query. The first
+// path of each press is told in the log ("PlayerController walks to (x, z)").
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
@@ -24,9 +25,13 @@ public:
     void SetNavigationActive(bool condition) {
         navigate = condition;
         nextCalculationTime = 0;
+        if (condition) untoldPress = true;
     }
 
     void Update() override;
+
+private:
+    bool untoldPress = false;  ///< A press began whose walk the log has not told yet.
 };
 
 }  // namespace Quillfen::Player

@@ -17,7 +17,8 @@ src="$web/src"
 sysroot="$web/sysroot"
 jobs=${WEB_JOBS:-$(nproc)}
 # Every library is built for threads (the game's workers run as Web Workers on
-# shared memory, so the page is served cross-origin isolated).
+# shared memory, so the page is served cross-origin isolated). CMake's checks
+# link without -O2, which would run emscripten's JavaScript optimizer on each.
 flags="-O2 -pthread"
 # emscripten's JavaScript optimizer needs Debian's acorn, which a node from
 # outside Debian does not look for.
@@ -76,7 +77,8 @@ cmake_lib() {
     if ! { emcmake cmake -S "$src/$p" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
                -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" \
                -DCMAKE_FIND_ROOT_PATH="$sysroot" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
-               -DCMAKE_POLICY_DEFAULT_CMP0077=NEW -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" "$@" &&
+               -DCMAKE_POLICY_DEFAULT_CMP0077=NEW -DCMAKE_C_FLAGS=-pthread -DCMAKE_CXX_FLAGS=-pthread \
+               -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "$@" &&
            ninja -C "$out" -j"$jobs" && ninja -C "$out" install; } >"$log" 2>&1; then
         tail -30 "$log" >&2
         fail "building $p failed; the whole log is $log"
@@ -85,7 +87,8 @@ cmake_lib() {
 }
 
 # emconfigure ./configure for one library (the Xiph libraries' CMake size
-# checks cannot read emscripten's output); $1 the package, the rest its options.
+# checks cannot read emscripten's output); $1 the package, the rest its options;
+# MAKE_DIRS the folders to build and install (default: the whole tree).
 autotools_lib() {
     local p=$1; shift
     local stamp="$sysroot/.built-$p"
@@ -96,7 +99,8 @@ autotools_lib() {
     if ! (cd "$out" && PKG_CONFIG_PATH="$sysroot/lib/pkgconfig" PKG_CONFIG_LIBDIR="$sysroot/lib/pkgconfig" \
               CPPFLAGS="-I$sysroot/include" LDFLAGS="-L$sysroot/lib" CFLAGS="$flags" CXXFLAGS="$flags" \
               emconfigure ./configure --build=x86_64-pc-linux-gnu --host=x86_64-unknown-linux-gnu --prefix="$sysroot" --disable-shared \
-              --enable-static "$@" && emmake make -j"$jobs" && emmake make install) >"$log" 2>&1; then
+              --enable-static "$@" && for d in ${MAKE_DIRS:-.}; do emmake make -C "$d" -j"$jobs" install || exit 1; done) \
+              >"$log" 2>&1; then
         tail -30 "$log" >&2
         fail "building $p failed; the whole log is $log"
     fi
@@ -117,14 +121,15 @@ zlib_lib() {
     touch "$stamp"
 }
 
-# stb's own Makefile (Debian's), the static library and headers only.
+# stb's own Makefile (Debian's), the static library and headers only (one of
+# its files leaves memcpy undeclared, which emscripten makes an error).
 stb_lib() {
     local stamp="$sysroot/.built-libstb"
     [ -f "$stamp" ] && return 0
     step "building libstb"
     local out="$web/lib-build/libstb" log="$web/lib-build/libstb.log"
     rm -rf "$out" && cp -a "$src/libstb" "$out"
-    if ! (cd "$out" && emmake make CC=emcc AR=emar CFLAGS="$flags" PREFIX="$sysroot" LIBDIR=lib MULTIARCH=wasm32 \
+    if ! (cd "$out" && emmake make CC=emcc AR=emar CFLAGS="$flags -Wno-error=implicit-function-declaration" PREFIX="$sysroot" LIBDIR=lib MULTIARCH=wasm32 \
               -j"$jobs" install-static install-header) >"$log" 2>&1; then
         tail -30 "$log" >&2
         fail "building libstb failed; the whole log is $log"
@@ -201,10 +206,12 @@ sysroot() {
     cmake_lib recastnavigation -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF -DRECASTNAVIGATION_EXAMPLES=OFF
     autotools_lib libogg
     autotools_lib libvorbis --disable-docs --disable-examples --disable-oggtest
-    autotools_lib flac --disable-cpplibs --disable-programs --disable-examples --disable-doxygen-docs \
+    MAKE_DIRS="src/libFLAC include" autotools_lib flac --disable-cpplibs --disable-programs --disable-examples --disable-doxygen-docs \
         --disable-xmms-plugin --disable-stack-smash-protection --disable-asm-optimizations --disable-oggtest
-    autotools_lib opus --disable-doc --disable-extra-programs --disable-stack-protector
-    autotools_lib libsndfile --disable-full-suite --disable-alsa --disable-sqlite --disable-mpeg --enable-external-libs
+    autotools_lib opus --disable-doc --disable-extra-programs --disable-stack-protector --disable-intrinsics \
+        --disable-rtcd
+    cmake_lib libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=OFF \
+        -DINSTALL_MANPAGES=OFF -DENABLE_CPACK=OFF -DBUILD_REGTEST=OFF -DENABLE_PACKAGE_CONFIG=ON -DINSTALL_PKGCONFIG_MODULE=ON
     sqlite_lib
     header_libs
     stb_lib

@@ -181,7 +181,6 @@ void SaveManager::SaveCurrentState(const std::string& saveName) {
                            this);
         return;  // nothing was stored: listeners must not tell the player it was
     }
-    Engine::Log::Info("Save '" + saveName + "' written (" + std::to_string(StoredData.Data.size()) + " records)", this);
     if (Events::GameEvent* saved = SavedEvent.Get()) saved->Raise();
 }
 
@@ -247,8 +246,6 @@ void SaveManager::Load(const std::string& saveID) {
     else
         Engine::Log::Error("Save '" + saveID + "' cannot be read, loading an empty one: " + read.error(), this);
     if (text && !text->empty() && ReadDocument(saveID, *text, StoredData, runTimeDict)) KeepDamaged(saveID, *text);
-    if (!StoredData.Data.empty())
-        Engine::Log::Info("Save '" + saveID + "' loaded (" + std::to_string(StoredData.Data.size()) + " records)", this);
     checkedSaves.insert(saveID);
 
     savables.ForEachOldestFirst([](const std::shared_ptr<ISavable>& s) { s->Load(); });

@@ -8,9 +8,20 @@
 namespace Engine::Platform {
 namespace {
 
+bool firstFrameDone = false;
+
 void RunOne(void* state) {
     auto& frame = *static_cast<std::function<bool()>*>(state);
-    if (!frame()) emscripten_cancel_main_loop();
+    const bool more = frame();
+    // The page and its tests learn from the console when the game shows and when it has ended.
+    if (!firstFrameDone) {
+        firstFrameDone = true;
+        EM_ASM({ console.log('page: first frame after ' + Math.round(performance.now()) + ' ms'); });
+    }
+    if (!more) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ console.log('page: the run has ended'); });
+    }
 }
 
 }  // namespace
