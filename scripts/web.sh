@@ -243,12 +243,12 @@ case "${1:-build}" in
     build) build ;;
     serve)
         build
-        exec python3 "$root/tests/web/serve.py" "$game/app" --host "${HOST:-127.0.0.1}" --port "${PORT:-8080}"
+        exec /usr/bin/python3 "$root/tests/web/serve.py" "$game/app" --host "${HOST:-127.0.0.1}" --port "${PORT:-8080}"
         ;;
     test)
         build
         # A single run is bounded: the test has its own timeouts per step, this is the last resort.
-        timeout --kill-after=10 "${WEB_TEST_TIMEOUT:-600}" python3 "$root/tests/web/browser_test.py" \
+        timeout --kill-after=10 "${WEB_TEST_TIMEOUT:-600}" /usr/bin/python3 "$root/tests/web/browser_test.py" \
             --page "$game/app" --desktop "$root/build/app/quillfen" --content "$root/content" \
             --pictures "$root/docs/web" || fail "the browser test failed (above)"
         ;;

@@ -235,14 +235,21 @@ bool Shader::SetTexture(std::string_view samplerName, const Texture& texture) {
     GLint location = UniformLocation(samplerName);
     if (location < 0) return false;
     GLint unit = -1;
-    glGetUniformiv(program, location, &unit);
-    if (unit <= 0 || unit > textureUnits) {
-        if (textureUnits >= kMaxBindings) return false;
-        unit = ++textureUnits;  // unit 0 stays free
-        WithProgram(program, [&] { glUniform1i(location, unit); });
-    }
-    textures[unit - 1] = texture.handle();
-    return true;
+    bool bound = true;
+    // WebGL resolves a location within the program in use, so reading it back needs that too.
+    WithProgram(program, [&] {
+        glGetUniformiv(program, location, &unit);
+        if (unit <= 0 || unit > textureUnits) {
+            if (textureUnits >= kMaxBindings) {
+                bound = false;
+                return;
+            }
+            unit = ++textureUnits;  // unit 0 stays free
+            glUniform1i(location, unit);
+        }
+    });
+    if (bound) textures[unit - 1] = texture.handle();
+    return bound;
 }
 
 bool Shader::SetVector(std::string_view uniformName, Vector4 v) {
