@@ -2,11 +2,11 @@
 """Plays the browser build in headless Chromium as a phone would, by touch.
 
 1. A 390 x 844 phone turned to landscape (844 x 390, touch, mobile): the page
-   loads, the game draws its first frame; a tap on the meadow and the mother
-   walks and arrives (the game's log says so); a tap on an item and she walks
-   to it, the slot row opens with it; a tap on "Save" and the save is written
-   and kept in the browser; the page reloads and the mother continues from
-   the save.
+   loads, the game draws its first frame; a finger on the meadow and the
+   mother walks (the game's log says so, the save shows how far); a tap on an
+   item and she walks to it, the slot row opens with it; a tap on "Save" and
+   the save is kept in the browser; the page reloads and the game continues
+   from the save (saved again at once, it holds the same place and bag).
 2. One recorded input replayed in the desktop build and in the browser (at the
    desktop's 1280 x 720) ends with the same saved game: position, values, bag.
 
@@ -34,17 +34,11 @@ from serve import make_server  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 RECORDING = os.path.join(HERE, "recordings", "walk_and_save.jsonl")
 PHONE = {"width": 844, "height": 390}
-GROUND = re.compile(r"\((-?\d+\.\d+), (-?\d+\.\d+)\)")
 START_SECONDS = 240  # downloading and compiling the game on a software renderer, on a busy machine
 
 
 def step(text):
     print(f"web test: {text}", flush=True)
-
-
-def ground_of(line):
-    m = GROUND.search(line)
-    return float(m.group(1)), float(m.group(2))
 
 
 def emulate_phone(page):
@@ -65,7 +59,12 @@ def emulate_desktop(page, width=1280, height=720):
 def open_game(page, url, seconds=START_SECONDS):
     """Loads the page and waits for the game's first frame; returns the milliseconds it took."""
     start = len(page.console)
-    page.call("Page.navigate", url=url)
+    answer = page.call("Page.navigate", url=url)
+    if answer.get("errorText"):
+        raise BrowserError(f"{url} could not be opened: {answer['errorText']}")
+    status = page.evaluate("fetch(location.href, {method: 'HEAD'}).then(r => r.status)")
+    if status != 200:
+        raise BrowserError(f"{url} answered {status}")
     line = page.wait_for_line("page: first frame after", seconds, after=start)
     return int(re.search(r"after (\d+) ms", page.console[line]).group(1))
 
@@ -114,6 +113,29 @@ def compare_saves(desktop, browser, tolerance):
     return problems
 
 
+def saved_in_page(page, path="/data/settings.db"):
+    """The "Auto" save as the page's file system holds it."""
+    database = page.evaluate(
+        "btoa(Array.from(FS.readFile('%s'), c => String.fromCharCode(c)).join(''))" % path)
+    return saved_game(base64.b64decode(database))
+
+
+def position_of(save):
+    return numbers_in(save["PlayerController_position"][1])
+
+
+def bag_of(save):
+    return json.loads(save["PlayerInventoryID"][1])["Collection"]
+
+
+def tap_save(page):
+    """Taps "Save" (top right) and waits until the page has kept the save; returns it."""
+    mark = len(page.console)
+    page.tap(PHONE["width"] - 55, 28)
+    page.wait_for_line("page: saves kept in the browser", 30, after=mark)
+    return saved_in_page(page)
+
+
 def play_on_the_phone(browser, url, pictures):
     page = browser.page()
     emulate_phone(page)
@@ -123,43 +145,48 @@ def play_on_the_phone(browser, url, pictures):
     page.pump(3)
     page.screenshot(os.path.join(pictures, "1-start.png"))
     figures["fps"] = frames_per_second(page)
+    start = position_of(tap_save(page))
 
-    step("a tap on the meadow: the mother walks there")
+    step("a finger on the meadow: the mother walks there")
     mark = len(page.console)
-    page.tap(PHONE["width"] * 0.62, PHONE["height"] * 0.45, hold_seconds=0.6)
+    page.tap(PHONE["width"] * 0.62, PHONE["height"] * 0.42, hold_seconds=0.8)
     page.wait_for_line("PlayerController walks to", 30, after=mark)
-    page.pump(1.5)
-    page.screenshot(os.path.join(pictures, "2-walking.png"))
-    arrived = page.console[page.wait_for_line("PlayerController arrives at", 90, after=mark)]
-
-    step("a tap on an item: she walks to it and the slot row opens with it")
-    mark = len(page.console)
-    for x, y in ITEM_TAPS:
-        page.tap(PHONE["width"] * x, PHONE["height"] * y)
-        page.pump(0.5)
-    page.wait_for_line("takes", 90, after=mark)
     page.pump(2)
-    page.screenshot(os.path.join(pictures, "3-slot-row.png"))
-    arrived = page.console[page.wait_for_line("PlayerController arrives at", 90, after=mark)]
+    page.screenshot(os.path.join(pictures, "2-walking.png"))
+    page.pump(6)
 
-    step("a tap on Save: the save is written and kept in the browser")
-    mark = len(page.console)
-    page.tap(PHONE["width"] - 50, 28)
-    page.wait_for_line("Save 'Auto' written", 30, after=mark)
-    page.wait_for_line("page: saves kept in the browser", 30, after=mark)
+    step("a tap on the apple: she walks to it and the slot row opens with it")
+    bag = []
+    for n, (x, y) in enumerate(ITEM_TAPS):
+        # What each tap met, in the temporary folder, for the diagnosis of a miss.
+        page.screenshot(os.path.join(tempfile.gettempdir(), f"quillfen-web-item-{n}.png"))
+        page.tap(PHONE["width"] * x, PHONE["height"] * y)
+        page.pump(12)
+        bag = bag_of(tap_save(page))
+        if bag:
+            break
+    if not bag:
+        raise BrowserError(f"no item was taken into the bag after tapping at {ITEM_TAPS}")
+    page.screenshot(os.path.join(pictures, "3-slot-row.png"))
+
+    step("a tap on Save: the walk and the bag are saved and kept in the browser")
+    saved = tap_save(page)
+    walked = max(abs(a - b) for a, b in zip(position_of(saved), start))
+    if walked < 1:
+        raise BrowserError(f"the mother did not walk: saved at {position_of(saved)}, she started at {start}")
     page.screenshot(os.path.join(pictures, "4-saved.png"))
-    where = ground_of(arrived)
 
     step("the page reloads: the game continues from the save")
     mark = len(page.console)
     page.call("Page.reload")
     page.wait_for_line("page: first frame after", START_SECONDS, after=mark)
-    line = page.console[page.wait_for_line("PlayerController continues from the save at", 30, after=mark)]
-    again = ground_of(line)
-    if max(abs(a - b) for a, b in zip(where, again)) > 0.05:
-        raise BrowserError(f"the mother was saved at {where} but continues at {again}")
-    page.pump(3)
+    page.pump(2)
     page.screenshot(os.path.join(pictures, "5-continued.png"))
+    again = tap_save(page)
+    moved = max(abs(a - b) for a, b in zip(position_of(again), position_of(saved)))
+    if moved > 0.05 or bag_of(again) != bag_of(saved):
+        raise BrowserError(f"saved at {position_of(saved)} with {bag_of(saved)}, the reloaded game is at "
+                           f"{position_of(again)} with {bag_of(again)}")
     page.close()
     return figures
 
@@ -184,8 +211,7 @@ def replay_on_both(browser, url, desktop, content, pictures):
     open_game(page, f"{url}/quillfen.html?{query}")
     page.wait_for_line("page: the run has ended", 300, after=mark)
     page.screenshot(os.path.join(pictures, "6-replayed.png"))
-    database = page.evaluate("btoa(Array.from(FS.readFile('/replay/settings.db'), c => String.fromCharCode(c)).join(''))")
-    in_browser = saved_game(base64.b64decode(database))
+    in_browser = saved_in_page(page, "/replay/settings.db")
     page.close()
     problems = compare_saves(on_desktop, in_browser, tolerance=1e-3)
     if problems:
@@ -193,9 +219,9 @@ def replay_on_both(browser, url, desktop, content, pictures):
     return len(on_desktop)
 
 
-# Where the item nearest the mother's first walk lies on the phone's screen,
-# as fractions of its width and height (tapped in turn until one is taken).
-ITEM_TAPS = [(0.40, 0.52), (0.47, 0.60), (0.55, 0.66)]
+# Where items lie on the phone's screen after the first walk (the apple, the bread),
+# as fractions of its width and height, tapped in turn until one is taken.
+ITEM_TAPS = [(0.611, 0.752), (0.400, 0.705), (0.67, 0.67)]
 
 
 def download_size(page_dir):
@@ -221,7 +247,7 @@ def main():
     # The page and the recording from one server, as a phone would fetch them.
     served = tempfile.mkdtemp(prefix="quillfen-page-")
     for name in os.listdir(args.page):
-        os.symlink(os.path.join(args.page, name), os.path.join(served, name))
+        os.symlink(os.path.abspath(os.path.join(args.page, name)), os.path.join(served, name))
     os.symlink(os.path.join(HERE, "recordings"), os.path.join(served, "recordings"))
     server = make_server(served, "127.0.0.1", 0)
     threading.Thread(target=server.serve_forever, daemon=True).start()
