@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-web="$root/build-web"
+web="${WEB_DIR:-$root/build-web}"  # WEB_DIR moves it (a cold build beside the cached one)
 src="$web/src"
 sysroot="$web/sysroot"
 jobs=${WEB_JOBS:-$(nproc)}

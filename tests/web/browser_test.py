@@ -208,7 +208,8 @@ def replay_on_both(browser, url, desktop, content, pictures):
     query = "&".join(["file=recordings/" + name] + ["arg=" + a for a in
                                                      ("--replay", "/input/" + name, "--seed", "7", "--data-dir", "/replay")])
     mark = len(page.console)
-    open_game(page, f"{url}/quillfen.html?{query}")
+    first_frame = open_game(page, f"{url}/quillfen.html?{query}")
+    fps = frames_per_second(page, 3)  # the replay's frame times are recorded: the pace changes nothing
     page.wait_for_line("page: the run has ended", 300, after=mark)
     page.screenshot(os.path.join(pictures, "6-replayed.png"))
     in_browser = saved_in_page(page, "/replay/settings.db")
@@ -216,7 +217,7 @@ def replay_on_both(browser, url, desktop, content, pictures):
     problems = compare_saves(on_desktop, in_browser, tolerance=1e-3)
     if problems:
         raise BrowserError("the replays end differently:\n    " + "\n    ".join(problems))
-    return len(on_desktop)
+    return len(on_desktop), first_frame, fps
 
 
 # Where items lie on the phone's screen after the first walk (the apple, the bread),
@@ -257,11 +258,12 @@ def main():
         browser = Browser()
         started = time.monotonic()
         figures = play_on_the_phone(browser, url, args.pictures)
-        records = replay_on_both(browser, url, args.desktop, args.content, args.pictures)
+        records, wide_first_frame, wide_fps = replay_on_both(browser, url, args.desktop, args.content, args.pictures)
         step(f"passed in {time.monotonic() - started:.0f} s; replays agree on all {records} saved records")
         print(f"web figures: download {download_size(args.page) / 1048576:.2f} MiB gzipped, "
               f"first frame after {figures['first_frame_ms']} ms, {figures['fps']:.1f} frames/s "
-              f"(headless Chromium, SwiftShader, {PHONE['width']}x{PHONE['height']})", flush=True)
+              f"(headless Chromium, SwiftShader, {PHONE['width']}x{PHONE['height']}); at 1280x720 "
+              f"first frame after {wide_first_frame} ms, {wide_fps:.1f} frames/s", flush=True)
         print("1 passed, 0 failed")
         return 0
     except (BrowserError, OSError, subprocess.TimeoutExpired) as e:
