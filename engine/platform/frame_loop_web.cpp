@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <memory>
 #include <utility>
 
 namespace Engine::Platform {

@@ -120,7 +120,7 @@ public:
 
     unsigned handle() const { return program; }  ///< The GL program name, for the renderer.
 
-    static constexpr int kMaxBindings = 8;  ///< Buffers and textures, each.
+    static constexpr int kMaxBindings = 8;  ///< Textures one shader samples.
 
 private:
     friend void DrawProcedural(const Shader&, int, int, int);
