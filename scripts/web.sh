@@ -7,8 +7,10 @@
 #   bash scripts/web.sh serve     builds, then serves the page on 127.0.0.1:8080 (HOST / PORT to change)
 #   bash scripts/web.sh test      builds, then plays the page in headless Chromium (tests/web/)
 #
-# Everything lands under build-web/ (ignored by git). The sysroot is built once
-# and kept: a library is rebuilt only when its stamp file is missing.
+# Everything lands under build-web/ (ignored by git; WEB_DIR moves it). The
+# sysroot is built once and kept: a library is rebuilt only when its stamp file
+# is missing. WEB_JOBS sets the parallel jobs (default: every core),
+# WEB_PICTURES where the test's screenshots go (default: docs/web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -250,7 +252,7 @@ case "${1:-build}" in
         # A single run is bounded: the test has its own timeouts per step, this is the last resort.
         timeout --kill-after=10 "${WEB_TEST_TIMEOUT:-600}" /usr/bin/python3 "$root/tests/web/browser_test.py" \
             --page "$game/app" --desktop "$root/build/app/quillfen" --content "$root/content" \
-            --pictures "$root/docs/web" || fail "the browser test failed (above)"
+            --pictures "${WEB_PICTURES:-$root/docs/web}" || fail "the browser test failed (above)"
         ;;
     *) fail "usage: bash scripts/web.sh deps|sysroot|build|serve|test" ;;
 esac
