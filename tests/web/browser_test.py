@@ -2,9 +2,9 @@
 """Plays the browser build in headless Chromium as a phone would, by touch.
 
 1. A 390 x 844 phone turned to landscape (844 x 390, touch, mobile): the page
-   loads, the game draws its first frame; a finger on the meadow and the
-   mother walks (the game's log says so, the save shows how far); a tap on an
-   item and she walks to it, the slot row opens with it; a tap on "Save" and
+   loads, the game draws its first frame; a tap on an item and she walks to
+   it, the slot row opens with it; a finger on the meadow and the mother walks
+   there (the game's log says so, the save shows how far); a tap on "Save" and
    the save is kept in the browser; the page reloads and the game continues
    from the save (saved again at once, it holds the same place and bag).
 2. One recorded input replayed in the desktop build and in the browser (at the
@@ -147,14 +147,6 @@ def play_on_the_phone(browser, url, pictures):
     figures["fps"] = frames_per_second(page)
     start = position_of(tap_save(page))
 
-    step("a finger on the meadow: the mother walks there")
-    mark = len(page.console)
-    page.tap(PHONE["width"] * 0.62, PHONE["height"] * 0.42, hold_seconds=0.8)
-    page.wait_for_line("PlayerController walks to", 30, after=mark)
-    page.pump(2)
-    page.screenshot(os.path.join(pictures, "2-walking.png"))
-    page.pump(6)
-
     step("a tap on the apple: she walks to it and the slot row opens with it")
     bag = []
     for n, (x, y) in enumerate(ITEM_TAPS):
@@ -167,7 +159,15 @@ def play_on_the_phone(browser, url, pictures):
             break
     if not bag:
         raise BrowserError(f"no item was taken into the bag after tapping at {ITEM_TAPS}")
-    page.screenshot(os.path.join(pictures, "3-slot-row.png"))
+    page.screenshot(os.path.join(pictures, "2-slot-row.png"))
+
+    step("a finger on the meadow: the mother walks there")
+    mark = len(page.console)
+    page.tap(PHONE["width"] * 0.62, PHONE["height"] * 0.42, hold_seconds=0.8)
+    page.wait_for_line("PlayerController walks to", 30, after=mark)
+    page.pump(2)
+    page.screenshot(os.path.join(pictures, "3-walking.png"))
+    page.pump(6)
 
     step("a tap on Save: the walk and the bag are saved and kept in the browser")
     saved = tap_save(page)
@@ -220,9 +220,9 @@ def replay_on_both(browser, url, desktop, content, pictures):
     return len(on_desktop), first_frame, fps
 
 
-# Where items lie on the phone's screen after the first walk (the apple, the bread),
-# as fractions of its width and height, tapped in turn until one is taken.
-ITEM_TAPS = [(0.611, 0.752), (0.400, 0.705), (0.67, 0.67)]
+# Where items lie on the phone's screen as the game starts (the apple, the
+# bread), as fractions of its width and height, tapped in turn until one is taken.
+ITEM_TAPS = [(0.669, 0.669), (0.466, 0.626)]
 
 
 def download_size(page_dir):
