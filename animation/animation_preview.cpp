@@ -10,9 +10,9 @@ void AnimationPreview::Describe(Engine::TypeBuilder<AnimationPreview>& t) {
     t.Field("TestBlend", &AnimationPreview::TestBlend);
 }
 
-void AnimationPreview::OnEnable() { Init(); }
+void AnimationPreview::OnActivate() { Init(); }
 
-void AnimationPreview::LateUpdate() {
+void AnimationPreview::OnLateFrame() {
     DebugGizmos();
     if (PlayAnimation) AnimationTick();
     if (!DebugTransforms.empty()) DebugAxis(DebugTransforms);

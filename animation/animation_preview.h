@@ -17,9 +17,9 @@ public:
     Features featureVector;  ///< The current clip's record for the frame shown.
     bool TestBlend = false;  ///< Not used.
 
-    void OnEnable() override;
-    void Start() override {}
-    void LateUpdate() override;
+    void OnActivate() override;
+    void OnBegin() override {}
+    void OnLateFrame() override;
 };
 
 }  // namespace Quillfen::MotionMatching

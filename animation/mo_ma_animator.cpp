@@ -104,10 +104,10 @@ void MoMaAnimator::Describe(Engine::TypeBuilder<MoMaAnimator>& t) {
 }
 
 void MoMaAnimator::Init() {
-    Animator = gameObject()->GetComponent<Engine::Skeleton>();
-    root = &transform();
+    Animator = entity()->FindComponent<Engine::Skeleton>();
+    root = &placement();
     if (!Animator) {
-        Engine::Log::Warning(gameObject()->Name() + " has no skeleton to animate", this);
+        Engine::Log::Warning(entity()->Name() + " has no skeleton to animate", this);
         SetEnabled(false);
         return;
     }
@@ -115,12 +115,12 @@ void MoMaAnimator::Init() {
     CurrentClipLength = FrameCount(CurrentClip.Get());
     TargetClipLength = FrameCount(TargetClip.Get());
     if (CurrentClipLength == 0) {
-        Engine::Log::Warning(gameObject()->Name() + "'s Animation had no frames", this);
+        Engine::Log::Warning(entity()->Name() + "'s Animation had no frames", this);
         SetEnabled(false);
     }
 }
 
-void MoMaAnimator::Start() { Init(); }
+void MoMaAnimator::OnBegin() { Init(); }
 
 void MoMaAnimator::SetClip(const Engine::Ref<MixamoMotionData>& clip) {
     CurrentClip = clip;
@@ -134,7 +134,7 @@ void MoMaAnimator::SetTargets(const Engine::Ref<MixamoMotionData>& clip, std::ui
 }
 
 void MoMaAnimator::AnimationTick() {
-    const float frames = world().time().deltaTime() * kFramesPerSecond;
+    const float frames = world().time().frameSeconds() * kFramesPerSecond;
     CurrentTime = std::fmod(CurrentTime + frames, WrapLength(CurrentClipLength));
     CurrentFrame = static_cast<std::uint32_t>(CurrentTime);
     step = std::clamp(CurrentTime - static_cast<float>(CurrentFrame), 0.0f, 1.0f);
@@ -153,7 +153,7 @@ void MoMaAnimator::AnimationTick() {
     }
 }
 
-void MoMaAnimator::LateUpdate() {
+void MoMaAnimator::OnLateFrame() {
     const MixamoMotionData* current = CurrentClip.Get();
     if (!current || CurrentClipLength < 1) return;  // a clip swapped for none or an empty one
     CurrentFrame %= static_cast<std::uint32_t>(CurrentClipLength);
@@ -213,7 +213,7 @@ void MoMaAnimator::DebugJointRotation() {
         &MoMaAnimator::leftElbow,     &MoMaAnimator::leftWrist,  &MoMaAnimator::rightShoulder, &MoMaAnimator::rightArm,
         &MoMaAnimator::rightElbow,    &MoMaAnimator::rightWrist,
     };
-    const float duration = world().time().deltaTime();
+    const float duration = world().time().frameSeconds();
     for (Bone bone : kRays) {
         const Engine::Transform* t = this->*bone;
         if (!t) continue;
@@ -225,7 +225,7 @@ void MoMaAnimator::DebugJointRotation() {
 void MoMaAnimator::DebugAxis(const std::vector<Engine::Ref<Engine::GameObject>>& transforms) {
     for (const Engine::Ref<Engine::GameObject>& object : transforms) {
         if (!object) continue;
-        const Engine::Transform* t = &object->transform();
+        const Engine::Transform* t = &object->placement();
         Engine::Debug::DrawRay(t->position(), t->forward(), {0, 0, 1, 1});
         Engine::Debug::DrawRay(t->position(), t->up(), {0, 1, 0, 1});
         Engine::Debug::DrawRay(t->position(), t->right(), {1, 0, 0, 1});
@@ -234,15 +234,15 @@ void MoMaAnimator::DebugAxis(const std::vector<Engine::Ref<Engine::GameObject>>&
 
 template <class Sample>
 void MoMaAnimator::Pose(Quaternion hipsSample, Sample bone) {
-    const Quaternion self = transform().rotation();
+    const Quaternion self = placement().rotation();
     Animator->BeginPose();
     Animator->SetBoneWorldRotation(HumanBone::Hips, self);
     // With the root's rotation as the reference space this is the sample itself.
     const Quaternion q = glm::inverse(self) * (self * hipsSample);
     Quaternion heading = Engine::AngleAxis(Engine::ToEuler(q).y, Engine::Vectors::up);
     if (Engine::GameObject* reference = HipReference.Get()) {
-        reference->transform().SetRotation(heading);
-        heading = reference->transform().rotation();
+        reference->placement().SetRotation(heading);
+        heading = reference->placement().rotation();
     }
     const Quaternion inverseHeading = glm::inverse(heading);
     for (std::size_t i = 0; i < std::size(kPosed); ++i)
@@ -272,10 +272,10 @@ void MoMaAnimator::LerpPose(const MixamoMotionData& targetClip, std::uint32_t ta
 
 void MoMaAnimator::SetPose(const MixamoMotionData& targetClip, std::uint32_t frame) {
     if (!Animator || !PlayableTracks(targetClip)) return;
-    const Quaternion self = transform().rotation();
+    const Quaternion self = placement().rotation();
     auto sample = [&](BoneTrack MixamoMotionData::*track) { return Record(targetClip.*track, frame); };
     Pose(sample(&MixamoMotionData::Hips), sample);
-    transform().SetRotation(self);
+    placement().SetRotation(self);
 }
 
 }  // namespace Quillfen::MotionMatching

@@ -78,8 +78,8 @@ public:
     /// Each transform's forward (blue), up (green) and right (red) as rays.
     static void DebugAxis(const std::vector<Engine::Ref<Engine::GameObject>>& transforms);
 
-    void Start() override;
-    void LateUpdate() override;
+    void OnBegin() override;
+    void OnLateFrame() override;
 
 protected:
     /// Advances the current clip's clock and the target's playhead by a frame.

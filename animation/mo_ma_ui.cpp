@@ -15,7 +15,7 @@ void MoMaUI::Describe(Engine::TypeBuilder<MoMaUI>& t) {
     t.Field("ClipInfo", &MoMaUI::ClipInfo);
 }
 
-void MoMaUI::Update() {
+void MoMaUI::OnFrame() {
     const MotionMatching* search = MoMa.Get();
     if (!search) return;
     if (Engine::UI::Text* info = ClipInfo.Get()) {

@@ -21,7 +21,7 @@ public:
     Engine::Ref<Engine::UI::Text> FrameCost;   ///< Shows "F: <total>\nP: <pose>\n T: <trajectory>".
     Engine::Ref<Engine::UI::Text> ClipInfo;    ///< Shows "Clip: <name>, Frame:<frame>".
 
-    void Update() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::MotionMatching

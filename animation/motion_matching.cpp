@@ -49,7 +49,7 @@ void MotionMatching::InitializeArrays() {
     movementTrajectory = &firstTrajectory;
 }
 
-void MotionMatching::Start() {
+void MotionMatching::OnBegin() {
     Engine::GameObject& made = world().CreateGameObject("MoMaRoot");
     root = Engine::Ref<Engine::GameObject>(&made);
     elapsedTime = 0;
@@ -64,11 +64,11 @@ void MotionMatching::Start() {
     InitializeArrays();
 }
 
-void MotionMatching::Update() {
+void MotionMatching::OnFrame() {
     if (arrayLength <= 0) InitializeArrays();
     const Player::CharacterMovement* character = Character.Get();
     const bool moving = character && character->IsMoving;
-    elapsedTime += world().time().deltaTime();
+    elapsedTime += world().time().frameSeconds();
     if (elapsedTime >= QueryFrequency || moving != previousMovementState) {
         elapsedTime = 0;
         MotionMatchingUpdate();
@@ -87,7 +87,7 @@ void MotionMatching::PopulateTrajectory(std::vector<Engine::Vector2>& t, const M
     if (n < 4) return;
     const Player::CharacterMovement* character = Character.Get();
     const float speed = character ? character->MovementSpeed.Value() : 0.0f;
-    const float dt = world().time().deltaTime();
+    const float dt = world().time().frameSeconds();
     for (std::size_t i = 1; i < h; ++i) {
         const Engine::Vector3 v = SearchDirection(clip.FeatureVectors[(f + i) % frames].Velocity);
         const Engine::Vector3 s = SearchDirection(v * speed * dt);
@@ -117,7 +117,7 @@ void MotionMatching::MotionMatchingUpdate() {
     const std::size_t n = animationTrajectory.size(), h = n / 2;
     const std::size_t coming = n >= 4 ? h - 1 : 0;  // future entries written: h+1 .. h+coming
     const float speed = character ? character->MovementSpeed.Value() : 0.0f;
-    const float dt = world().time().deltaTime();
+    const float dt = world().time().frameSeconds();
     // The pose being played, in cost order; without one only the trajectory ranks.
     const MixamoMotionData* playing = animator->CurrentClip.Get();
     const bool hasPose = playing && c < playing->FeatureVectors.size();

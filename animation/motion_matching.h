@@ -75,8 +75,8 @@ public:
     static const std::array<float, 4>& PoseCost(const MixamoMotionData& clip, const MixamoMotionData& target,
                                                 std::uint32_t frame, std::uint32_t targetFrame);
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
 private:
     std::vector<Engine::Vector2> firstTrajectory;  ///< Stands in for the character's until the first search.

@@ -15,7 +15,7 @@ void WalkOrStand::Describe(Engine::TypeBuilder<WalkOrStand>& t) {
     t.Field("Walk", &WalkOrStand::Walk);
 }
 
-void WalkOrStand::Start() {
+void WalkOrStand::OnBegin() {
     if (MoMaAnimator* animator = Animator.Get()) {
         animator->SetClip(Idle);
         animator->SetTargets(Idle, 0);
@@ -23,7 +23,7 @@ void WalkOrStand::Start() {
     walking = false;
 }
 
-void WalkOrStand::Update() {
+void WalkOrStand::OnFrame() {
     MoMaAnimator* animator = Animator.Get();
     if (!animator) return;
     const Player::CharacterMovement* character = Character.Get();

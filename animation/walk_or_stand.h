@@ -22,8 +22,8 @@ public:
     Engine::Ref<MixamoMotionData> Idle;                  ///< Played while standing; also the clip played from the start.
     Engine::Ref<MixamoMotionData> Walk;                  ///< Played while walking.
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
 private:
     bool walking = false;  ///< The state whose clip was handed over last.

@@ -85,7 +85,7 @@ struct AppRun {
         InputState& input = world.input();
         input.BeginFrame();
         bool open = true;
-        if (replay) replay->Apply(world.time().frameCount() + 1, input);
+        if (replay) replay->Apply(world.time().framesBegun() + 1, input);
         else
             for (auto& module : attached.modules) open = module->PollInput(input) && open;
         if (!open) return Finish();
@@ -95,14 +95,14 @@ struct AppRun {
         last = now;
         if (options.dt) dt = *options.dt;
         else if (replay && replay->frameTime()) dt = *replay->frameTime();
-        if (recorder) recorder->Record(world.time().frameCount() + 1, input, dt);
+        if (recorder) recorder->Record(world.time().framesBegun() + 1, input, dt);
 
         world.Step(dt);
         for (auto& module : attached.modules) module->EndFrame(world);
         ++done;
         if (world.quitRequested) return Finish();
         if (paced)
-            if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().targetFrameRate); wait > 0)
+            if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().aimedFrameRate); wait > 0)
                 std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         return true;
     }

@@ -15,14 +15,14 @@ bool PacesFrames(const AppOptions& options);
 
 class FramePacer {
 public:
-    /// The rate when Time::targetFrameRate leaves it to the display, which a headless run lacks.
+    /// The rate when Time::aimedFrameRate leaves it to the display, which a headless run lacks.
     static constexpr int kDefaultFrameRate = 60;
 
     /// Seconds to wait after a frame that ended at `now` (seconds on any steady
-    /// clock) for frames to follow `targetFrameRate` per second (-1 or 0: the
+    /// clock) for frames to follow `aimedFrameRate` per second (-1 or 0: the
     /// default rate). A run that fell behind by more than a frame starts afresh
     /// rather than rushing to catch up.
-    double WaitAfterFrame(double now, int targetFrameRate);
+    double WaitAfterFrame(double now, int aimedFrameRate);
 
 private:
     double nextFrame = -1;  ///< When the next frame may start; negative before the first frame.

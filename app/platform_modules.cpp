@@ -15,7 +15,7 @@
 #include "engine/platform/game_window.h"
 #include "engine/render/register_types.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/register_types.h"
 #include "engine/ui/ui_renderer.h"
 
@@ -84,7 +84,7 @@ private:
             connected = true;
         }
     }
-    UI::EventSystem events;
+    UI::PointerRouter events;
     std::unique_ptr<UI::UIRenderer> drawer;
     bool connected = false;
 };
@@ -110,7 +110,7 @@ public:
         else sound.OpenDevice();
     }
     void EndFrame(World& world) override {
-        if (!sound.HasDevice()) sound.RenderOfflineFor(world.time().unscaledDeltaTime(), audioOut.empty() ? nullptr : &mix);
+        if (!sound.HasDevice()) sound.RenderOfflineFor(world.time().realFrameSeconds(), audioOut.empty() ? nullptr : &mix);
     }
     void Detach(World& world) override {
         sound.CloseDevice();

@@ -6,11 +6,11 @@
 namespace Engine {
 
 class World;
-namespace UI { class EventSystem; }
+namespace UI { class PointerRouter; }
 namespace Physics { class PhysicsWorld; }
 
 /// Registers the resolver with `events`; both `physics` and `world` must outlive
 /// it (or call events.SetWorldPointerTarget({}) before they go).
-void ConnectPointerEvents(UI::EventSystem& events, const Physics::PhysicsWorld& physics, const World& world);
+void ConnectPointerEvents(UI::PointerRouter& events, const Physics::PhysicsWorld& physics, const World& world);
 
 }  // namespace Engine

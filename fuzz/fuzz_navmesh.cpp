@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Engine::NavMeshPath path;
-    Engine::NavMeshHit hit;
+    Engine::NavPoint hit;
     for (const Engine::Vector3 point : {Engine::Vector3(0, 0, 0), Engine::Vector3(5, 1, 5), Engine::Vector3(-20, 0, 30)}) {
-        (void)mesh.SamplePosition(point, 50, Engine::kAllNavAreas, hit);
+        (void)mesh.SnapToMesh(point, 50, Engine::kAllNavAreas, hit);
         (void)mesh.CalculatePath(Engine::Vector3(0, 0, 0), point, Engine::kAllNavAreas, path);
     }
     return 0;

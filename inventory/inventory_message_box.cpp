@@ -7,11 +7,11 @@
 
 namespace Quillfen::UI {
 
-void InventoryMessageBox::OnEnable() {
+void InventoryMessageBox::OnActivate() {
     if (Player::Inventory* bag = Inventory.Get()) listening.Listen(bag->TextBoxUpdate, *this);
 }
 
-void InventoryMessageBox::OnDisable() { listening.StopAll(); }
+void InventoryMessageBox::OnDeactivate() { listening.StopAll(); }
 
 void InventoryMessageBox::OnEventRaised() {
     if (Engine::UI::Text* text = Text.Get())
@@ -20,7 +20,7 @@ void InventoryMessageBox::OnEventRaised() {
     shown.Show(Panel.Get(), ShowSeconds);
 }
 
-void InventoryMessageBox::Update() { shown.Tick(Panel.Get(), world().time().deltaTime()); }
+void InventoryMessageBox::OnFrame() { shown.Tick(Panel.Get(), world().time().frameSeconds()); }
 
 void InventoryMessageBox::Describe(Engine::TypeBuilder<InventoryMessageBox>& t) {
     t.Base<Engine::Component>();

@@ -27,9 +27,9 @@ public:
     Engine::Ref<Engine::UI::Text> Text;        ///< Where the message is written.
     float ShowSeconds = 0;                     ///< Seconds a message stays on screen.
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnFrame() override;
     void OnEventRaised() override;
 
 private:

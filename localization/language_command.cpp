@@ -31,7 +31,7 @@ std::string RunLanguageCommand(Localization& languages, const std::vector<std::s
     return std::string("language: ") + CodeOf(languages) + "\n";
 }
 
-void LanguageCommand::Start() {
+void LanguageCommand::OnBegin() {
     if (!Languages) {
         Engine::Log::Error("LanguageCommand: field 'Languages' is not set; no \"language\" command", this);
         return;

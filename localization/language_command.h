@@ -25,7 +25,7 @@ public:
     Engine::Ref<Localization> Languages;  ///< The "Localizations" resource the command switches.
 
     /// Registers the command with the live tools host's console.
-    void Start() override;
+    void OnBegin() override;
 };
 
 }  // namespace Quillfen::Localization

@@ -6,12 +6,12 @@
 
 namespace Quillfen::Localization {
 
-void TranslateTextMeshPro::OnEnable() {
+void TranslateTextMeshPro::OnActivate() {
     listening.Listen(languageChanged, *this);
     OnEventRaised();
 }
 
-void TranslateTextMeshPro::OnDisable() { listening.StopAll(); }
+void TranslateTextMeshPro::OnDeactivate() { listening.StopAll(); }
 
 void TranslateTextMeshPro::OnEventRaised() {
     if (Engine::UI::Text* text = textMesh.Get()) text->text = LocalizationManager::GetTranslation(LocalizationID);

@@ -23,8 +23,8 @@ public:
     Engine::Ref<Events::GameEvent> languageChanged;  ///< The language switch; may be empty.
     std::string LocalizationID;                      ///< The key of the text.
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// textMesh := the translation of LocalizationID.
     void OnEventRaised() override;
 

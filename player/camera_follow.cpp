@@ -32,19 +32,19 @@ void CameraFollow::Describe(Engine::TypeBuilder<CameraFollow>& t) {
 void CameraFollow::Save() {
     Quillfen::SaveManager* store = SaveManager.Get();
     if (!store) return;
-    store->SaveObject(transform().position(), kPositionKey);
+    store->SaveObject(placement().position(), kPositionKey);
     store->SaveObject(Offset, kOffsetKey);
 }
 
 void CameraFollow::Load() {
     const Quillfen::SaveManager* store = SaveManager.Get();
     if (!store) return;
-    if (store->HasKey(kPositionKey)) transform().SetPosition(store->Get<Engine::Vector3>(kPositionKey));
+    if (store->HasKey(kPositionKey)) placement().SetPosition(store->Get<Engine::Vector3>(kPositionKey));
     if (store->HasKey(kOffsetKey)) Offset = store->Get<Engine::Vector3>(kOffsetKey);
 }
 
 void CameraFollow::ApplyRemoteSettings(const Engine::Net::ConfigResponse& obj) {
-    const Engine::Vector3 angles = transform().localEulerAngles();
+    const Engine::Vector3 angles = placement().localEulerAngles();
     float pitch = kDefaultPitch;
     if (obj.requestOrigin == Engine::Net::ConfigOrigin::Default || !obj.config) {
         Offset = kDefaultOffset;
@@ -73,35 +73,35 @@ void CameraFollow::ApplyRemoteSettings(const Engine::Net::ConfigResponse& obj) {
             pitch = kDefaultPitch;
         }
     }
-    transform().SetLocalEulerAngles({pitch, angles.y, angles.z});
+    placement().SetLocalEulerAngles({pitch, angles.y, angles.z});
 }
 
-void CameraFollow::Awake() {
+void CameraFollow::OnSetup() {
     if (Quillfen::SaveManager* store = SaveManager.Get()) store->Register(*this);
     Load();
 }
 
-void CameraFollow::OnEnable() {
+void CameraFollow::OnActivate() {
     if (auto* client = world().GetSystem<Engine::Net::RemoteConfigClient>()) subscription = client->Subscribe(*this);
 }
 
-void CameraFollow::OnDisable() { subscription.Reset(); }
+void CameraFollow::OnDeactivate() { subscription.Reset(); }
 
-void CameraFollow::Start() {
+void CameraFollow::OnBegin() {
     const Quillfen::SaveManager* store = SaveManager.Get();
     const Engine::GameObject* target = Target.Get();
-    if (target && !(store && store->HasKey(kOffsetKey))) Offset = transform().position() - target->transform().position();
+    if (target && !(store && store->HasKey(kOffsetKey))) Offset = placement().position() - target->placement().position();
 }
 
-void CameraFollow::Update() {
+void CameraFollow::OnFrame() {
     const Engine::GameObject* target = Target.Get();
     if (!target) return;
-    Engine::Transform& t = transform();
-    const float fraction = Engine::Clamp01(world().time().deltaTime() * FollowSpeed);
-    t.SetPosition(Engine::Lerp(t.position(), target->transform().position() + Offset, fraction));
+    Engine::Transform& t = placement();
+    const float fraction = Engine::Clamp01(world().time().frameSeconds() * FollowSpeed);
+    t.SetPosition(Engine::Lerp(t.position(), target->placement().position() + Offset, fraction));
 }
 
-void CameraFollow::OnDestroy() {
+void CameraFollow::OnTeardown() {
     if (Quillfen::SaveManager* store = SaveManager.Get()) store->Unregister(*this);
 }
 

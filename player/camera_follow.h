@@ -37,12 +37,12 @@ public:
     void ApplyRemoteSettings(const Engine::Net::ConfigResponse& obj);
     void OnConfigFetched(const Engine::Net::ConfigResponse& response) override { ApplyRemoteSettings(response); }
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void OnSetup() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnTeardown() override;
 
 private:
     Engine::Net::FetchSubscription subscription;

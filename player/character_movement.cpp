@@ -62,8 +62,8 @@ void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
     const auto* physics = world().GetSystem<Engine::Physics::PhysicsWorld>();
     const auto* nav = world().GetSystem<Engine::NavMesh>();
     if (!camera || !physics || !nav) return;
-    const Engine::Ray ray = camera->ScreenPointToRay(inputScreenPosition);
-    Engine::Physics::RaycastHit hit;
+    const Engine::Ray ray = camera->RayThroughScreen(inputScreenPosition);
+    Engine::Physics::RayHit hit;
     if (!physics->Raycast(ray.origin, ray.direction, hit)) return ReportUnreachable();
     const int area = nav->GetAreaFromName(kTapArea);
     if (area < 0) {
@@ -74,7 +74,7 @@ void CharacterMovement::CalculatePath(Engine::Vector2 inputScreenPosition) {
         }
         return;
     }
-    if (!nav->CalculatePath(transform().position(), hit.point, 1 << area, navMeshPath)) return ReportUnreachable();
+    if (!nav->CalculatePath(placement().position(), hit.point, 1 << area, navMeshPath)) return ReportUnreachable();
     TakeCorners();
     if (glm::distance(Horizontal(Waypoints.back()), Horizontal(hit.point)) > kReachTolerance) ReportUnreachable();
 }
@@ -84,7 +84,7 @@ void CharacterMovement::ReportUnreachable() {
 }
 
 void CharacterMovement::CalculatePath(Engine::Vector3 TransformPosition) {
-    const Engine::Vector3 position = transform().position();
+    const Engine::Vector3 position = placement().position();
     if (glm::distance(position, TransformPosition) < waypointDeadzone) {
         IsMoving = false;
         return;
@@ -95,8 +95,8 @@ void CharacterMovement::CalculatePath(Engine::Vector3 TransformPosition) {
         TakeCorners();
         return;
     }
-    Engine::NavMeshHit nearest;
-    if (!nav->SamplePosition(TransformPosition, kNearestPointRadius, Engine::kAllNavAreas, nearest)) return;
+    Engine::NavPoint nearest;
+    if (!nav->SnapToMesh(TransformPosition, kNearestPointRadius, Engine::kAllNavAreas, nearest)) return;
     if (nav->CalculatePath(position, nearest.position, Engine::kAllNavAreas, navMeshPath)) TakeCorners();
 }
 
@@ -114,9 +114,9 @@ float CharacterMovement::StepSpeed(float dt) {
 void CharacterMovement::MoveThroughPath(const std::vector<Engine::Vector3>& path) {
     const std::size_t next = static_cast<std::size_t>(PositionOnPath + 1);
     if (next >= path.size()) return;
-    const float dt = world().time().deltaTime();
+    const float dt = world().time().frameSeconds();
     const Engine::Vector3 target = path[next];
-    Engine::Transform& t = transform();
+    Engine::Transform& t = placement();
     const Engine::Vector3 position = MoveTowards(t.position(), target, StepSpeed(dt) * dt);
     t.SetPosition(position);
     targetDir = target - position;
@@ -134,7 +134,7 @@ void CharacterMovement::PopulateTrajectory() {
     const std::size_t n = T.size();
     if (n == 0) return;
     const std::size_t h = n / 2;
-    const Engine::Vector3 position = transform().position();
+    const Engine::Vector3 position = placement().position();
 
     const Engine::Vector3 d = position - previousPosition;
     const float length = glm::length(d);
@@ -143,7 +143,7 @@ void CharacterMovement::PopulateTrajectory() {
     T[h] = Horizontal(u);
 
     const float speed = MovementSpeed.Value();
-    const float dt = world().time().deltaTime();
+    const float dt = world().time().frameSeconds();
     Engine::Vector3 cursor = position, last = position;
     std::size_t w = static_cast<std::size_t>(PositionOnPath + 1);
     for (std::size_t s = h + 1; s < n; ++s) {
@@ -161,7 +161,7 @@ void CharacterMovement::PopulateTrajectory() {
             cursor = p;
             ++w;
         } else {
-            T[s] = Horizontal(transform().forward());
+            T[s] = Horizontal(placement().forward());
         }
         last = cursor;
     }
@@ -173,8 +173,8 @@ void CharacterMovement::NoPath() { Waypoints.assign(1, Engine::Vectors::zero); }
 void CharacterMovement::Save() {
     Quillfen::SaveManager* store = SaveManager.Get();
     if (!store) return;
-    store->SaveObject(transform().position(), posID);
-    store->SaveObject(transform().rotation(), rotID);
+    store->SaveObject(placement().position(), posID);
+    store->SaveObject(placement().rotation(), rotID);
 }
 
 void CharacterMovement::Load() {
@@ -182,40 +182,40 @@ void CharacterMovement::Load() {
     if (!store) return;
     if (store->HasKey(posID)) {
         if (const std::optional<Engine::Vector3> position = WalkablePlace(store->Get<Engine::Vector3>(posID)))
-            transform().SetPosition(*position);
+            placement().SetPosition(*position);
     }
-    if (store->HasKey(rotID)) transform().SetRotation(store->Get<Engine::Quaternion>(rotID));
+    if (store->HasKey(rotID)) placement().SetRotation(store->Get<Engine::Quaternion>(rotID));
 }
 
 std::optional<Engine::Vector3> CharacterMovement::WalkablePlace(Engine::Vector3 saved) const {
     const auto* nav = world().GetSystem<Engine::NavMesh>();
     if (!nav || !nav->loaded()) return saved;
-    Engine::NavMeshHit nearest;
-    if (!nav->SamplePosition(saved, kNearestPointRadius, Engine::kAllNavAreas, nearest)) {
-        Engine::Log::Warning("Saved position " + VectorText(saved) + " of '" + gameObject()->Name() +
+    Engine::NavPoint nearest;
+    if (!nav->SnapToMesh(saved, kNearestPointRadius, Engine::kAllNavAreas, nearest)) {
+        Engine::Log::Warning("Saved position " + VectorText(saved) + " of '" + entity()->Name() +
                                  "' is far from the navigation mesh; it stays where the scene put it",
                              this);
         return std::nullopt;
     }
     if (glm::distance(nearest.position, saved) <= kSavedPlaceTolerance) return saved;
-    Engine::Log::Warning("Saved position " + VectorText(saved) + " of '" + gameObject()->Name() +
+    Engine::Log::Warning("Saved position " + VectorText(saved) + " of '" + entity()->Name() +
                              "' is off the navigation mesh; it goes to the nearest point " + VectorText(nearest.position),
                          this);
     return nearest.position;
 }
 
-void CharacterMovement::Awake() {
-    if (gameObject()->Name() == kPlayerObjectName)
-        if (Data::GameObjectVariable* slot = PositionOfPlayer.Get()) slot->Value = gameObject();
+void CharacterMovement::OnSetup() {
+    if (entity()->Name() == kPlayerObjectName)
+        if (Data::GameObjectVariable* slot = PositionOfPlayer.Get()) slot->Value = entity();
 }
 
-void CharacterMovement::OnEnable() {
+void CharacterMovement::OnActivate() {
     mainCamera = Engine::Camera::Main(world());
     PlayerCanMove = true;
 }
 
-void CharacterMovement::Start() {
-    const std::string& name = gameObject()->Name();
+void CharacterMovement::OnBegin() {
+    const std::string& name = entity()->Name();
     posID = name + "_position";
     rotID = name + "_rotation";
     if (Quillfen::SaveManager* store = SaveManager.Get()) store->Register(*this);
@@ -230,10 +230,10 @@ void CharacterMovement::Start() {
     }
     if (TrajectoryLength % 2 == 0) ++TrajectoryLength;
     Trajectory.assign(static_cast<std::size_t>(TrajectoryLength), Engine::Vector2(0, 0));
-    previousPosition = transform().position();
+    previousPosition = placement().position();
 }
 
-void CharacterMovement::Update() {
+void CharacterMovement::OnFrame() {
     if (PlayerCanMove) {
         MoveThroughPath(Waypoints);
         PopulateTrajectory();
@@ -244,7 +244,7 @@ void CharacterMovement::Update() {
     }
 }
 
-void CharacterMovement::OnDestroy() {
+void CharacterMovement::OnTeardown() {
     if (Quillfen::SaveManager* store = SaveManager.Get()) store->Unregister(*this);
 }
 

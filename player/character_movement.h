@@ -83,11 +83,11 @@ public:
     /// nearest mesh point, one far from it (or none) leaves the scene's placement, with a warning.
     void Load() override;
 
-    void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void OnSetup() override;
+    void OnActivate() override;
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnTeardown() override;
 
 private:
     /// `saved`, the nearest mesh point to it, or nothing when it is too far from the mesh.

@@ -11,14 +11,14 @@ void DestinationMarker::Describe(Engine::TypeBuilder<DestinationMarker>& t) {
     t.Field("Lift", &DestinationMarker::Lift);
 }
 
-void DestinationMarker::LateUpdate() {
+void DestinationMarker::OnLateFrame() {
     Engine::GameObject* marker = Marker.Get();
     if (!marker) return;
     const CharacterMovement* movement = Movement.Get();
-    // LateUpdate: the movement has taken this frame's step, so arrival hides the marker in the same frame.
+    // OnLateFrame: the movement has taken this frame's step, so arrival hides the marker in the same frame.
     const bool heading = movement && movement->IsMoving && movement->Waypoints.size() >= 2;
-    if (heading) marker->transform().SetPosition(movement->Waypoints.back() + Engine::Vector3(0, Lift, 0));
-    if (marker->activeSelf() != heading) marker->SetActive(heading);
+    if (heading) marker->placement().SetPosition(movement->Waypoints.back() + Engine::Vector3(0, Lift, 0));
+    if (marker->switchedOn() != heading) marker->SetActive(heading);
 }
 
 }  // namespace Quillfen::Player

@@ -21,7 +21,7 @@ public:
     Engine::Ref<Engine::GameObject> Marker;    ///< The marker object; its own object should not be it.
     float Lift = 0;                            ///< World units above the destination, 0 or more.
 
-    void LateUpdate() override;
+    void OnLateFrame() override;
 };
 
 }  // namespace Quillfen::Player

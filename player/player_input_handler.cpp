@@ -18,7 +18,7 @@ void PlayerInputHandler::Describe(Engine::TypeBuilder<PlayerInputHandler>& t) {
     t.Method("SetNavigationActive", &PlayerInputHandler::SetNavigationActive);
 }
 
-void PlayerInputHandler::Update() {
+void PlayerInputHandler::OnFrame() {
     if (!navigate) return;
     const double now = world().time().time();
     if (!(now > nextCalculationTime)) return;
@@ -35,7 +35,7 @@ void PlayerInputHandler::Update() {
         const Engine::Vector3 to = movement->Waypoints.back();
         char where[64];
         std::snprintf(where, sizeof where, " walks to (%.2f, %.2f)", static_cast<double>(to.x), static_cast<double>(to.z));
-        Engine::Log::Info(movement->gameObject()->Name() + where, this);
+        Engine::Log::Info(movement->entity()->Name() + where, this);
     }
 }
 

@@ -28,7 +28,7 @@ public:
         if (condition) untoldPress = true;
     }
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     bool untoldPress = false;  ///< A press began whose walk the log has not told yet.

@@ -17,5 +17,5 @@ void WalkToItem::Walk() {
         Engine::Log::Warning(std::string("WalkToItem: ") + (player ? "Item" : "Player") + " is not set; nobody walks", this);
         return;
     }
-    player->CalculatePath(item->transform().position());
+    player->CalculatePath(item->placement().position());
 }

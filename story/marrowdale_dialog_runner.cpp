@@ -19,8 +19,8 @@ std::string LowerCase(std::string text) {
 
 }  // namespace
 
-void MarrowdaleDialogRunner::Awake() {
-    if (DialogAudioController) DialogAudioController->SoundObject = gameObject();
+void MarrowdaleDialogRunner::OnSetup() {
+    if (DialogAudioController) DialogAudioController->SoundObject = entity();
     Wait = 0;
     if (SaveManager) {
         SaveManager->Register(*this);

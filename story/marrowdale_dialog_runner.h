@@ -40,7 +40,7 @@ public:
 
     /// Takes the speech sounds onto this object, registers with the save store,
     /// loads the visited nodes and gives the scripts the seven functions.
-    void Awake() override;
+    void OnSetup() override;
 
     void Save() override;
     void Load() override;

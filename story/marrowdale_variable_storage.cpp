@@ -48,7 +48,7 @@ bool Self::Approximately(float a, float b) {
     return std::fabs(b - a) < tolerance;
 }
 
-void Self::Awake() {
+void Self::OnSetup() {
     ResetToDefaults();
     if (!SaveManager) {
         Engine::Log::Error("MarrowdaleVariableStorage: field 'SaveManager' is not set; script variables are not saved", this);

@@ -63,7 +63,7 @@ public:
     Engine::Ref<Data::StringVariable> CurrentDominatingStat;   ///< Receives the dominant trait's word.
 
     /// Empties the variables, registers with the save store and loads from it.
-    void Awake() override;
+    void OnSetup() override;
 
     Engine::Dialogue::Value GetValue(const std::string& variableName) override;
     void SetValue(const std::string& variableName, const Engine::Dialogue::Value& value) override;

@@ -3,14 +3,14 @@
 #include "engine/core/world.h"
 #include "engine/reflect/describe.h"
 
-void ActivatePanel::OnEnable() { listening.Listen(Activate, *this); }
+void ActivatePanel::OnActivate() { listening.Listen(Activate, *this); }
 
-void ActivatePanel::OnDisable() { listening.StopAll(); }
+void ActivatePanel::OnDeactivate() { listening.StopAll(); }
 
-void ActivatePanel::Update() {
-    timer += world().time().deltaTime();
+void ActivatePanel::OnFrame() {
+    timer += world().time().frameSeconds();
     if (timer < TimerToDisable) return;
-    if (Engine::GameObject* panel = Panel.Get(); panel && panel->activeSelf()) panel->SetActive(false);
+    if (Engine::GameObject* panel = Panel.Get(); panel && panel->switchedOn()) panel->SetActive(false);
 }
 
 void ActivatePanel::OnEventRaised() {

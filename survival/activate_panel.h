@@ -17,10 +17,10 @@ public:
     Engine::Ref<Engine::GameObject> Panel;              ///< The panel shown and, in time, hidden.
     float TimerToDisable = 0;                           ///< Seconds of game time after which Panel stays hidden.
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// Adds the frame time; from TimerToDisable on, hides Panel.
-    void Update() override;
+    void OnFrame() override;
     /// Activate: shows Panel.
     void OnEventRaised() override;
 

@@ -17,14 +17,14 @@ void Raise(const Engine::Ref<Events::GameEvent>& event) {
 
 }  // namespace
 
-void DepleteOverTime::Awake() {
+void DepleteOverTime::OnSetup() {
     const std::pair<const char*, const Engine::Ref<Data::FloatVariable>*> values[] = {
         {"KidHealth", &KidHealth},       {"KidStamina", &KidStamina},       {"KidMoral", &KidMoral},
         {"PlayerHealth", &PlayerHealth}, {"PlayerStamina", &PlayerStamina}, {"PlayerMoral", &PlayerMoral},
     };
     for (const auto& [field, value] : values) {
         if (*value) continue;
-        Engine::Ref<Engine::GameObject> owner = gameObject();
+        Engine::Ref<Engine::GameObject> owner = entity();
         Engine::Log::Error(std::string("DepleteOverTime on '") + (owner ? owner->Name() : std::string()) +
                                "': field '" + field + "' is not set; draining is off",
                            owner.Get());
@@ -33,10 +33,10 @@ void DepleteOverTime::Awake() {
     }
 }
 
-void DepleteOverTime::OnEnable() { coolDown = kCoolDownSeconds; }
+void DepleteOverTime::OnActivate() { coolDown = kCoolDownSeconds; }
 
-void DepleteOverTime::Update() {
-    const float dt = world().time().deltaTime();
+void DepleteOverTime::OnFrame() {
+    const float dt = world().time().frameSeconds();
     if (coolDown > 0) {
         coolDown -= dt;
         return;

@@ -36,9 +36,9 @@ public:
     Engine::Ref<Events::GameEvent> ComplainEvent;     ///< Raised once when the child's morale is used up.
 
     /// Switches itself off, with a logged error, when a value is missing.
-    void Awake() override;
-    void OnEnable() override;
-    void Update() override;
+    void OnSetup() override;
+    void OnActivate() override;
+    void OnFrame() override;
 
 private:
     bool haveComplained = false;  ///< ComplainEvent has been raised; never reset.

@@ -13,14 +13,14 @@ void RaiseIfSet(const Engine::Ref<Quillfen::Events::GameEvent>& event) {
 
 }  // namespace
 
-void Hints::OnEnable() {
+void Hints::OnActivate() {
     listening.Listen(Continue, *this);
     listening.Listen(LanguageChanged, retranslate);
 }
 
-void Hints::OnDisable() { listening.StopAll(); }
+void Hints::OnDeactivate() { listening.StopAll(); }
 
-void Hints::Start() {
+void Hints::OnBegin() {
     if (HintList.empty()) {
         Engine::Log::Error("Hints: 'HintList' is empty; no hint to start the tutorial with", this);
         return;
@@ -65,7 +65,7 @@ void Hints::WriteHeadText() {
 
 void Hints::Retranslate::OnEventRaised() {
     const Engine::GameObject* panel = hints.Panel.Get();
-    if (!hints.HintList.empty() && panel && panel->activeSelf()) hints.WriteHeadText();
+    if (!hints.HintList.empty() && panel && panel->switchedOn()) hints.WriteHeadText();
 }
 
 void Hints::HintStruct::Describe(Engine::TypeBuilder<HintStruct>& t) {
@@ -81,7 +81,7 @@ void Hints::Describe(Engine::TypeBuilder<Hints>& t) {
     t.Field("TextBox", &Hints::TextBox);
     t.Field("Panel", &Hints::Panel);
     t.Field("LanguageChanged", &Hints::LanguageChanged);
-    t.Method("Start", &Hints::Start);
+    t.Method("Start", &Hints::OnBegin);
     t.Method("SetText", &Hints::SetText);
     t.Method("DisableText", &Hints::DisableText);
     t.Method("OnEventRaised", &Hints::OnEventRaised);

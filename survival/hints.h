@@ -37,11 +37,11 @@ public:
     Engine::Ref<Engine::GameObject> Panel;              ///< The hint panel, shown while a hint is open.
     Engine::Ref<Quillfen::Events::GameEvent> LanguageChanged;  ///< The language switch; may be empty.
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// Opens the first hint: raises its ActivateEvent, shows Panel, writes its text.
     /// Also wired. An empty queue is a logged error and shows nothing.
-    void Start() override;
+    void OnBegin() override;
     /// Opens the head hint: shows Panel, writes its text, then raises its ActivateEvent.
     void SetText();
     /// Closes the head hint: hides Panel, raises its DisableEvent, drops it.

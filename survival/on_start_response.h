@@ -16,7 +16,7 @@ public:
 
     Engine::Response Response;  ///< Performed at start.
 
-    void Start() override { Response.Invoke(); }
+    void OnBegin() override { Response.Invoke(); }
 };
 
 }  // namespace Quillfen

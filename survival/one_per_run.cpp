@@ -7,8 +7,8 @@ namespace Quillfen {
 
 void OnePerRun::Describe(Engine::TypeBuilder<OnePerRun>& t) { t.Base<Engine::Component>(); }
 
-void OnePerRun::Awake() {
-    Engine::GameObject& self = *gameObject();
+void OnePerRun::OnSetup() {
+    Engine::GameObject& self = *entity();
     const Engine::Scene& survivors = *world().loadedScenes().front();
     for (Engine::GameObject* root : survivors.rootObjects()) {
         if (root == &self || root->IsDestroyed() || root->Name() != self.Name()) continue;

@@ -15,7 +15,7 @@ class OnePerRun final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<OnePerRun>& t);
 
-    void Awake() override;
+    void OnSetup() override;
 };
 
 }  // namespace Quillfen

@@ -2,9 +2,9 @@
 
 #include "engine/reflect/describe.h"
 
-void PlayerDies::OnEnable() { listening.Listen(DieEvent, *this); }
+void PlayerDies::OnActivate() { listening.Listen(DieEvent, *this); }
 
-void PlayerDies::OnDisable() { listening.StopAll(); }
+void PlayerDies::OnDeactivate() { listening.StopAll(); }
 
 void PlayerDies::OnEventRaised() {
     if (Engine::GameObject* screen = DieScreen.Get()) screen->SetActive(true);

@@ -14,8 +14,8 @@ public:
     Engine::Ref<Quillfen::Events::GameEvent> DieEvent;  ///< Raised when either health reaches zero.
     Engine::Ref<Engine::GameObject> DieScreen;          ///< The death screen, inactive until needed.
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     /// Activates DieScreen.
     void OnEventRaised() override;
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/describe.h"
 
-void SetInTutorialBool::Start() { setBool(true); }
+void SetInTutorialBool::OnBegin() { setBool(true); }
 
 void SetInTutorialBool::setBool(bool b) {
     if (Quillfen::Player::InTutorialBool* flag = TutorialBool.Get()) flag->InTutorial = b;

@@ -12,7 +12,7 @@ public:
     Engine::Ref<Quillfen::Player::InTutorialBool> TutorialBool;  ///< The shared tutorial flag.
 
     /// TutorialBool.InTutorial := true.
-    void Start() override;
+    void OnBegin() override;
     /// TutorialBool.InTutorial := b.
     void setBool(bool b);
 };

@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "localization/localization_manager.h"
 
-void SetText::Start() {
+void SetText::OnBegin() {
     if (Engine::UI::Text* text = TextBox.Get())
         text->text = Quillfen::Localization::LocalizationManager::GetTranslation(HintLocalizationID);
 }

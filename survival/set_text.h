@@ -18,5 +18,5 @@ public:
     Engine::Ref<Engine::UI::Text> TextBox;  ///< The widget written to.
     std::string HintLocalizationID;         ///< Translation key of the text.
 
-    void Start() override;
+    void OnBegin() override;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/transform.h"
 #include "engine/reflect/describe.h"
 
-void SetUIOrder::Start() { transform().SetSiblingIndex(SiblingOrder); }
+void SetUIOrder::OnBegin() { placement().SetSiblingIndex(SiblingOrder); }
 
 void SetUIOrder::Describe(Engine::TypeBuilder<SetUIOrder>& t) {
     t.Base<Engine::Component>();

@@ -9,5 +9,5 @@ public:
 
     int SiblingOrder = 0;  ///< Position among the siblings, 0 first (drawn first); beyond the last: last.
 
-    void Start() override;
+    void OnBegin() override;
 };

@@ -62,7 +62,7 @@ void StatsUI::Show(const Engine::Ref<Engine::UI::Image>& image, const Engine::Re
     ChangeColor(*target, v->Value, fill, CheckFill(v->Value));
 }
 
-void StatsUI::Update() {
+void StatsUI::OnFrame() {
     const float health = MaxHealth.Value(), morale = MaxMorale.Value(), stamina = MaxStamina.Value();
     Show(PlayerHealthUI, PlayerHealth, health);
     Show(PlayerMoraleUI, PlayerMorale, morale);

@@ -56,7 +56,7 @@ public:
     void ChangeColor(Engine::UI::Image& image, float f, float fr, int i) const;
 
     /// Fills and tints the six images.
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void Show(const Engine::Ref<Engine::UI::Image>& image, const Engine::Ref<Data::FloatVariable>& value,

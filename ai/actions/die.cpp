@@ -9,7 +9,7 @@ namespace Quillfen::AI {
 void Die::Describe(Engine::TypeBuilder<Die>& t) { t.Base<Action>(); }
 
 NodeStates Die::Act(AIController& controller, bool) {
-    if (Engine::GameObject* npc = controller.gameObject().Get()) controller.world().Destroy(*npc);
+    if (Engine::GameObject* npc = controller.entity().Get()) controller.world().Destroy(*npc);
     return NodeStates::Success;
 }
 

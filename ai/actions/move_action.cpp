@@ -18,7 +18,7 @@ NodeStates MoveAction::Act(AIController& controller, bool) {
     Engine::Vector3 destination;
     if (const Engine::Vector3* point = context.Get<Engine::Vector3>(Target_ID)) destination = *point;
     else if (const Engine::GameObject* object = context.Get<Engine::GameObject>(Target_ID))
-        destination = object->transform().position();
+        destination = object->placement().position();
     else return NodeStates::Failure;
     controller.MoveTo(destination);
     return glm::distance(controller.position(), destination) < Offset ? NodeStates::Success : NodeStates::Running;

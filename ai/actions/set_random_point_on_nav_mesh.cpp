@@ -31,7 +31,7 @@ NodeStates SetRandomPointOnNavMesh::Act(AIController& controller, bool) {
     Engine::Vector3 origin = controller.position();
     if (!Origin_ID.empty()) {
         if (const Engine::GameObject* object = context.Get<Engine::GameObject>(Origin_ID))
-            origin = object->transform().position();
+            origin = object->placement().position();
         else if (const Engine::Vector3* point = context.Get<Engine::Vector3>(Origin_ID)) origin = *point;
         else return NodeStates::Failure;
     }
@@ -39,8 +39,8 @@ NodeStates SetRandomPointOnNavMesh::Act(AIController& controller, bool) {
     if (!nav) return NodeStates::Failure;
     Engine::Random& random = controller.world().random();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        Engine::NavMeshHit hit;
-        if (nav->SamplePosition(origin + InsideUnitSphere(random) * Radius, kSampleDistance, Engine::kAllNavAreas, hit)) {
+        Engine::NavPoint hit;
+        if (nav->SnapToMesh(origin + InsideUnitSphere(random) * Radius, kSampleDistance, Engine::kAllNavAreas, hit)) {
             context.Set(Vector_ID, hit.position);
             return NodeStates::Success;
         }

@@ -22,7 +22,7 @@ NodeStates WaitAction::Act(AIController& controller, bool continuing) {
         Timer = 0;
         timeDiff = world.random().Range(-Variance, Variance);
     }
-    Timer += world.time().deltaTime();
+    Timer += world.time().frameSeconds();
     return Timer >= Duration + timeDiff ? NodeStates::Success : NodeStates::Running;
 }
 

@@ -21,7 +21,7 @@ std::string TreeConsoleCommand::Report(const Engine::World& world, const std::st
     world.FindAll<AIController>(controllers);
     std::string out;
     for (const AIController* c : controllers) {
-        const std::string& npc = c->gameObject()->Name();
+        const std::string& npc = c->entity()->Name();
         if (!name.empty() && npc != name) continue;
         out += npc;
         out += c->AIActive ? "" : " (AI off)";
@@ -36,7 +36,7 @@ std::string TreeConsoleCommand::Report(const Engine::World& world, const std::st
     return out;
 }
 
-void TreeConsoleCommand::Start() {
+void TreeConsoleCommand::OnBegin() {
     if (!Game::_instance || !Game::_instance->hostConsole()) return;
     Console& console = *Game::_instance->hostConsole();
     if (s_registeredWith == &console) return;

@@ -26,7 +26,7 @@ public:
     /// The report the command prints for `world` (the NPCs named `name`, or all when empty).
     static std::string Report(const Engine::World& world, const std::string& name);
 
-    void Start() override;
+    void OnBegin() override;
 };
 
 }  // namespace Quillfen::AI

@@ -27,12 +27,12 @@ void AIController::Describe(Engine::TypeBuilder<AIController>& t) {
     t.Method("SetAI", &AIController::SetAI);
 }
 
-Engine::Vector3 AIController::position() const { return transform().position(); }
+Engine::Vector3 AIController::position() const { return placement().position(); }
 
-void AIController::Awake() {
+void AIController::OnSetup() {
     activeContext = AIContext.Get();
     if (!activeContext) {
-        Engine::Log::Warning("AIController '" + gameObject()->Name() +
+        Engine::Log::Warning("AIController '" + entity()->Name() +
                                  "': no AIContext is set; the controller keeps its values to itself",
                              this);
         ownContext = std::make_shared<AI::AIContext>();
@@ -40,12 +40,12 @@ void AIController::Awake() {
     }
 }
 
-void AIController::OnEnable() { activeContext->Load(); }
+void AIController::OnActivate() { activeContext->Load(); }
 
-void AIController::Start() {
-    playerMovement = gameObject()->GetComponent<Player::CharacterMovement>();
+void AIController::OnBegin() {
+    playerMovement = entity()->FindComponent<Player::CharacterMovement>();
     if (!playerMovement)
-        Engine::Log::Error("AIController '" + gameObject()->Name() +
+        Engine::Log::Error("AIController '" + entity()->Name() +
                                "': the object has no Quillfen.Player.CharacterMovement; the NPC cannot walk",
                            this);
     Engine::GameObject* player = world().FindFirstWithTag(kPlayerTag);
@@ -54,20 +54,20 @@ void AIController::Start() {
     world().FindAll(npcs);
     characters.clear();
     for (AIController* npc : npcs)
-        if (npc != this && npc->gameObject() != player) characters.emplace_back(npc->gameObject());
-    if (player && player != gameObject()) characters.emplace_back(player);
+        if (npc != this && npc->entity() != player) characters.emplace_back(npc->entity());
+    if (player && player != entity()) characters.emplace_back(player);
     navMeshPath.ClearCorners();
     if (!RootNode)
-        Engine::Log::Error("AIController '" + gameObject()->Name() + "': no RootNode is set; the NPC does nothing",
+        Engine::Log::Error("AIController '" + entity()->Name() + "': no RootNode is set; the NPC does nothing",
                            this);
     BehaviorTree = AI::BehaviorTree(RootNode.Get());
 }
 
-void AIController::Update() {
+void AIController::OnFrame() {
     if (AIActive) BehaviorTree.Evaluate(*this);
 }
 
-void AIController::LateUpdate() {
+void AIController::OnLateFrame() {
     // Nothing else keeps bodies apart: paths are planned over the bare mesh,
     // so any walk would run straight through whoever stands on it.
     const auto* nav = world().GetSystem<Engine::NavMesh>();
@@ -79,35 +79,35 @@ void AIController::LateUpdate() {
 namespace {
 
 bool Walking(const Engine::GameObject& o) {
-    const auto* walk = o.GetComponent<Player::CharacterMovement>();
+    const auto* walk = o.FindComponent<Player::CharacterMovement>();
     return walk && walk->IsMoving;
 }
 
 }  // namespace
 
 void AIController::KeepClearOf(const Engine::GameObject& other, const Engine::NavMesh& nav) {
-    const Engine::Vector3 from = other.transform().position(), at = position();
+    const Engine::Vector3 from = other.placement().position(), at = position();
     Engine::Vector3 away{at.x - from.x, 0, at.z - from.z};
     const float gap = glm::length(away);
     const bool standing = !playerMovement || !playerMovement->IsMoving;
     if (gap >= PersonalSpace && (gap >= GiveWay || !standing)) return;
-    const Engine::Quaternion turn = other.transform().rotation();
+    const Engine::Quaternion turn = other.placement().rotation();
     // Straight on top of the other: step aside to its right rather than nowhere.
     away = gap > 1e-4f ? away / gap : turn * Engine::Vector3(1, 0, 0);
-    Engine::NavMeshHit hit;
+    Engine::NavPoint hit;
     const Engine::Vector3 ahead = turn * Engine::Vector3(0, 0, 1);
     if (standing && playerMovement && gap < GiveWay && glm::dot(ahead, away) > 0 && Walking(other)) {
         // Pushed while standing, the NPC would slide in its standing pose; it
         // steps off the walker's line instead, to the side it stands on.
         Engine::Vector3 side{ahead.z, 0, -ahead.x};
         if (glm::dot(side, away) < 0) side = -side;
-        if (nav.SamplePosition(at + side * GiveWay, GiveWay, Engine::kAllNavAreas, hit)) {
+        if (nav.SnapToMesh(at + side * GiveWay, GiveWay, Engine::kAllNavAreas, hit)) {
             MoveTo(hit.position);
             givingWay = playerMovement->IsMoving;
         }
     }
-    if (gap < PersonalSpace && nav.SamplePosition(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
-        transform().SetPosition(hit.position);
+    if (gap < PersonalSpace && nav.SnapToMesh(from + away * PersonalSpace, PersonalSpace, Engine::kAllNavAreas, hit))
+        placement().SetPosition(hit.position);
 }
 
 void AIController::MoveTo(Engine::Vector3 target) {
@@ -117,7 +117,7 @@ void AIController::MoveTo(Engine::Vector3 target) {
         playerMovement->Waypoints = navMeshPath.corners();  // keeps the movement's storage
         playerMovement->PositionOnPath = 0;
     }
-    if (Engine::NavMeshAgent* agent = NavigationAgent.Get()) agent->SetPath(navMeshPath);
+    if (Engine::NavWalker* agent = NavigationAgent.Get()) agent->SetPath(navMeshPath);
 }
 
 void AIController::Stand() {
@@ -132,7 +132,7 @@ void AIController::Stand() {
 void AIController::SetAI(bool active) {
     AIActive = active;
     BehaviorTree.continuing = false;
-    if (Engine::NavMeshAgent* agent = NavigationAgent.Get()) agent->Stop();
+    if (Engine::NavWalker* agent = NavigationAgent.Get()) agent->Stop();
 }
 
 }  // namespace Quillfen::AI

@@ -16,7 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
-#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_walker.h"
 #include "engine/nav/nav_mesh_path.h"
 
 namespace Engine { template <class T> class TypeBuilder; class NavMesh; }
@@ -33,7 +33,7 @@ public:
     /// The tag of the player's object.
     static constexpr const char* kPlayerTag = "Player";
 
-    Engine::Ref<Engine::NavMeshAgent> NavigationAgent;  ///< Gets every computed path; stopped when the AI is switched.
+    Engine::Ref<Engine::NavWalker> NavigationAgent;     ///< Gets every computed path; stopped when the AI is switched.
     Engine::Ref<Engine::GameObject> Target;             ///< The patrol point chosen last.
     std::vector<Engine::Ref<Engine::GameObject>> WayPoints;  ///< Patrol points, in patrol order.
     int wayPointIndex = 0;                              ///< Index of the patrol point chosen last.
@@ -60,18 +60,18 @@ public:
     void Stand();
 
     /// The context the actions use: the authored one (an asset, alive for the run), or the
-    /// controller's own when none is authored. Valid from Awake on.
+    /// controller's own when none is authored. Valid from OnSetup on.
     AI::AIContext& context() { return *activeContext; }
     Engine::Vector3 position() const;
 
-    void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void Update() override;
+    void OnSetup() override;
+    void OnActivate() override;
+    void OnBegin() override;
+    void OnFrame() override;
     /// After every walk of the frame: a standing NPC inside GiveWay of a character walking towards it
     /// steps aside off that one's heading; inside PersonalSpace the other pushes it aside, over the mesh. The player
     /// is kept clear last, so her space holds whatever else gave way.
-    void LateUpdate() override;
+    void OnLateFrame() override;
 
 private:
     /// Walks the NPC out of the way of `other` when it stands inside GiveWay, and moves it out to

@@ -16,7 +16,7 @@ void IsAt::Describe(Engine::TypeBuilder<IsAt>& t) {
 NodeStates IsAt::Evaluate(AIController& controller, bool) {
     const Engine::GameObject* target = controller.context().Get<Engine::GameObject>(Target_ID);
     if (!target) return NodeStates::Failure;
-    return glm::distance(target->transform().position(), controller.position()) < Radius ? NodeStates::Success
+    return glm::distance(target->placement().position(), controller.position()) < Radius ? NodeStates::Success
                                                                                           : NodeStates::Failure;
 }
 

@@ -12,13 +12,13 @@ void AudioEventManager::Describe(Engine::TypeBuilder<AudioEventManager>& t) {
     t.Field("Storage", &AudioEventManager::Storage);
 }
 
-void AudioEventManager::Awake() {
+void AudioEventManager::OnSetup() {
     AudioEventManagerStorage* s = Storage.Get();
     if (!s) {
         Engine::Log::Error("AudioEventManager: field 'Storage' is not set; no game event is heard", this);
         return;
     }
-    if (Data::GameObjectVariable* slot = s->ManagerObject.Get()) slot->Value = gameObject();
+    if (Data::GameObjectVariable* slot = s->ManagerObject.Get()) slot->Value = entity();
 }
 
 void AudioEventManager::Subscribe() {
@@ -42,7 +42,7 @@ void AudioEventManager::Unsubscribe() {
     subscribed = false;
 }
 
-void AudioEventManager::Update() {
+void AudioEventManager::OnFrame() {
     AudioEventManagerStorage* s = Storage.Get();
     auto* sound = world().GetSystem<Engine::Audio::SoundEngine>();
     if (!s || !sound) return;

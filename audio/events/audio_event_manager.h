@@ -20,10 +20,10 @@ public:
     /// Removes every group from its event's Listeners, in array order.
     void Unsubscribe();
 
-    void Awake() override;
-    void OnEnable() override { Subscribe(); }
-    void OnDisable() override { Unsubscribe(); }
-    void Update() override;
+    void OnSetup() override;
+    void OnActivate() override { Subscribe(); }
+    void OnDeactivate() override { Unsubscribe(); }
+    void OnFrame() override;
 
 private:
     bool subscribed = false;  ///< Whether the groups are on their events' lists.

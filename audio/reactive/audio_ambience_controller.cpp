@@ -14,7 +14,7 @@ void AudioAmbienceController::Describe(Engine::TypeBuilder<AudioAmbienceControll
     t.Method("StartVillageAmbience", &AudioAmbienceController::StartVillageAmbience);
 }
 
-void AudioAmbienceController::Start() {
+void AudioAmbienceController::OnBegin() {
     currentScene = world().activeScene().name;
     if (currentScene == "DailyBuildScene") StartDailyBuildScene.Invoke();
     else if (currentScene == "House Scene") startedFromTutorial = true;

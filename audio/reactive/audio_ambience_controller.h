@@ -21,7 +21,7 @@ public:
     /// Invokes StartVillageAmbienceWithoutTutorial unless the walk began in the tutorial.
     void StartVillageAmbience();
 
-    void Start() override;
+    void OnBegin() override;
 };
 
 }  // namespace Quillfen::Audio

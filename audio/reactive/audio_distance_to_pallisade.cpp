@@ -14,19 +14,19 @@ void AudioDistanceToPallisade::Describe(Engine::TypeBuilder<AudioDistanceToPalli
     t.Field("PlayerObject", &AudioDistanceToPallisade::PlayerObject);
 }
 
-void AudioDistanceToPallisade::Start() {
+void AudioDistanceToPallisade::OnBegin() {
     Engine::GameObject* bridge = world().Find("Bridge");
     if (!bridge) Engine::Log::Error("No scene object named \"Bridge\" to measure the distance to", this);
     pallisadeBridgeGameObject = Engine::Ref<Engine::GameObject>(bridge);
 }
 
-void AudioDistanceToPallisade::Update() {
+void AudioDistanceToPallisade::OnFrame() {
     auto* sound = world().GetSystem<Engine::Audio::SoundEngine>();
     const Engine::GameObject* bridge = pallisadeBridgeGameObject.Get();
     const Data::GameObjectVariable* slot = PlayerObject.Get();
     const Engine::GameObject* player = slot ? slot->Value.Get() : nullptr;
     if (!sound || !bridge || !player) return;
-    (void)sound->SetGameParameter(RTPC, glm::distance(bridge->transform().position(), player->transform().position()));
+    (void)sound->SetGameParameter(RTPC, glm::distance(bridge->placement().position(), player->placement().position()));
 }
 
 }  // namespace Quillfen::Audio

@@ -18,8 +18,8 @@ public:
     Engine::Ref<Data::GameObjectVariable> PlayerObject;  ///< Slot of the player's object.
     Engine::Ref<Engine::GameObject> pallisadeBridgeGameObject;  ///< The "Bridge" object, found at start.
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::Audio

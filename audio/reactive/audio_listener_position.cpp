@@ -8,13 +8,13 @@ namespace Quillfen::Audio {
 
 void AudioListenerPosition::Describe(Engine::TypeBuilder<AudioListenerPosition>& t) { t.Base<Engine::Component>(); }
 
-void AudioListenerPosition::Start() { mainCamera = Engine::Ref<Engine::Camera>(Engine::Camera::Main(world())); }
+void AudioListenerPosition::OnBegin() { mainCamera = Engine::Ref<Engine::Camera>(Engine::Camera::Main(world())); }
 
-void AudioListenerPosition::Update() {
+void AudioListenerPosition::OnFrame() {
     const Engine::Camera* camera = mainCamera.Get();
     if (!camera) return;
-    const float roll = camera->transform().eulerAngles().z;
-    transform().SetRotation(Engine::FromEuler({roll, 0, 0}));
+    const float roll = camera->placement().eulerAngles().z;
+    placement().SetRotation(Engine::FromEuler({roll, 0, 0}));
 }
 
 }  // namespace Quillfen::Audio

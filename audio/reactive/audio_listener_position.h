@@ -15,8 +15,8 @@ public:
 
     Engine::Ref<Engine::Camera> mainCamera;  ///< The main camera, found at start.
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::Audio

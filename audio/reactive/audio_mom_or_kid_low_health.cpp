@@ -41,7 +41,7 @@ void AudioMomOrKidLowHealth::Describe(Engine::TypeBuilder<AudioMomOrKidLowHealth
     t.Field("kidLowHealthSoundPlaying", &AudioMomOrKidLowHealth::kidLowHealthSoundPlaying);
 }
 
-void AudioMomOrKidLowHealth::Update() {
+void AudioMomOrKidLowHealth::OnFrame() {
     auto* sound = world().GetSystem<Engine::Audio::SoundEngine>();
     const Data::FloatVariable* mom = momHealth.Get();
     const Data::FloatVariable* kid = kidHealth.Get();
@@ -49,7 +49,7 @@ void AudioMomOrKidLowHealth::Update() {
     // Both flags first, so each speaker's step sees the other's value of this frame.
     if (mom) momHealthIsLow = mom->Value < threshold;
     if (kid) kidHealthIsLow = kid->Value < threshold;
-    const Engine::GameObject& self = *gameObject().Get();
+    const Engine::GameObject& self = *entity().Get();
     if (mom)
         Step(*sound, self, momHealthIsLow, momLowHealthEvent, momLowHealthSoundPlaying, kidHealthIsLow, lowHealthState,
              normalHealthState);

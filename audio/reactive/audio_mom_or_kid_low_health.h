@@ -29,7 +29,7 @@ public:
     bool momLowHealthSoundPlaying = false;       ///< The mother's sound has been posted in this low phase.
     bool kidLowHealthSoundPlaying = false;       ///< The child's sound has been posted in this low phase.
 
-    void Update() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::Audio

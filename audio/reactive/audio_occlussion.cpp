@@ -20,29 +20,29 @@ void AudioOcclussion::Describe(Engine::TypeBuilder<AudioOcclussion>& t) {
     t.Field("Player", &AudioOcclussion::Player);
 }
 
-void AudioOcclussion::Start() {
-    if (auto* sound = world().GetSystem<Engine::Audio::SoundEngine>()) sound->RegisterEmitter(*gameObject().Get());
+void AudioOcclussion::OnBegin() {
+    if (auto* sound = world().GetSystem<Engine::Audio::SoundEngine>()) sound->RegisterEmitter(*entity().Get());
 }
 
-void AudioOcclussion::OnTriggerEnter(Engine::Collider&) {
-    if (auto* sound = world().GetSystem<Engine::Audio::SoundEngine>()) sound->PostEvent(ThisEvent, gameObject().Get());
+void AudioOcclussion::OnOverlapBegin(Engine::Collider&) {
+    if (auto* sound = world().GetSystem<Engine::Audio::SoundEngine>()) sound->PostEvent(ThisEvent, entity().Get());
 }
 
-void AudioOcclussion::OnTriggerExit(Engine::Collider&) {
-    if (auto* sound = world().GetSystem<Engine::Audio::SoundEngine>()) sound->PostEvent(ThisEvent, gameObject().Get());
+void AudioOcclussion::OnOverlapEnd(Engine::Collider&) {
+    if (auto* sound = world().GetSystem<Engine::Audio::SoundEngine>()) sound->PostEvent(ThisEvent, entity().Get());
 }
 
-void AudioOcclussion::FixedUpdate() {
+void AudioOcclussion::OnPhysicsStep() {
     auto* sound = world().GetSystem<Engine::Audio::SoundEngine>();
     const auto* physics = world().GetSystem<Engine::Physics::PhysicsWorld>();
     const Engine::GameObject* player = Player.Get();
     if (!sound || !physics || !player) return;
-    const Engine::Vector3 from = transform().position();
-    const Engine::Vector3 toward = player->transform().position() - from;
+    const Engine::Vector3 from = placement().position();
+    const Engine::Vector3 toward = player->placement().position() - from;
     if (glm::length(toward) <= 0) return;
-    Engine::Physics::RaycastHit hit;
+    Engine::Physics::RayHit hit;
     if (!physics->Raycast(from, glm::normalize(toward), MaxRayDistance, Engine::Physics::DefaultQueryLayers, hit)) return;
-    if (!hit.gameObject) return;
-    if (hit.gameObject->CompareTag(ObjTag)) (void)sound->SetState(NoneState.Group, NoneState.State);
-    if (hit.gameObject->Name() != ObjTag) (void)sound->SetState(OccState.Group, OccState.State);
+    if (!hit.entity) return;
+    if (hit.entity->HasTag(ObjTag)) (void)sound->SetState(NoneState.Group, NoneState.State);
+    if (hit.entity->Name() != ObjTag) (void)sound->SetState(OccState.Group, OccState.State);
 }

@@ -25,8 +25,8 @@ public:
     std::string ObjTag;                                    ///< Tag (and name) of what lets the sound through.
     Engine::Ref<Engine::GameObject> Player;                ///< The listener's body the ray is cast to.
 
-    void Start() override;
-    void OnTriggerEnter(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
-    void FixedUpdate() override;
+    void OnBegin() override;
+    void OnOverlapBegin(Engine::Collider& other) override;
+    void OnOverlapEnd(Engine::Collider& other) override;
+    void OnPhysicsStep() override;
 };

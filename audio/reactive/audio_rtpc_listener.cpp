@@ -36,12 +36,12 @@ float AudioRTPCListener::Scale(float v) const {
     return AddToRTPCValues;
 }
 
-void AudioRTPCListener::Update() {
+void AudioRTPCListener::OnFrame() {
     if (!UpdateRtpcValue) return;
     float v = 0;
     if (const auto* sound = world().GetSystem<Engine::Audio::SoundEngine>()) {
         float read = 0;
-        if (sound->GetGameParameter(wwiseRTPC, read, gameObject().Get())) v = read;
+        if (sound->GetGameParameter(wwiseRTPC, read, entity().Get())) v = read;
     }
     Data::FloatVariable* shared = ScaledRTPCValue.Get();
     // An empty original range (start = end) scales to no number: keep the value rather than write one.

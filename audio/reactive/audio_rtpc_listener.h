@@ -38,7 +38,7 @@ public:
     /// The scaled value of a level `v` by the current settings.
     float Scale(float v) const;
 
-    void Update() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::Audio

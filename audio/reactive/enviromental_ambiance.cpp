@@ -20,13 +20,13 @@ void EnviromentalAmbiance::Describe(Engine::TypeBuilder<EnviromentalAmbiance>& t
     t.Field("AlphaChannel", &EnviromentalAmbiance::AlphaChannel);
 }
 
-void EnviromentalAmbiance::Start() {
+void EnviromentalAmbiance::OnBegin() {
     Engine::GameObject* player = world().FindFirstWithTag("Player");
     if (!player) Engine::Log::Error("No scene object tagged \"Player\" to read the ambience's blend zones under", this);
     target = Engine::Ref<Engine::GameObject>(player);
     if (!BlendZones.Get()) Engine::Log::Error("EnviromentalAmbiance: field 'BlendZones' is not set; the zones stay as they are", this);
-    max = transform().localScale;
-    min = transform().position() - 0.5f * max;
+    max = placement().localScale;
+    min = placement().position() - 0.5f * max;
 }
 
 BlendZonePixel EnviromentalAmbiance::PixelAt(float x, float z) const {
@@ -38,12 +38,12 @@ BlendZonePixel EnviromentalAmbiance::PixelAt(float x, float z) const {
             static_cast<int>(std::nearbyint((z - min.z) / max.z * height))};
 }
 
-void EnviromentalAmbiance::Update() {
+void EnviromentalAmbiance::OnFrame() {
     auto* sound = world().GetSystem<Engine::Audio::SoundEngine>();
     const Engine::Texture2D* map = BlendZones.Get();
     const Engine::GameObject* player = target.Get();
     if (!sound || !map || !player || map->width() == 0 || map->height() == 0) return;
-    const Engine::Vector3 p = player->transform().position();
+    const Engine::Vector3 p = player->placement().position();
     const BlendZonePixel pixel = PixelAt(p.x, p.z);
     // The picture's rows run from the top; Pixel clamps to its edges.
     const std::uint8_t* rgba = map->Pixel(pixel.x, map->height() - 1 - pixel.y);

@@ -36,8 +36,8 @@ public:
     /// Pixel column and row (from the bottom) read for a world x, z; rounded to nearest, halves to even.
     BlendZonePixel PixelAt(float x, float z) const;
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 };
 
 }  // namespace Quillfen::Audio

@@ -16,12 +16,12 @@ bool FootstepFromAnimation::ShownFrameIsFootstep(const FootstepSource& source) {
     return f < source.FrameCount() && source.IsFootstep(f);
 }
 
-void FootstepFromAnimation::Start() {
+void FootstepFromAnimation::OnBegin() {
     source = dynamic_cast<const FootstepSource*>(Animator.Get());
     if (Animator.Get() && !source) Engine::Log::Error("Animator of the footsteps has no footstep frames", this);
 }
 
-void FootstepFromAnimation::Update() {
+void FootstepFromAnimation::OnFrame() {
     if (!Animator.Get()) source = nullptr;  // the animator went away
     if (!source || !ShownFrameIsFootstep(*source)) return;
     if (Events::GameEvent* e = FootStepEvent.Get()) e->Raise();

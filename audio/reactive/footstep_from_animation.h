@@ -19,8 +19,8 @@ public:
     /// Whether the source's shown frame is a flagged one (frames past its records are not).
     static bool ShownFrameIsFootstep(const FootstepSource& source);
 
-    void Start() override;
-    void Update() override;
+    void OnBegin() override;
+    void OnFrame() override;
 
 private:
     const FootstepSource* source = nullptr;  ///< Animator seen as a footstep source, from Start.

@@ -10,10 +10,10 @@ void StrideFootsteps::Describe(Engine::TypeBuilder<StrideFootsteps>& t) {
     t.Field("StrideLength", &StrideFootsteps::StrideLength);
 }
 
-void StrideFootsteps::Start() { last = transform().position(); }
+void StrideFootsteps::OnBegin() { last = placement().position(); }
 
-void StrideFootsteps::Update() {
-    const Engine::Vector3 now = transform().position();
+void StrideFootsteps::OnFrame() {
+    const Engine::Vector3 now = placement().position();
     walked += glm::length(Engine::Vector2(now.x - last.x, now.z - last.z));
     last = now;
     planted = StrideLength > 0 && walked >= StrideLength;

@@ -18,9 +18,9 @@ public:
     std::size_t FrameCount() const override { return 2; }
     bool IsFootstep(std::size_t frame) const override { return frame == 1; }
 
-    void Start() override;
+    void OnBegin() override;
     /// Early in the frame, so the footstep component reads this frame's answer.
-    void Update() override;
+    void OnFrame() override;
 
 private:
     Engine::Vector3 last{0, 0, 0};  ///< Position at the last frame, world metres.

@@ -46,7 +46,7 @@ void BM_NpcsFollowingAndWalkingPerNpc(benchmark::State& state) {
         const float x = -18 + 0.9f * static_cast<float>(i % 40), z = -18 + 1.2f * static_cast<float>(i / 40);
         AIController& npc = field.AddNpc("Npc" + std::to_string(i), {x, 0, z}, trees.back()->root,
                                          field.NewContext("Npc"));
-        npc.gameObject()->GetComponent<Quillfen::Player::CharacterMovement>()->MovementSpeed.Constant = 2.8f;
+        npc.entity()->FindComponent<Quillfen::Player::CharacterMovement>()->MovementSpeed.Constant = 2.8f;
         npcs.push_back(&npc);
     }
     const Vector3 stops[] = {{-12, 0, 12}, {12, 0, 12}, {12, 0, -12}, {-12, 0, -12}};
@@ -96,7 +96,7 @@ void BM_NpcsPatrollingPerNpc(benchmark::State& state) {
     std::vector<Engine::Ref<Engine::GameObject>> posts;
     for (const Vector3 p : {Vector3(-10, 0, -12), Vector3(10, 0, 12), Vector3(10, 0, -12), Vector3(-10, 0, 12)}) {
         Engine::GameObject& post = field.world.CreateGameObject("Post");
-        post.transform().SetPosition(p);
+        post.placement().SetPosition(p);
         posts.emplace_back(&post);
     }
     std::vector<std::unique_ptr<PatrolTree>> trees;

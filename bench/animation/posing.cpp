@@ -55,7 +55,7 @@ struct Crowd {
         for (int i = 0; i < kCharacters; ++i) {
             Engine::GameObject& o = world->CreateGameObject("Walker");
             o.SetActive(false);
-            o.transform().SetEulerAngles({0, 3.6f * static_cast<float>(i), 0});
+            o.placement().SetEulerAngles({0, 3.6f * static_cast<float>(i), 0});
             auto& skeleton = o.AddComponent<Engine::Skeleton>();
             skeleton.BuildRig = true;
             auto& a = o.AddComponent<MoMaAnimator>();

@@ -47,13 +47,13 @@ struct CrowdedScene {
         world->AddSystem(window->renderSystem());
         world->LoadScene("Game");
         Frame();
-        const Engine::Vector3 mother = world->Find("PlayerController")->transform().position();
+        const Engine::Vector3 mother = world->Find("PlayerController")->placement().position();
         for (int i = 0; i < 8; ++i) {
             const char* body = i % 2 ? "Child" : "Mother";
             Engine::GameObject& o = world->CreateGameObject(body);
             o.SetActive(false);
-            o.transform().localPosition = mother + Engine::Vector3(-1.5f + 1.1f * static_cast<float>(i % 4), 0, 1.5f + 1.2f * static_cast<float>(i / 4));
-            o.transform().SetEulerAngles({0, 40.0f * static_cast<float>(i), 0});
+            o.placement().localPosition = mother + Engine::Vector3(-1.5f + 1.1f * static_cast<float>(i % 4), 0, 1.5f + 1.2f * static_cast<float>(i / 4));
+            o.placement().SetEulerAngles({0, 40.0f * static_cast<float>(i), 0});
             auto& skin = o.AddComponent<Engine::SkinnedMeshRenderer>();
             skin.Mesh = world->assets().Load<Engine::SkinnedMesh>(std::string("assets/characters/") + body + ".skinmesh");
             o.AddComponent<Engine::Skeleton>();

@@ -51,7 +51,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/storage/settings_store.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/register_types.h"
 #include "engine/ui/ui_renderer.h"
 #include "player/character_movement.h"
@@ -76,7 +76,7 @@ class Marker final : public Engine::System {
 public:
     Marker(Split& s, int i) : split(s), index(i) {}
     void FixedStep(Engine::World&) override { Mark(0); }
-    void PreUpdate(Engine::World&) override { Mark(1); }
+    void BeforeFrame(Engine::World&) override { Mark(1); }
     void Render(Engine::World&) override {
         Mark(2);
         if (index == kParts) split.renderEnd = Clock::now();
@@ -101,7 +101,7 @@ struct GameScene {
     Engine::Physics::PhysicsWorld physics;
     Engine::NavMesh navigation;
     std::unique_ptr<Engine::Net::RemoteConfigClient> remote;
-    Engine::UI::EventSystem events;
+    Engine::UI::PointerRouter events;
     std::unique_ptr<Engine::UI::UIRenderer> ui;
     std::array<std::unique_ptr<Marker>, kParts + 1> markers;
     Quillfen::Player::CharacterMovement* movement = nullptr;
@@ -140,8 +140,8 @@ struct GameScene {
         Engine::ConnectPointerEvents(events, physics, *world);
         world->LoadScene("Game");
         for (int i = 0; i < 30; ++i) Frame();
-        movement = world->Find("PlayerController")->GetComponent<Quillfen::Player::CharacterMovement>();
-        ground = world->Find("Ground")->GetComponent<Engine::MeshRenderer>();
+        movement = world->Find("PlayerController")->FindComponent<Quillfen::Player::CharacterMovement>();
+        ground = world->Find("Ground")->FindComponent<Engine::MeshRenderer>();
     }
     ~GameScene() {
         events.SetWorldPointerTarget({});
@@ -184,14 +184,14 @@ GameScene& Scene() {
 /// What one tap asks of physics and navigation: the camera ray and a Terrain path across the meadow.
 double TapQuerySeconds(GameScene& s, int repeats) {
     auto* camera = Engine::Camera::Main(*s.world);
-    const Engine::Vector3 from = s.world->Find("PlayerController")->transform().position();
+    const Engine::Vector3 from = s.world->Find("PlayerController")->placement().position();
     const int terrain = 1 << s.navigation.GetAreaFromName("Terrain");
     Engine::NavMeshPath path;
     const auto start = Clock::now();
     for (int i = 0; i < repeats; ++i) {
-        Engine::Physics::RaycastHit hit;
+        Engine::Physics::RayHit hit;
         const Engine::Vector2 at = i % 2 ? Engine::Vector2{480, 500} : Engine::Vector2{820, 260};
-        if (s.physics.Raycast(camera->ScreenPointToRay(at), std::numeric_limits<float>::infinity(),
+        if (s.physics.Raycast(camera->RayThroughScreen(at), std::numeric_limits<float>::infinity(),
                               Engine::Physics::DefaultQueryLayers, hit))
             benchmark::DoNotOptimize(s.navigation.CalculatePath(from, hit.point, terrain, path));
         benchmark::DoNotOptimize(path);

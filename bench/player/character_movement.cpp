@@ -41,7 +41,7 @@ void BM_CharactersWalkingPerCharacter(benchmark::State& state) {
         field.world.Step(kDt);
         for (Walker& w : walkers)
             if (!w.movement->IsMoving) {  // arrived: back to the start, same path
-                w.movement->transform().SetPosition(w.start);
+                w.movement->placement().SetPosition(w.start);
                 w.movement->Waypoints = w.corners;
                 w.movement->PositionOnPath = 0;
                 w.movement->IsMoving = true;

@@ -11,7 +11,7 @@ void SubtitleBehavior::Describe(Engine::TypeBuilder<SubtitleBehavior>& t) {
     t.Field("Text", &SubtitleBehavior::Text);
 }
 
-void SubtitleBehavior::OnEnable() {
+void SubtitleBehavior::OnActivate() {
     if (Engine::UI::Text* text = Text.Get()) text->text.clear();
     if (Data::SubtitleVariable* subtitles = SubtitlesVar.Get()) {
         subscribedTo = SubtitlesVar;
@@ -20,7 +20,7 @@ void SubtitleBehavior::OnEnable() {
     }
 }
 
-void SubtitleBehavior::OnDisable() {
+void SubtitleBehavior::OnDeactivate() {
     if (Data::SubtitleVariable* subtitles = subscribedTo.Get()) subtitles->Unsubscribe(subscription);
     subscribedTo = nullptr;
 }

@@ -21,9 +21,9 @@ public:
     Engine::Ref<Engine::UI::Text> Text;                ///< Where it is shown.
 
     /// Empties Text and subscribes to the subtitle's changes.
-    void OnEnable() override;
+    void OnActivate() override;
     /// Ends the subscription (also before the component is destroyed).
-    void OnDisable() override;
+    void OnDeactivate() override;
     /// Puts `newSub` into Text.
     void OnSubtitleChange(Data::SubtitleVariable& sender, const std::string& newSub);
 

@@ -16,8 +16,8 @@ public:
     Engine::Ref<GameEvent> Event;  ///< The event listened to.
     Engine::Response Response;     ///< Invoked on every raise.
 
-    void OnEnable() override { listening.Listen(Event, *this); }
-    void OnDisable() override { listening.StopAll(); }
+    void OnActivate() override { listening.Listen(Event, *this); }
+    void OnDeactivate() override { listening.StopAll(); }
     void OnEventRaised() override { Response.Invoke(); }
 
 private:

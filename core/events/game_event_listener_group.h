@@ -18,10 +18,10 @@ public:
     std::vector<Engine::Ref<GameEvent>> Events;  ///< The events listened to.
     Engine::Response Response;                   ///< Invoked once per raise of any of them.
 
-    void OnEnable() override {
+    void OnActivate() override {
         for (const Engine::Ref<GameEvent>& e : Events) listening.Listen(e, *this);
     }
-    void OnDisable() override { listening.StopAll(); }
+    void OnDeactivate() override { listening.StopAll(); }
     void OnEventRaised() override { Response.Invoke(); }
 
 private:

@@ -4,8 +4,8 @@
 // those lists again when deactivated (which also runs before it is destroyed).
 //
 //   class Door : public Engine::Component, public Events::IEventListener {
-//       void OnEnable() override { listening.Listen(Opened, *this); }
-//       void OnDisable() override { listening.StopAll(); }
+//       void OnActivate() override { listening.Listen(Opened, *this); }
+//       void OnDeactivate() override { listening.StopAll(); }
 //       Events::ListenWhileActive listening;
 //   };
 //

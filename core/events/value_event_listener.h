@@ -18,8 +18,8 @@ public:
     Engine::Response Response;  ///< Invoked on every raise, after ChangedValue is set.
     T ChangedValue = 0;         ///< The value of the latest raise.
 
-    void OnEnable() override { listening.Listen(Event, *this); }
-    void OnDisable() override { listening.StopAll(); }
+    void OnActivate() override { listening.Listen(Event, *this); }
+    void OnDeactivate() override { listening.StopAll(); }
     void OnEventRaised(T value) override {
         ChangedValue = value;
         Response.Invoke();

@@ -15,11 +15,11 @@ void ProximityEventInvoker::Describe(Engine::TypeBuilder<ProximityEventInvoker>&
     t.Field("Distance", &ProximityEventInvoker::Distance);
 }
 
-void ProximityEventInvoker::Update() {
+void ProximityEventInvoker::OnFrame() {
     Engine::GameObject* a = ObjectA.Value();
     Engine::GameObject* b = ObjectB.Value();
     if (!a || !b) return;
-    float d = glm::distance(a->transform().position(), b->transform().position());
+    float d = glm::distance(a->placement().position(), b->placement().position());
     if (d < Distance.Value()) {
         if (!wasInRange) {
             wasInRange = true;

@@ -20,7 +20,7 @@ public:
     Data::GameObjectReference ObjectB;  ///< The other.
     Data::FloatReference Distance;      ///< Range, strictly less counts as in range.
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     bool wasInRange = false;  ///< In range at the last frame.

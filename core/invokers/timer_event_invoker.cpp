@@ -14,8 +14,8 @@ void TimerEventInvoker::Describe(Engine::TypeBuilder<TimerEventInvoker>& t) {
     t.Method("SetTimer", &TimerEventInvoker::SetTimer);
 }
 
-void TimerEventInvoker::Update() {
-    timeToEvent -= world().time().deltaTime();
+void TimerEventInvoker::OnFrame() {
+    timeToEvent -= world().time().frameSeconds();
     if (timeToEvent > 0) return;
     if (Looping) timeToEvent = InitialTime;
     else SetEnabled(false);

@@ -23,8 +23,8 @@ public:
     /// Seconds left before the next raise.
     float TimeToEvent() const { return timeToEvent; }
 
-    void OnEnable() override { ResetTimer(); }
-    void Update() override;
+    void OnActivate() override { ResetTimer(); }
+    void OnFrame() override;
 
 private:
     float timeToEvent = 0;  ///< Seconds left before the next raise.

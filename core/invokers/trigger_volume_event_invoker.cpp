@@ -18,15 +18,15 @@ void TriggerVolumeEventInvoker::Describe(Engine::TypeBuilder<TriggerVolumeEventI
 
 bool TriggerVolumeEventInvoker::Accepts(const Engine::GameObject* other) const {
     bool blank = std::all_of(RequireTag.begin(), RequireTag.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-    return blank || (other && other->CompareTag(RequireTag));
+    return blank || (other && other->HasTag(RequireTag));
 }
 
-void TriggerVolumeEventInvoker::OnTriggerEnter(Engine::Collider& other) {
-    if (GameEvent* e = OnEnter.Get(); e && Accepts(other.gameObject().Get())) e->Raise();
+void TriggerVolumeEventInvoker::OnOverlapBegin(Engine::Collider& other) {
+    if (GameEvent* e = OnEnter.Get(); e && Accepts(other.entity().Get())) e->Raise();
 }
 
-void TriggerVolumeEventInvoker::OnTriggerExit(Engine::Collider& other) {
-    if (GameEvent* e = OnExit.Get(); e && Accepts(other.gameObject().Get())) e->Raise();
+void TriggerVolumeEventInvoker::OnOverlapEnd(Engine::Collider& other) {
+    if (GameEvent* e = OnExit.Get(); e && Accepts(other.entity().Get())) e->Raise();
 }
 
 }  // namespace Quillfen::Events

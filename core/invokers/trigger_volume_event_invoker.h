@@ -21,8 +21,8 @@ public:
     Engine::Ref<GameEvent> OnExit;   ///< Raised on a passing exit; may be empty.
     std::string RequireTag;          ///< Tag the other object must carry; blank for any.
 
-    void OnTriggerEnter(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
+    void OnOverlapBegin(Engine::Collider& other) override;
+    void OnOverlapEnd(Engine::Collider& other) override;
 
     /// Whether an object passes the tag test.
     bool Accepts(const Engine::GameObject* other) const;

@@ -12,14 +12,14 @@ void EventNote::Describe(Engine::TypeBuilder<EventNote>& t) {
     t.Field("ShowSeconds", &EventNote::ShowSeconds);
 }
 
-void EventNote::OnEnable() {
+void EventNote::OnActivate() {
     listening.Listen(Event, *this);
 }
 
-void EventNote::OnDisable() { listening.StopAll(); }
+void EventNote::OnDeactivate() { listening.StopAll(); }
 
 void EventNote::OnEventRaised() { shown.Show(Panel.Get(), ShowSeconds); }
 
-void EventNote::Update() { shown.Tick(Panel.Get(), world().time().deltaTime()); }
+void EventNote::OnFrame() { shown.Tick(Panel.Get(), world().time().frameSeconds()); }
 
 }  // namespace Quillfen::UI

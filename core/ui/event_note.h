@@ -24,9 +24,9 @@ public:
     Engine::Ref<Engine::GameObject> Panel;  ///< The note, inactive until shown.
     float ShowSeconds = 0;                  ///< Seconds of game time the note stays, above 0.
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnFrame() override;
     /// Shows the panel for ShowSeconds.
     void OnEventRaised() override;
 

@@ -64,8 +64,8 @@ public:
 
     /// Keys, typed characters and the wheel of this frame.
     void TickUpdate(const Engine::InputState& input);
-    /// Slide animation over `deltaTime` seconds, then drawing onto the overlay.
-    void TickLateUpdate(float deltaTime);
+    /// Slide animation over `frameSeconds` seconds, then drawing onto the overlay.
+    void TickLateUpdate(float frameSeconds);
 
     /// Moves the view by `amount` lines, kept between the oldest line held and the newest.
     void Scroll(int amount);

@@ -10,8 +10,8 @@ constexpr float k_FoldoutSpeed = 5.0f;  ///< Foldout per second: a full slide ta
 
 }  // namespace
 
-void Console::TickLateUpdate(float deltaTime) {
-    const float step = k_FoldoutSpeed * deltaTime;
+void Console::TickLateUpdate(float frameSeconds) {
+    const float step = k_FoldoutSpeed * frameSeconds;
     if (m_ConsoleFoldout < m_ConsoleFoldoutDest) m_ConsoleFoldout = std::min(m_ConsoleFoldoutDest, m_ConsoleFoldout + step);
     else m_ConsoleFoldout = std::max(m_ConsoleFoldoutDest, m_ConsoleFoldout - step);
     // Bound to the singleton unless given an overlay: it stays valid when an older host shuts its overlay down.

@@ -9,24 +9,24 @@ void BootSequence::Describe(Engine::TypeBuilder<BootSequence>& t) { t.Base<Engin
 BootSequence::BootSequence() = default;
 BootSequence::~BootSequence() = default;
 
-void BootSequence::Awake() {
-    world().KeepAcrossLoads(*gameObject());
+void BootSequence::OnSetup() {
+    world().KeepAcrossLoads(*entity());
     m_Game = std::make_unique<Game>(world());
     m_Game->Init();
-    wfeof = Engine::WaitForEndOfFrame{};
+    wfeof = Engine::FrameEnd{};
     m_EndOfFrame = StartRoutine(EndOfFrameLoop());
 }
 
-void BootSequence::OnEnable() {
+void BootSequence::OnActivate() {
     // Routines stop when the object is deactivated; drawing resumes when it comes back.
     if (m_Game && !m_EndOfFrame.IsRunning()) m_EndOfFrame = StartRoutine(EndOfFrameLoop());
 }
 
-void BootSequence::Update() { m_Game->Tick(); }
+void BootSequence::OnFrame() { m_Game->Tick(); }
 
-void BootSequence::LateUpdate() { m_Game->LateTick(); }
+void BootSequence::OnLateFrame() { m_Game->LateTick(); }
 
-void BootSequence::OnDestroy() {
+void BootSequence::OnTeardown() {
     if (m_Game) m_Game->Shutdown();
 }
 

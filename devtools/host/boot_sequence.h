@@ -18,14 +18,14 @@ public:
     BootSequence();
     ~BootSequence() override;
 
-    void Awake() override;
-    void OnEnable() override;
-    void Update() override;
-    void LateUpdate() override;
-    void OnDestroy() override;
+    void OnSetup() override;
+    void OnActivate() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnTeardown() override;
 
     std::unique_ptr<Game> m_Game;     ///< The host, owned.
-    Engine::WaitForEndOfFrame wfeof;  ///< Awaited again by every turn of the end-of-frame routine.
+    Engine::FrameEnd wfeof;           ///< Awaited again by every turn of the end-of-frame routine.
 
 private:
     Engine::Routine EndOfFrameLoop();

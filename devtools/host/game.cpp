@@ -30,7 +30,7 @@ void Game::Init() {
 void Game::Tick() {
     if (!m_Console) return;
     const Engine::Time& time = m_World.time();
-    m_Stats->TickUpdate({time.frameCount(), time.unscaledDeltaTime(), m_World.input().touchCount(),
+    m_Stats->TickUpdate({time.framesBegun(), time.realFrameSeconds(), m_World.input().touchCount(),
                          Engine::Gpu::ScreenSize()});
     m_Console->TickUpdate(m_World.input());
     // While open, the console takes the input: taps no longer reach the game.
@@ -44,7 +44,7 @@ bool Game::FrameIsDrawn() const {
 
 void Game::LateTick() {
     if (!m_Console) return;
-    m_Console->TickLateUpdate(m_World.time().unscaledDeltaTime());
+    m_Console->TickLateUpdate(m_World.time().realFrameSeconds());
     // A frame nobody sees uploads nothing: headless runs between screenshots stay flat and fast.
     if (FrameIsDrawn()) m_DebugOverlay->TickLateUpdate();
     else m_DebugOverlay->DropFrame();

@@ -13,10 +13,10 @@ std::string RunMotionCommand(Engine::World& world, const std::vector<std::string
     world.FindAll(animators);
     std::string reply;
     for (auto* a : animators) {
-        if (!args.empty() && a->gameObject()->Name() != args[0]) continue;
+        if (!args.empty() && a->entity()->Name() != args[0]) continue;
         const bool on = !(a->ShowSkeleton || a->ShowRotations);
         a->ShowSkeleton = a->ShowRotations = on;
-        reply += a->gameObject()->Name() + (on ? ": motion views on\n" : ": motion views off\n");
+        reply += a->entity()->Name() + (on ? ": motion views on\n" : ": motion views off\n");
     }
     if (reply.empty())
         reply = args.empty() ? std::string("No animated character\n") : "No animated character is named '" + args[0] + "'\n";
@@ -25,7 +25,7 @@ std::string RunMotionCommand(Engine::World& world, const std::vector<std::string
 
 void MotionCommand::Describe(Engine::TypeBuilder<MotionCommand>& t) { t.Base<Engine::Component>(); }
 
-void MotionCommand::Start() {
+void MotionCommand::OnBegin() {
     Console* console = Game::_instance ? Game::_instance->hostConsole() : nullptr;
     if (!console) {
         Engine::Log::Warning("MotionCommand: no developer console; no \"showmotion\" command", this);

@@ -25,7 +25,7 @@ public:
     static constexpr const char* kName = "showmotion";
 
     /// Registers the command with the live tools host's console.
-    void Start() override;
+    void OnBegin() override;
 };
 
 /// Registers MotionCommand (after the animation and developer-tools types).

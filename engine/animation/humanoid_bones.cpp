@@ -74,13 +74,13 @@ void BuildHumanoidRig(World& world, Transform& root, const Vector3 (&rest)[kHuma
     for (int i = 0; i < kHumanBoneCount; ++i) {
         const BoneInfo& info = kBones[i];
         GameObject& object = world.CreateGameObject(info.name);
-        object.layer = root.gameObject().layer;
+        object.layer = root.entity().layer;
         Transform* parent = info.parent == kNone ? &root : made[static_cast<int>(info.parent)];
         Vector3 parentRest = info.parent == kNone ? Vector3(0) : rest[static_cast<int>(info.parent)];
-        object.transform().SetParent(parent, false);
-        object.transform().localPosition = rest[i] - parentRest;
-        object.transform().localRotation = IdentityRotation();
-        made[i] = &object.transform();
+        object.placement().SetParent(parent, false);
+        object.placement().localPosition = rest[i] - parentRest;
+        object.placement().localRotation = IdentityRotation();
+        made[i] = &object.placement();
     }
 }
 

@@ -12,18 +12,18 @@ void Skeleton::Describe(TypeBuilder<Skeleton>& t) {
     t.Field("Height", &Skeleton::Height);
 }
 
-void Skeleton::Awake() {
-    if (BuildRig && !transform().Find(HumanBoneName(HumanBone::Hips)))
-        BuildHumanoidRig(world(), transform(), Height);
+void Skeleton::OnSetup() {
+    if (BuildRig && !placement().Find(HumanBoneName(HumanBone::Hips)))
+        BuildHumanoidRig(world(), placement(), Height);
     FindBones();
 }
 
-void Skeleton::OnEnable() { FindBones(); }
+void Skeleton::OnActivate() { FindBones(); }
 
 void Skeleton::FindBones() {
     for (int i = 0; i < kHumanBoneCount; ++i) {
-        Transform* t = transform().Find(HumanBoneName(static_cast<HumanBone>(i)));
-        bones[i] = t ? Ref<GameObject>(&t->gameObject()) : Ref<GameObject>();
+        Transform* t = placement().Find(HumanBoneName(static_cast<HumanBone>(i)));
+        bones[i] = t ? Ref<GameObject>(&t->entity()) : Ref<GameObject>();
         boneTransforms[i] = t;
     }
     for (int i = 0; i < kHumanBoneCount; ++i) {

@@ -20,8 +20,8 @@ public:
     bool BuildRig = false;  ///< Builds the standard rig below the object when it has no Hips.
     float Height = 1.75f;   ///< Height of a rig built here, world units.
 
-    void Awake() override;
-    void OnEnable() override;
+    void OnSetup() override;
+    void OnActivate() override;
 
     /// The bone's transform, null when the rig lacks it. A missing bone is looked
     /// for again, so a rig built after this component woke is still found.

@@ -11,7 +11,7 @@ void SoundBankLoader::Describe(TypeBuilder<SoundBankLoader>& t) {
     t.Field("Banks", &SoundBankLoader::Banks);
 }
 
-void SoundBankLoader::Awake() {
+void SoundBankLoader::OnSetup() {
     auto* sound = world().GetSystem<SoundEngine>();
     if (!sound) return;  // a world without sound (tools, some tests)
     for (const std::string& bank : Banks) sound->LoadBank(world().assets(), bank);

@@ -18,7 +18,7 @@ public:
 
     std::vector<std::string> Banks;  ///< Paths of ".audiobank" files, relative to the content folder.
 
-    void Awake() override;
+    void OnSetup() override;
 };
 
 }  // namespace Engine::Audio

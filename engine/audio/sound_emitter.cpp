@@ -8,12 +8,12 @@ namespace Engine::Audio {
 
 void SoundEmitter::Describe(TypeBuilder<SoundEmitter>& t) { t.template Base<Component>(); }
 
-void SoundEmitter::OnEnable() {
-    if (auto* sound = world().GetSystem<SoundEngine>()) sound->RegisterEmitter(*gameObject());
+void SoundEmitter::OnActivate() {
+    if (auto* sound = world().GetSystem<SoundEngine>()) sound->RegisterEmitter(*entity());
 }
 
-void SoundEmitter::OnDisable() {
-    if (auto* sound = world().GetSystem<SoundEngine>()) sound->UnregisterEmitter(*gameObject());
+void SoundEmitter::OnDeactivate() {
+    if (auto* sound = world().GetSystem<SoundEngine>()) sound->UnregisterEmitter(*entity());
 }
 
 }  // namespace Engine::Audio

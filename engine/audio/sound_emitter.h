@@ -13,8 +13,8 @@ class SoundEmitter : public Component {
 public:
     static void Describe(TypeBuilder<SoundEmitter>& t);
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 };
 
 }  // namespace Engine::Audio

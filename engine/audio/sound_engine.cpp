@@ -173,7 +173,7 @@ public:
             reset.type = CommandType::ResetEmitter;
             reset.emitter = info.slot;
             Send(reset);
-            SendPose(info.slot, object->transform().position());
+            SendPose(info.slot, object->placement().position());
         }
         return &emitterOf.emplace(object, std::move(info)).first->second;
     }
@@ -716,13 +716,13 @@ float SoundEngine::BusLevel(std::string_view bus) const { return impl->LevelDb(i
 
 void SoundEngine::DeliverNotifications() { impl->Deliver(); }
 
-void SoundEngine::PreUpdate(World& /*world*/) { impl->Deliver(); }
+void SoundEngine::BeforeFrame(World& /*world*/) { impl->Deliver(); }
 
 void SoundEngine::Render(World& /*world*/) {
     for (const auto& [object, emitter] : impl->emitterOf)
-        if (!emitter.posedByHand && emitter.slot != kGlobalEmitter) impl->SendPose(emitter.slot, object->transform().position());
+        if (!emitter.posedByHand && emitter.slot != kGlobalEmitter) impl->SendPose(emitter.slot, object->placement().position());
     if (impl->listener) {
-        const Transform& t = impl->listener->transform();
+        const Transform& t = impl->listener->placement();
         impl->SendListener(t.position(), t.forward(), t.up());
     }
 }

@@ -7,7 +7,7 @@
 // mixer: it turns into commands on a lock-free queue that the mixer drains at
 // the start of each block (48 kHz stereo float, 480 frames) on the audio
 // thread. Markers and event ends come back through a second lock-free queue
-// and are handed to their callbacks on the main thread, in PreUpdate (or
+// and are handed to their callbacks on the main thread, in BeforeFrame (or
 // DeliverNotifications). The mixer takes no lock and allocates nothing: its
 // voices, buses and sample memory are made before it runs.
 //
@@ -138,11 +138,11 @@ public:
     /// silence or an unknown bus). Buses: "master", "music", "ambience", "effects", "voice".
     float BusLevel(std::string_view bus) const;
 
-    /// Hands queued notifications to their callbacks (PreUpdate does this every frame).
+    /// Hands queued notifications to their callbacks (BeforeFrame does this every frame).
     void DeliverNotifications();
 
     // System hooks.
-    void PreUpdate(World& world) override;      ///< Delivers notifications.
+    void BeforeFrame(World& world) override;    ///< Delivers notifications.
     void Render(World& world) override;         ///< Sends emitter and listener poses, then the frame's commands.
     void OnDestroyObject(GameObject& object) override;  ///< Unregisters it.
 

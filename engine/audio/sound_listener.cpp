@@ -8,11 +8,11 @@ namespace Engine::Audio {
 
 void SoundListener::Describe(TypeBuilder<SoundListener>& t) { t.template Base<Component>(); }
 
-void SoundListener::OnEnable() {
-    if (auto* sound = world().GetSystem<SoundEngine>()) sound->SetListener(gameObject().Get());
+void SoundListener::OnActivate() {
+    if (auto* sound = world().GetSystem<SoundEngine>()) sound->SetListener(entity().Get());
 }
 
-void SoundListener::OnDisable() {
+void SoundListener::OnDeactivate() {
     if (auto* sound = world().GetSystem<SoundEngine>()) sound->SetListener(nullptr);
 }
 

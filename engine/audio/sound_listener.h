@@ -14,8 +14,8 @@ class SoundListener : public Component {
 public:
     static void Describe(TypeBuilder<SoundListener>& t);
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 };
 
 }  // namespace Engine::Audio

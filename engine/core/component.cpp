@@ -9,7 +9,7 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner->transform(); }
+Transform& Component::placement() const { return owner->placement(); }
 
 World& Component::world() const { return owner->world(); }
 
@@ -19,12 +19,12 @@ void Component::SetEnabled(bool value) {
     if (owner && !IsDestroyed()) owner->world().Refresh(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabledSelf && !IsDestroyed() && ownerRef && owner->activeInHierarchy();
+bool Component::IsLive() const {
+    return enabledSelf && !IsDestroyed() && ownerRef && owner->activeInTree();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!ownerRef || !owner->activeInHierarchy()) {
+    if (!ownerRef || !owner->activeInTree()) {
         Log::Warning("A routine cannot be started on an inactive object", this);
         return {};
     }

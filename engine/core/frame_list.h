@@ -5,9 +5,9 @@
 namespace Engine {
 
 enum class FrameList : int {
-    Update,       ///< Walked once a frame, before routines resume.
-    LateUpdate,   ///< Walked once a frame, after routines resume.
-    FixedUpdate,  ///< Walked once per fixed physics step.
+    OnFrame,      ///< Walked once a frame, before routines resume.
+    OnLateFrame,  ///< Walked once a frame, after routines resume.
+    OnPhysicsStep, ///< Walked once per fixed physics step.
 };
 inline constexpr int kFrameListCount = 3;  ///< How many FrameList values there are.
 

@@ -18,9 +18,9 @@ GameObject::~GameObject() {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::activeInTree() const {
     for (const Transform* t = &transformData; t; t = t->parent()) {
-        const GameObject& o = t->gameObject();
+        const GameObject& o = t->entity();
         if (!o.activeFlag || o.beingDestroyed) return false;
     }
     return scenePtr && scenePtr->isLoaded;

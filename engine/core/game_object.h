@@ -20,8 +20,8 @@ public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
-    Transform& transform() { return transformData; }
-    const Transform& transform() const { return transformData; }
+    Transform& placement() { return transformData; }
+    const Transform& placement() const { return transformData; }
     World& world() const { return *worldPtr; }
     /// The scene holding this object (the persistent scene for objects that survive loads).
     Scene* scene() const { return scenePtr; }
@@ -29,11 +29,11 @@ public:
     std::string tag;  ///< Tag matched by FindFirstWithTag and collider tests; empty for an untagged object.
     int layer = 0;    ///< 0..31, used by culling masks and ray-cast masks.
 
-    bool activeSelf() const { return activeFlag; }
-    bool activeInHierarchy() const;
+    bool switchedOn() const { return activeFlag; }
+    bool activeInTree() const;
     /// Activates or deactivates this object and, through the hierarchy, its subtree.
     void SetActive(bool value);
-    bool CompareTag(std::string_view t) const { return tag == t; }
+    bool HasTag(std::string_view t) const { return tag == t; }
 
     /// Adds a component of type T (created by the engine, lifecycle handled).
     template <class T>
@@ -43,11 +43,11 @@ public:
 
     const std::vector<std::shared_ptr<Component>>& components() const { return componentList; }
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> void GetComponents(std::vector<T*>& out) const;
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T> T* FindComponent() const;
+    template <class T> T* FindComponentBelow(bool includeInactive = false) const;
+    template <class T> T* FindComponentAbove() const;
+    template <class T> void FindComponents(std::vector<T*>& out) const;
+    template <class T> void FindComponentsBelow(std::vector<T*>& out, bool includeInactive = false) const;
 
 private:
     friend class World;
@@ -65,14 +65,14 @@ private:
 
 /// Which per-frame moments a component class overrides.
 namespace Moments {
-inline constexpr unsigned Update = 1, LateUpdate = 2, FixedUpdate = 4;
+inline constexpr unsigned OnFrame = 1, OnLateFrame = 2, OnPhysicsStep = 4;
 
 template <class T>
 constexpr unsigned Of() {
     unsigned m = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= Update;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= LateUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= FixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) m |= OnFrame;
+    if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) m |= OnLateFrame;
+    if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) m |= OnPhysicsStep;
     return m;
 }
 }  // namespace Moments
@@ -87,7 +87,7 @@ T& GameObject::AddComponent() {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* GameObject::FindComponent() const {
     for (auto& c : componentList)
         if (!c->IsDestroyed())
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -95,33 +95,33 @@ T* GameObject::GetComponent() const {
 }
 
 template <class T>
-void GameObject::GetComponents(std::vector<T*>& out) const {
+void GameObject::FindComponents(std::vector<T*>& out) const {
     for (auto& c : componentList)
         if (!c->IsDestroyed())
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
 }
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+T* GameObject::FindComponentBelow(bool includeInactive) const {
+    if (!includeInactive && !activeInTree()) return nullptr;
+    if (auto* t = FindComponent<T>()) return t;
     for (Transform* child : transformData.children())
-        if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->entity().FindComponentBelow<T>(includeInactive)) return t;
     return nullptr;
 }
 
 template <class T>
-void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return;
-    GetComponents<T>(out);
+void GameObject::FindComponentsBelow(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInTree()) return;
+    FindComponents<T>(out);
     for (Transform* child : transformData.children())
-        child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+        child->entity().FindComponentsBelow<T>(out, includeInactive);
 }
 
 template <class T>
-T* GameObject::GetComponentInParent() const {
+T* GameObject::FindComponentAbove() const {
     for (const Transform* t = &transformData; t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<T>()) return c;
+        if (auto* c = t->entity().FindComponent<T>()) return c;
     return nullptr;
 }
 

@@ -11,11 +11,11 @@
 namespace Engine {
 
 Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+    return parentTransform ? parentTransform->ToWorld(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    localPosition = parentTransform ? parentTransform->ToLocal(world) : world;
 }
 
 Quaternion Transform::rotation() const {
@@ -26,8 +26,8 @@ void Transform::SetRotation(Quaternion world) {
     localRotation = parentTransform ? glm::normalize(glm::inverse(parentTransform->rotation()) * world) : world;
 }
 
-Vector3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+Vector3 Transform::globalScale() const {
+    return parentTransform ? parentTransform->globalScale() * localScale : localScale;
 }
 
 Vector3 Transform::eulerAngles() const { return ToEuler(rotation()); }
@@ -47,19 +47,19 @@ Matrix4 Transform::localToWorldMatrix() const {
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
+Vector3 Transform::ToWorld(Vector3 local) const {
     Vector3 p = localRotation * (localScale * local) + localPosition;
-    return parentTransform ? parentTransform->TransformPoint(p) : p;
+    return parentTransform ? parentTransform->ToWorld(p) : p;
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 p = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+Vector3 Transform::ToLocal(Vector3 world) const {
+    Vector3 p = parentTransform ? parentTransform->ToLocal(world) : world;
     return (glm::inverse(localRotation) * (p - localPosition)) / localScale;
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
+Vector3 Transform::ToWorldDirection(Vector3 local) const { return rotation() * local; }
 
-Vector3 Transform::InverseTransformDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }
+Vector3 Transform::ToLocalDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     Vector3 direction = target - position();
@@ -72,10 +72,10 @@ bool Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) return false;
     GameObject& self = *owner;
     World& world = self.world();
-    const bool wasActive = self.activeInHierarchy();
+    const bool wasActive = self.activeInTree();
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
+    const Vector3 worldScale = globalScale();
 
     world.Detach(self);
     parentTransform = newParent;
@@ -87,10 +87,10 @@ bool Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (keepWorld) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        const Vector3 parentScale = newParent ? newParent->lossyScale() : Vectors::one;
+        const Vector3 parentScale = newParent ? newParent->globalScale() : Vectors::one;
         localScale = worldScale / parentScale;
     }
-    if (self.activeInHierarchy() != wasActive) world.RefreshTree(self);
+    if (self.activeInTree() != wasActive) world.RefreshTree(self);
     return true;
 }
 

@@ -17,7 +17,7 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& gameObject() const { return *owner; }
+    GameObject& entity() const { return *owner; }
 
     // Local values, relative to the parent.
     Vector3 localPosition{0, 0, 0};                   ///< Position in the parent's space.
@@ -29,7 +29,7 @@ public:
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(Quaternion world);
-    Vector3 lossyScale() const;
+    Vector3 globalScale() const;
     Vector3 eulerAngles() const;            ///< World rotation as Euler degrees (0..360).
     void SetEulerAngles(Vector3 degrees);
     Vector3 localEulerAngles() const;
@@ -41,10 +41,10 @@ public:
 
     Matrix4 localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const;
-    Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformDirection(Vector3 local) const;
-    Vector3 InverseTransformDirection(Vector3 world) const;
+    Vector3 ToWorld(Vector3 local) const;
+    Vector3 ToLocal(Vector3 world) const;
+    Vector3 ToWorldDirection(Vector3 local) const;
+    Vector3 ToLocalDirection(Vector3 world) const;
 
     /// Turns +z towards `target` (a world point).
     void LookAt(Vector3 target, Vector3 worldUp = Vectors::up);

@@ -84,9 +84,9 @@ void World::CompactList(FrameList list) {
 void World::Step(float dt) {
     FrameScope frame(impl->inFrame, *scheduler);
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // a bad clock must not poison game time
-    const float capped = std::min(dt, clock.maximumDeltaTime);
+    const float capped = std::min(dt, clock.longestFrame);
     clock.unscaledFrameDelta = dt;
-    clock.frameDelta = capped * clock.timeScale;
+    clock.frameDelta = capped * clock.gameSpeed;
     clock.frames += 1;
     clock.gameTime += clock.frameDelta;
     clock.unscaledGameTime += clock.unscaledFrameDelta;
@@ -95,20 +95,20 @@ void World::Step(float dt) {
 
     // Physics steps catch the fixed clock up with game time.
     constexpr double kSlack = 1e-7;
-    while (clock.fixedTime + Time::kFixedDeltaTime <= clock.gameTime + kSlack) {
-        clock.fixedTime += Time::kFixedDeltaTime;
+    while (clock.fixedTime + Time::kStepSeconds <= clock.gameTime + kSlack) {
+        clock.fixedTime += Time::kStepSeconds;
         clock.inFixedStep = true;
         RunStarts();
-        RunList(FrameList::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
+        RunList(FrameList::OnPhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
         for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(*this);
         clock.inFixedStep = false;
     }
 
-    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->PreUpdate(*this);
+    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->BeforeFrame(*this);
     RunStarts();
-    RunList(FrameList::Update, [](Component& c) { c.Update(); });
+    RunList(FrameList::OnFrame, [](Component& c) { c.OnFrame(); });
     scheduler->RunFramePhase();
-    RunList(FrameList::LateUpdate, [](Component& c) { c.LateUpdate(); });
+    RunList(FrameList::OnLateFrame, [](Component& c) { c.OnLateFrame(); });
     for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->Render(*this);
     scheduler->RunEndOfFramePhase();
     ProcessDestroys();
@@ -128,7 +128,7 @@ GameObject& World::CreateGameObject(std::string name) {
 GameObject* World::Find(std::string_view name) const {
     GameObject* found = nullptr;
     ForEachObject([&](GameObject& o) {
-        if (!found && o.Name() == name && o.activeInHierarchy()) found = &o;
+        if (!found && o.Name() == name && o.activeInTree()) found = &o;
     });
     return found;
 }
@@ -136,14 +136,14 @@ GameObject* World::Find(std::string_view name) const {
 GameObject* World::FindFirstWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
     ForEachObject([&](GameObject& o) {
-        if (!found && o.tag == tag && o.activeInHierarchy()) found = &o;
+        if (!found && o.tag == tag && o.activeInTree()) found = &o;
     });
     return found;
 }
 
 void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     ForEachObject([&](GameObject& o) {
-        if (o.tag == tag && o.activeInHierarchy()) out.push_back(&o);
+        if (o.tag == tag && o.activeInTree()) out.push_back(&o);
     });
 }
 

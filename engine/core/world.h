@@ -3,13 +3,13 @@
 // asset database, time, input, randomness and the routine scheduler, and
 // advances everything one frame per Step in this order:
 //
-//   1. Start for components that have not started
-//   2. physics steps (fixed 0.02 s): FixedUpdate, then systems' FixedStep
+//   1. OnBegin for components that have not started
+//   2. physics steps (fixed 0.02 s): OnPhysicsStep, then systems' FixedStep
 //      (trigger enter / stay / exit are sent from there)
-//   3. systems' PreUpdate (input, pointer events)
-//   4. Start for components activated since; Update
+//   3. systems' BeforeFrame (input, pointer events)
+//   4. OnBegin for components activated since; OnFrame
 //   5. routines waiting for the next frame, for seconds, for a load or a routine
-//   6. LateUpdate
+//   6. OnLateFrame
 //   7. systems' Render
 //   8. routines waiting for the end of the frame
 //   9. destruction of objects whose destroy time has come; a pending scene load switches here
@@ -72,7 +72,7 @@ public:
     template <class T> T* GetSystem() const;
 
     // The frame.
-    /// Runs one frame of `dt` seconds (capped by Time::maximumDeltaTime, scaled by Time::timeScale).
+    /// Runs one frame of `dt` seconds (capped by Time::longestFrame, scaled by Time::gameSpeed).
     void Step(float dt);
     void Quit() { quitRequested = true; }
     bool quitRequested = false;  ///< Set by Quit; the program ends after the frame.
@@ -110,12 +110,12 @@ public:
     /// unknown name, or for broken content (from Step when the switch is at a frame's end);
     /// a refused scene leaves the loaded ones as they were.
     void LoadScene(std::string_view name);
-    void LoadScene(int buildIndex);
+    void LoadScene(int manifestIndex);
     /// Loads in the background: the file is read on a worker thread, the scene is built
     /// and switched to at the end of the next frame (held at progress 0.9 while
     /// switchWhenReady is false).
-    std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
-    std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
+    std::shared_ptr<SceneLoad> LoadSceneInBackground(std::string_view name);
+    std::shared_ptr<SceneLoad> LoadSceneInBackground(int manifestIndex);
     /// The scene new objects go to and whose name the game reads.
     const Scene& activeScene() const;
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes; }
@@ -144,7 +144,7 @@ private:
     void MoveToScene(GameObject& object, Scene& to);
     void AddOwned(Scene& scene, std::shared_ptr<GameObject> object);
     void Detach(GameObject& object);        ///< Off its parent's children or its scene's roots.
-    std::unique_ptr<Scene> BuildScene(int buildIndex);
+    std::unique_ptr<Scene> BuildScene(int manifestIndex);
     GameObject& SpawnTemplate(std::string_view templatePath, Vector3 position, const Quaternion* rotation, Transform* parent);
     void SwitchTo(std::unique_ptr<Scene> scene);
     void ProcessSceneLoads();
@@ -174,7 +174,7 @@ template <class F>
 void World::VisitTree(GameObject& object, F& visit) {
     if (object.IsDestroyed()) return;
     visit(object);
-    for (Transform* child : object.transform().children()) VisitTree(child->gameObject(), visit);
+    for (Transform* child : object.placement().children()) VisitTree(child->entity(), visit);
 }
 
 template <class F>
@@ -187,8 +187,8 @@ template <class T>
 T* World::FindFirst(bool includeInactive) const {
     T* found = nullptr;
     ForEachObject([&](GameObject& o) {
-        if (found || (!includeInactive && !o.activeInHierarchy())) return;
-        found = o.GetComponent<T>();
+        if (found || (!includeInactive && !o.activeInTree())) return;
+        found = o.FindComponent<T>();
     });
     return found;
 }
@@ -196,7 +196,7 @@ T* World::FindFirst(bool includeInactive) const {
 template <class T>
 void World::FindAll(std::vector<T*>& out, bool includeInactive) const {
     ForEachObject([&](GameObject& o) {
-        if (includeInactive || o.activeInHierarchy()) o.GetComponents<T>(out);
+        if (includeInactive || o.activeInTree()) o.FindComponents<T>(out);
     });
 }
 

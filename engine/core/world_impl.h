@@ -30,7 +30,7 @@ struct World::Impl {
 
     struct AsyncLoad {
         std::shared_ptr<SceneLoad> operation;
-        int buildIndex;
+        int manifestIndex;
         std::int64_t startFrame;                       ///< Completes no earlier than the frame after.
         std::future<std::shared_ptr<const nlohmann::ordered_json>> parsed;  ///< The file, read on a worker thread.
         std::unique_ptr<Scene> built;                  ///< Built, waiting for switchWhenReady.

@@ -10,18 +10,18 @@ namespace Engine {
 
 namespace {
 /// The moment bit each FrameList serves, in FrameList order.
-constexpr unsigned kListMoments[kFrameListCount] = {Moments::Update, Moments::LateUpdate, Moments::FixedUpdate};
+constexpr unsigned kListMoments[kFrameListCount] = {Moments::OnFrame, Moments::OnLateFrame, Moments::OnPhysicsStep};
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 void World::Refresh(Component& c) {
     GameObject* owner = c.owner;
     if (!owner || c.IsDestroyed()) return;
-    bool objectActive = owner->activeInHierarchy();
+    bool objectActive = owner->activeInTree();
     if (objectActive && !c.awoken) {
         c.awoken = true;
-        c.Awake();
-        objectActive = owner->activeInHierarchy();  // Awake may have changed it
+        c.OnSetup();
+        objectActive = owner->activeInTree();       // OnSetup may have changed it
     }
     if (!objectActive && c.routineCount > 0) scheduler->StopAll(&c);
     const bool shouldBeActive = objectActive && c.enabledSelf && !c.IsDestroyed();
@@ -30,11 +30,11 @@ void World::Refresh(Component& c) {
         // The per-frame lists hold started components only, so walking them needs no test.
         if (c.started) AddToLists(c);
         else impl->pendingStart.emplace_back(&c);
-        c.OnEnable();
+        c.OnActivate();
     } else if (!shouldBeActive && c.active) {
         c.active = false;
         RemoveFromLists(c);
-        c.OnDisable();
+        c.OnDeactivate();
     }
 }
 
@@ -45,7 +45,7 @@ void World::RefreshTree(GameObject& object) {
         Refresh(*c);
     }
     const auto& children = object.transformData.childList;
-    for (std::size_t i = 0; i < children.size(); ++i) RefreshTree(children[i]->gameObject());
+    for (std::size_t i = 0; i < children.size(); ++i) RefreshTree(children[i]->entity());
 }
 
 void World::AddToLists(Component& c) {
@@ -68,13 +68,13 @@ void World::RemoveFromLists(Component& c) {
 void World::RunStarts() {
     auto& pending = impl->pendingStart;
     if (pending.empty()) return;
-    // Start may activate more components; they start in this same pass.
+    // OnBegin may activate more components; they start in this same pass.
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Component* c = pending[i].Get();
         if (!c || c->started || !c->active) continue;
         c->started = true;
         AddToLists(*c);
-        c->Start();
+        c->OnBegin();
     }
     pending.clear();
 }
@@ -90,7 +90,7 @@ void World::Destroy(Component& component, float delaySeconds) {
 void World::ProcessDestroys() {
     auto& destroys = impl->destroys;
     auto& due = impl->dueNow;
-    // OnDestroy may ask for more destruction; whatever is due goes in this frame.
+    // OnTeardown may ask for more destruction; whatever is due goes in this frame.
     while (!destroys.empty()) {
         const double now = clock.time() + kTimeSlack;
         due.clear();
@@ -117,7 +117,7 @@ void World::DestroyNow(Component& c) {
     c.enabledSelf = false;
     Refresh(c);
     if (c.routineCount > 0) scheduler->StopAll(&c);
-    if (c.awoken) c.OnDestroy();
+    if (c.awoken) c.OnTeardown();
     c.destroyed = true;
     auto& list = owner.componentList;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -131,14 +131,14 @@ void World::DestroyNow(Component& c) {
 namespace {
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
-    for (Transform* child : object.transform().children()) CollectTree(child->gameObject(), out);
+    for (Transform* child : object.placement().children()) CollectTree(child->entity(), out);
 }
 }  // namespace
 
 void World::DestroyNow(GameObject& object) {
     if (object.IsDestroyed() || object.beingDestroyed) return;
     object.beingDestroyed = true;
-    RefreshTree(object);  // deactivation: OnDisable, routines stopped
+    RefreshTree(object);  // deactivation: OnDeactivate, routines stopped
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) {
@@ -146,7 +146,7 @@ void World::DestroyNow(GameObject& object) {
         for (std::size_t i = 0; i < o->componentList.size(); ++i) {
             std::shared_ptr<Component> c = o->componentList[i];
             if (c->routineCount > 0) scheduler->StopAll(c.get());
-            if (c->awoken && !c->IsDestroyed()) c->OnDestroy();
+            if (c->awoken && !c->IsDestroyed()) c->OnTeardown();
             c->destroyed = true;
         }
     }

@@ -14,7 +14,7 @@ std::unique_ptr<Scene> MakeScene(World& world, const Manifest& manifest, int ind
     SceneBuilder::Result built = builder.Build(doc);
     auto scene = std::make_unique<Scene>();
     scene->name = manifest.scenes[static_cast<std::size_t>(index)];
-    scene->buildIndex = index;
+    scene->manifestIndex = index;
     SceneBuilder::Place(built, *scene);
     return scene;
 }
@@ -50,11 +50,11 @@ void World::MoveToScene(GameObject& object, Scene& to) {
         from.owned.pop_back();
         AddOwned(to, std::move(owned));
     }
-    for (Transform* child : object.transformData.childList) MoveToScene(child->gameObject(), to);
+    for (Transform* child : object.transformData.childList) MoveToScene(child->entity(), to);
 }
 
 void World::KeepAcrossLoads(GameObject& object) {
-    GameObject& root = object.transform().root()->gameObject();
+    GameObject& root = object.placement().root()->entity();
     Scene& persistent = *scenes.front();
     if (root.scenePtr == &persistent) return;
     Detach(root);
@@ -81,27 +81,27 @@ void World::LoadScene(std::string_view name) {
     LoadScene(index);
 }
 
-void World::LoadScene(int buildIndex) {
-    CheckIndex(buildList, buildIndex);
-    impl->pendingLoad = buildIndex;
+void World::LoadScene(int manifestIndex) {
+    CheckIndex(buildList, manifestIndex);
+    impl->pendingLoad = manifestIndex;
     // Inside a frame or a switch, the load waits for its end; a scene woken by
     // a switch may itself load the next (a boot scene), which then follows.
     if (impl->inFrame || impl->switching) return;
     while (impl->pendingLoad >= 0) SwitchTo(BuildScene(std::exchange(impl->pendingLoad, -1)));
 }
 
-std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
+std::shared_ptr<SceneLoad> World::LoadSceneInBackground(std::string_view name) {
     const int index = SceneIndex(name);
     if (index < 0) throw ContentError("no scene named '" + std::string(name) + "' in the build list (manifest.json)");
-    return LoadSceneAsync(index);
+    return LoadSceneInBackground(index);
 }
 
-std::shared_ptr<SceneLoad> World::LoadSceneAsync(int buildIndex) {
-    CheckIndex(buildList, buildIndex);
+std::shared_ptr<SceneLoad> World::LoadSceneInBackground(int manifestIndex) {
+    CheckIndex(buildList, manifestIndex);
     auto operation = std::make_shared<SceneLoad>();
-    const std::string path = buildList.scenePaths[static_cast<std::size_t>(buildIndex)];
+    const std::string path = buildList.scenePaths[static_cast<std::size_t>(manifestIndex)];
     auto file = assetDb.Resolve(path);
-    Impl::AsyncLoad load{operation, buildIndex, clock.frameCount(),
+    Impl::AsyncLoad load{operation, manifestIndex, clock.framesBegun(),
                          std::async(std::launch::async,
                                     [file, path] { return std::make_shared<const Json>(ReadJsonFile(file, path)); }),
                          nullptr};
@@ -109,9 +109,9 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(int buildIndex) {
     return operation;
 }
 
-std::unique_ptr<Scene> World::BuildScene(int buildIndex) {
-    const std::string& path = buildList.scenePaths[static_cast<std::size_t>(buildIndex)];
-    return MakeScene(*this, buildList, buildIndex, ReadJsonFile(assetDb.Resolve(path), path));
+std::unique_ptr<Scene> World::BuildScene(int manifestIndex) {
+    const std::string& path = buildList.scenePaths[static_cast<std::size_t>(manifestIndex)];
+    return MakeScene(*this, buildList, manifestIndex, ReadJsonFile(assetDb.Resolve(path), path));
 }
 
 void World::SwitchTo(std::unique_ptr<Scene> scene) {
@@ -138,11 +138,11 @@ void World::SwitchTo(std::unique_ptr<Scene> scene) {
 void World::ProcessSceneLoads() {
     if (impl->pendingLoad >= 0) SwitchTo(BuildScene(std::exchange(impl->pendingLoad, -1)));  // a load asked for now waits a frame
     auto& loads = impl->asyncLoads;
-    if (loads.empty() || clock.frameCount() <= loads.front().startFrame) return;
+    if (loads.empty() || clock.framesBegun() <= loads.front().startFrame) return;
     Impl::AsyncLoad& load = loads.front();
     try {
         if (!load.built) {
-            load.built = MakeScene(*this, buildList, load.buildIndex, *load.parsed.get());
+            load.built = MakeScene(*this, buildList, load.manifestIndex, *load.parsed.get());
             load.operation->progressValue = 0.9f;
         }
         if (!load.operation->switchWhenReady) return;
@@ -185,7 +185,7 @@ GameObject& World::SpawnTemplate(std::string_view templatePath, Vector3 position
         throw ContentError(std::string(templatePath) + ": a template has exactly one root object, found " +
                            std::to_string(built.roots.size()));
     GameObject& root = *built.roots.front();
-    Scene& scene = parent ? *parent->gameObject().scenePtr : *scenes.back();
+    Scene& scene = parent ? *parent->entity().scenePtr : *scenes.back();
     SceneBuilder::Place(built, scene);
     const Quaternion authored = root.transformData.localRotation;
     if (parent) {

@@ -9,7 +9,7 @@
 
 namespace Engine::Dialogue {
 
-void ScriptPlayer::Start() {
+void ScriptPlayer::OnBegin() {
     if (!Scripts.empty()) Prepare();
 }
 

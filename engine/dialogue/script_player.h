@@ -44,7 +44,7 @@ public:
     VisitRecord& VisitedNodes() { return visits; }
 
     /// Compiles the scripts, so their errors are reported when the scene starts.
-    void Start() override;
+    void OnBegin() override;
 
     /// Plays `program` instead of compiling Scripts (tools, tests).
     void UseProgram(std::shared_ptr<const Program> program);

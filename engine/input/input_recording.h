@@ -12,7 +12,7 @@
 // seconds from that frame on (the first line always has it; a run with
 // measured frame times writes it whenever it changes), so a replay steps the
 // game as the recorded run did. "end" marks the recorded run's last frame.
-// Frames count from 1 like Time::frameCount.
+// Frames count from 1 like Time::framesBegun.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

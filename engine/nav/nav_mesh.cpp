@@ -95,7 +95,7 @@ bool NavMesh::CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPat
     return true;
 }
 
-bool NavMesh::SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) const {
+bool NavMesh::SnapToMesh(Vector3 point, float maxDistance, int areaMask, NavPoint& hit) const {
     if (!query || !(maxDistance >= 0)) return false;
     const dtQueryFilter filter = Filter(areaMask);
     const float ext[3] = {maxDistance, maxDistance, maxDistance};
@@ -142,8 +142,8 @@ void NavMesh::Follow(World& world) {
     followedName = scene.name;
     Clear();
     const auto& m = world.manifest();
-    if (scene.buildIndex < 0 || static_cast<std::size_t>(scene.buildIndex) >= m.scenePaths.size()) return;
-    std::filesystem::path file = world.assets().Resolve(m.scenePaths[static_cast<std::size_t>(scene.buildIndex)]);
+    if (scene.manifestIndex < 0 || static_cast<std::size_t>(scene.manifestIndex) >= m.scenePaths.size()) return;
+    std::filesystem::path file = world.assets().Resolve(m.scenePaths[static_cast<std::size_t>(scene.manifestIndex)]);
     file.replace_extension(".navmesh");
     if (std::filesystem::exists(file)) LoadFile(file);
 }

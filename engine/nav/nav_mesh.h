@@ -44,7 +44,7 @@ public:
     /// vertically). True for a complete or a partial path, written into `path`.
     [[nodiscard]] bool CalculatePath(Vector3 start, Vector3 end, int areaMask, NavMeshPath& path) const;
     /// The nearest mesh point within `maxDistance` of `point` over the areas in `areaMask`.
-    [[nodiscard]] bool SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) const;
+    [[nodiscard]] bool SnapToMesh(Vector3 point, float maxDistance, int areaMask, NavPoint& hit) const;
     /// Whether a straight walk from `from` to `to` stays on the mesh (within `areaMask`).
     [[nodiscard]] bool IsStraightWalkable(Vector3 from, Vector3 to, int areaMask) const;
     /// The area number of that name, -1 when the mesh has none.
@@ -56,7 +56,7 @@ public:
 
     // System: follows the active scene.
     void FixedStep(World& world) override { Follow(world); }
-    void PreUpdate(World& world) override { Follow(world); }
+    void BeforeFrame(World& world) override { Follow(world); }
     void Render(World& world) override;
     /// Loads the active scene's mesh if that scene changed since the last call.
     void Follow(World& world);

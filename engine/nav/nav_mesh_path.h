@@ -42,8 +42,8 @@ inline int NavMeshPath::CopyCorners(Vector3* out, int capacity) const {
     return n;
 }
 
-/// The result of SamplePosition.
-struct NavMeshHit {
+/// The result of SnapToMesh.
+struct NavPoint {
     Vector3 position{0, 0, 0};  ///< Nearest point on the mesh.
     float distance = 0;         ///< From the query point to `position`.
     int mask = 0;               ///< Area bit of the polygon found.

@@ -1,14 +1,14 @@
 #include "engine/nav/register_types.h"
 
-#include "engine/nav/nav_mesh_agent.h"
-#include "engine/nav/nav_mesh_surface.h"
+#include "engine/nav/nav_walker.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/reflect/describe.h"
 
 namespace Engine {
 
 void RegisterNavTypes(TypeRegistry& r) {
-    Register<NavMeshSurface>(r, "Engine.NavMeshSurface");
-    Register<NavMeshAgent>(r, "Engine.NavMeshAgent");
+    Register<NavSurface>(r, "Engine.NavSurface");
+    Register<NavWalker>(r, "Engine.NavWalker");
 }
 
 }  // namespace Engine

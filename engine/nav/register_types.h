@@ -4,7 +4,7 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the navigation components (NavMeshSurface, NavMeshAgent).
+/// Registers the navigation components (NavSurface, NavWalker).
 void RegisterNavTypes(TypeRegistry& registry);
 
 }  // namespace Engine

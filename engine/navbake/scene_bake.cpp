@@ -5,7 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/nav/nav_mesh_surface.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
@@ -37,29 +37,29 @@ void ColliderTriangles(const Collider& c, TriangleMesh& out) {
 }  // namespace
 
 void CollectNavGeometry(const World& world, NavBakeInput& input) {
-    std::vector<NavMeshSurface*> surfaces;
-    world.FindAll<NavMeshSurface>(surfaces);
+    std::vector<NavSurface*> surfaces;
+    world.FindAll<NavSurface>(surfaces);
     std::vector<Collider*> colliders;
     TriangleMesh local;
-    for (NavMeshSurface* s : surfaces) {
+    for (NavSurface* s : surfaces) {
         if (!s->enabled()) continue;
-        GameObject& object = *s->gameObject();
+        GameObject& object = *s->entity();
         const int area = input.Area(s->area);
         if (area < 0) {
-            Log::Error("NavMeshSurface: area '" + s->area + "' is one more than the 16 a mesh can name; left out", s);
+            Log::Error("NavSurface: area '" + s->area + "' is one more than the 16 a mesh can name; left out", s);
             continue;
         }
         colliders.clear();
-        object.GetComponents<Collider>(colliders);
+        object.FindComponents<Collider>(colliders);
         local.vertices.clear();
         local.indices.clear();
         for (Collider* c : colliders)
             if (c->enabled()) ColliderTriangles(*c, local);
         if (local.indices.empty()) {
-            Log::Warning("NavMeshSurface: object '" + object.Name() + "' has no collider to bake", s);
+            Log::Warning("NavSurface: object '" + object.Name() + "' has no collider to bake", s);
             continue;
         }
-        const Matrix4 toWorld = object.transform().localToWorldMatrix();
+        const Matrix4 toWorld = object.placement().localToWorldMatrix();
         const int base = static_cast<int>(input.vertices.size());
         for (const Vector3& v : local.vertices) input.vertices.push_back(Vector3(toWorld * Vector4(v, 1)));
         for (int i : local.indices) input.indices.push_back(base + i);
@@ -75,13 +75,13 @@ std::filesystem::path BakeSceneFile(const TypeRegistry& types, const std::filesy
     world.LoadScene(sceneName);
     const Scene& scene = world.activeScene();
     const auto& paths = world.manifest().scenePaths;
-    if (scene.buildIndex < 0 || static_cast<std::size_t>(scene.buildIndex) >= paths.size())
+    if (scene.manifestIndex < 0 || static_cast<std::size_t>(scene.manifestIndex) >= paths.size())
         throw std::runtime_error(std::string(sceneName) + ": scene has no file in the manifest");
     NavBakeInput input;
     CollectNavGeometry(world, input);
     const Result<NavMeshData> baked = BakeNavMesh(input, settings);
     if (!baked) throw std::runtime_error(std::string(sceneName) + ": navigation bake failed: " + baked.error());
-    std::filesystem::path file = contentRoot / paths[static_cast<std::size_t>(scene.buildIndex)];
+    std::filesystem::path file = contentRoot / paths[static_cast<std::size_t>(scene.manifestIndex)];
     file.replace_extension(".navmesh");
     baked->Write(file);
     return file;

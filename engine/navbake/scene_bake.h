@@ -1,6 +1,6 @@
 #pragma once
 // Baking the navigation mesh of a scene: the geometry of every active object
-// that carries a NavMeshSurface, in its area. The `navbake` tool runs
+// that carries a NavSurface, in its area. The `navbake` tool runs
 // BakeSceneFile for the scenes it is given; tests call the same functions.
 #include <filesystem>
 #include <functional>

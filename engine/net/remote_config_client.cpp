@@ -127,7 +127,7 @@ RemoteConfigClient::Outcome RemoteConfigClient::Perform(const Job& todo) {
     return outcome;
 }
 
-void RemoteConfigClient::PreUpdate(Engine::World&) { DeliverCompleted(); }
+void RemoteConfigClient::BeforeFrame(Engine::World&) { DeliverCompleted(); }
 
 void RemoteConfigClient::DeliverCompleted() {
     std::optional<Outcome> outcome;

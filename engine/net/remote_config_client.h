@@ -6,7 +6,7 @@
 // It is a frame system: the program makes one, registers it with the World,
 // and components find it with world().GetSystem<RemoteConfigClient>(). The
 // request runs on the client's own worker thread and never blocks a frame;
-// its completion is reported on the main thread at the next PreUpdate. With no
+// its completion is reported on the main thread at the next BeforeFrame. With no
 // URL every fetch completes at once (inside FetchConfigs) from the cache or the
 // built-in defaults.
 //
@@ -80,8 +80,8 @@ public:
     /// Listeners are told, most recently subscribed first, on the main thread.
     [[nodiscard]] FetchSubscription Subscribe(IConfigFetchListener& listener);
 
-    void PreUpdate(Engine::World& world) override;
-    /// Reports a completed request, if any (PreUpdate does this every frame).
+    void BeforeFrame(Engine::World& world) override;
+    /// Reports a completed request, if any (BeforeFrame does this every frame).
     void DeliverCompleted();
 
 private:

@@ -9,10 +9,10 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
     t.Field("Size", &BoxCollider::size);
 }
 
-ShapeDesc BoxCollider::Shape(Vector3 lossyScale) const {
+ShapeDesc BoxCollider::Shape(Vector3 globalScale) const {
     ShapeDesc s;
     s.kind = ShapeKind::Box;
-    s.halfExtents = glm::abs(size * lossyScale) * 0.5f;
+    s.halfExtents = glm::abs(size * globalScale) * 0.5f;
     return s;
 }
 

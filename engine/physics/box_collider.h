@@ -8,7 +8,7 @@ class BoxCollider final : public Collider {
 public:
     static void Describe(TypeBuilder<BoxCollider>& t);
     Vector3 size{1, 1, 1};  ///< Edge lengths before the object's scale.
-    ShapeDesc Shape(Vector3 lossyScale) const override;
+    ShapeDesc Shape(Vector3 globalScale) const override;
 };
 
 }  // namespace Engine::Physics

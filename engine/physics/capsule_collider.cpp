@@ -13,8 +13,8 @@ void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& t) {
     t.Field("Direction", &CapsuleCollider::direction);
 }
 
-ShapeDesc CapsuleCollider::Shape(Vector3 lossyScale) const {
-    const Vector3 s = glm::abs(lossyScale);
+ShapeDesc CapsuleCollider::Shape(Vector3 globalScale) const {
+    const Vector3 s = glm::abs(globalScale);
     const int axis = std::clamp(direction, 0, 2);
     ShapeDesc d;
     d.kind = ShapeKind::Capsule;

@@ -10,7 +10,7 @@ public:
     float radius = 0.5f;  ///< Before the object's scale (largest of the two cross axes).
     float height = 2;     ///< End to end, caps included, before the scale along the axis.
     int direction = 1;    ///< Axis: 0 x, 1 y, 2 z.
-    ShapeDesc Shape(Vector3 lossyScale) const override;
+    ShapeDesc Shape(Vector3 globalScale) const override;
 };
 
 }  // namespace Engine::Physics

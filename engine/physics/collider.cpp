@@ -13,11 +13,11 @@ void Collider::Describe(TypeBuilder<Collider>& t) {
     t.Field("Center", &Collider::center);
 }
 
-void Collider::OnEnable() {
+void Collider::OnActivate() {
     if (auto* physics = world().GetSystem<Physics::PhysicsWorld>()) physics->Attach(*this);
 }
 
-void Collider::OnDisable() {
+void Collider::OnDeactivate() {
     if (attachedTo) attachedTo->Detach(*this);
 }
 

@@ -3,7 +3,7 @@
 // volumes. While enabled and active it has a body in the PhysicsWorld of its
 // world, which moves it to its object's transform (plus `center`) at every
 // physics step. A trigger collider reports overlaps through the components'
-// OnTriggerEnter / Stay / Exit instead of being solid.
+// OnOverlapBegin / Stay / Exit instead of being solid.
 #include <memory>
 
 #include "engine/core/component.h"
@@ -27,12 +27,12 @@ public:
     Vector3 center{0, 0, 0};       ///< Centre of the shape in the object's space.
 
     /// The shape in world units for the object's world scale.
-    virtual Physics::ShapeDesc Shape(Vector3 lossyScale) const = 0;
+    virtual Physics::ShapeDesc Shape(Vector3 globalScale) const = 0;
     /// The body in its physics world; not valid() while it has none.
     Physics::BodyId body() const { return bodyId; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     friend class Physics::PhysicsWorld;

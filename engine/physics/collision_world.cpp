@@ -141,7 +141,7 @@ struct FirstImpact final : btCollisionWorld::ConvexResultCallback {
 };
 
 /// Keeps the `capacity` nearest hits in `buffer`, nearest first.
-void InsertHit(RaycastHit* buffer, int capacity, int& count, const RaycastHit& hit) {
+void InsertHit(RayHit* buffer, int capacity, int& count, const RayHit& hit) {
     if (count == capacity && !(hit.distance < buffer[count - 1].distance)) return;
     int i = count < capacity ? count++ : count - 1;
     while (i > 0 && hit.distance < buffer[i - 1].distance) {
@@ -275,7 +275,7 @@ void CollisionWorld::SetFlags(BodyId id, bool trigger, bool isStatic) {
 }
 
 bool CollisionWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask,
-                             RaycastHit& hit) const {
+                             RayHit& hit) const {
     const float len = glm::length(direction);
     if (!(len > 0) || !(maxDistance > 0) || std::isnan(maxDistance)) return false;
     const Vector3 dir = direction / len;
@@ -286,7 +286,7 @@ bool CollisionWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistanc
     if (!cb.hasHit()) return false;
     const Body& body = BodyOf(cb.m_collisionObject);
     hit.collider = body.owner;
-    hit.gameObject = body.ownerObject;
+    hit.entity = body.ownerObject;
     hit.point = FromBt(cb.m_hitPointWorld);
     hit.normal = glm::normalize(FromBt(cb.m_hitNormalWorld));
     hit.distance = cb.m_closestHitFraction * reach;
@@ -304,12 +304,12 @@ struct SweepVisitor final : btBroadphaseRayCallback {
     float distance;
     unsigned mask;
     bool triggers;
-    RaycastHit* buffer;
+    RayHit* buffer;
     int capacity;
     int count = 0;
 
     SweepVisitor(btCollisionWorld& w, btCollisionObject& p, const btSphereShape& s, Vector3 origin, Vector3 dir,
-                 float dist, unsigned m, bool t, RaycastHit* buf, int cap)
+                 float dist, unsigned m, bool t, RayHit* buf, int cap)
         : world(w), probe(p), sphere(s), from(btQuaternion::getIdentity(), ToBt(origin)),
           to(btQuaternion::getIdentity(), ToBt(origin + dir * dist)), distance(dist), mask(m), triggers(t),
           buffer(buf), capacity(cap) {
@@ -346,7 +346,7 @@ struct SweepVisitor final : btBroadphaseRayCallback {
 
 }  // namespace
 
-int CollisionWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
+int CollisionWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RayHit* buffer,
                                int capacity, unsigned layerMask) const {
     if (!buffer || capacity <= 0 || !(radius > 0)) return 0;
     const float len = glm::length(direction);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
-#include "engine/physics/raycast_hit.h"
+#include "engine/physics/ray_hit.h"
 #include "engine/physics/triangle_mesh.h"
 
 class btCollisionWorld;
@@ -84,12 +84,12 @@ public:
 
     /// The nearest hit along the ray within `maxDistance` (infinity: no limit) on
     /// layers in `layerMask`. A zero direction or a distance of 0 or less hits nothing.
-    [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask, RaycastHit& hit) const;
+    [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask, RayHit& hit) const;
 
     /// Sweeps a sphere and writes the nearest hits, at most `capacity`, into
     /// `buffer` sorted by distance; bodies the sphere overlaps at the start are
     /// hits at distance 0. Returns the number written.
-    [[nodiscard]] int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
+    [[nodiscard]] int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RayHit* buffer,
                    int capacity, unsigned layerMask) const;
 
     /// Updates the overlaps and writes every overlapping pair with a trigger

@@ -73,11 +73,11 @@ const std::shared_ptr<const TriangleMesh>& MeshCollider::mesh() const {
     return built;
 }
 
-ShapeDesc MeshCollider::Shape(Vector3 lossyScale) const {
+ShapeDesc MeshCollider::Shape(Vector3 globalScale) const {
     ShapeDesc d;
     d.kind = ShapeKind::Mesh;
     d.mesh = mesh();
-    d.meshScale = lossyScale;
+    d.meshScale = globalScale;
     return d;
 }
 

@@ -33,7 +33,7 @@ public:
     const std::shared_ptr<const TriangleMesh>& mesh() const;
     void RebuildMesh() { built.reset(); }
 
-    ShapeDesc Shape(Vector3 lossyScale) const override;
+    ShapeDesc Shape(Vector3 globalScale) const override;
 
 private:
     struct Signature {

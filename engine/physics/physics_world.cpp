@@ -32,12 +32,12 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Attach(Collider& c) {
     if (c.attachedTo) return;
-    GameObject* object = c.gameObject().Get();
+    GameObject* object = c.entity().Get();
     if (!object) return;
-    Transform& t = object->transform();
+    Transform& t = object->placement();
     BodyDesc desc;
-    desc.shape = c.Shape(t.lossyScale());
-    desc.position = t.TransformPoint(c.center);
+    desc.shape = c.Shape(t.globalScale());
+    desc.position = t.ToWorld(c.center);
     desc.rotation = t.rotation();
     desc.layer = object->layer;
     desc.trigger = c.isTrigger;
@@ -75,16 +75,16 @@ void PhysicsWorld::Detach(Collider& c) {
 }
 
 void PhysicsWorld::Sync(Collider& c) {
-    GameObject* object = c.gameObject().Get();
+    GameObject* object = c.entity().Get();
     if (!object) return;
-    const Transform& t = object->transform();
+    const Transform& t = object->placement();
     // Shape first: a new shape re-inserts the body, the pose below then applies to it.
-    ShapeDesc shape = c.Shape(t.lossyScale());
+    ShapeDesc shape = c.Shape(t.globalScale());
     if (!(shape == c.syncedShape)) {
         collisionWorld.SetShape(c.bodyId, shape);
         c.syncedShape = std::move(shape);
     }
-    const Vector3 position = t.TransformPoint(c.center);
+    const Vector3 position = t.ToWorld(c.center);
     const Quaternion rotation = t.rotation();
     if (position != c.syncedPosition || rotation != c.syncedRotation) {
         collisionWorld.SetPose(c.bodyId, position, rotation);
@@ -111,18 +111,18 @@ void PhysicsWorld::AttachExisting(World& world) {
     std::vector<Collider*> found;
     world.FindAll<Collider>(found);
     for (Collider* c : found)
-        if (c->IsActiveAndEnabled()) Attach(*c);
+        if (c->IsLive()) Attach(*c);
 }
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, void (Component::*moment)(Collider&)) {
-    GameObject* object = self.gameObject().Get();
+    GameObject* object = self.entity().Get();
     if (!object) return;
     const auto& list = object->components();
     // Components added by a handler first hear the next notification.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<Component> c = list[i];
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) ((*c).*moment)(other);
+        if (!c->IsDestroyed() && c->IsLive()) ((*c).*moment)(other);
     }
 }
 
@@ -138,11 +138,11 @@ void PhysicsWorld::SendPendingExits(const GameObject* only) {
         PendingExit p = pending[i];
         auto& a = static_cast<Collider&>(*p.a);
         auto& b = static_cast<Collider&>(*p.b);
-        if (only && a.gameObject().Raw() != only && b.gameObject().Raw() != only) {
+        if (only && a.entity().Raw() != only && b.entity().Raw() != only) {
             pending[kept++] = std::move(p);
             continue;
         }
-        NotifyPair(a, b, &Component::OnTriggerExit);
+        NotifyPair(a, b, &Component::OnOverlapEnd);
     }
     pending.resize(kept);
 }
@@ -157,7 +157,7 @@ void PhysicsWorld::FixedStep(World& world) {
     for (const OverlapPair& o : overlaps) {
         Collider* a = o.a;
         Collider* b = o.b;
-        if (!a || !b || a->gameObject().Raw() == b->gameObject().Raw()) continue;
+        if (!a || !b || a->entity().Raw() == b->entity().Raw()) continue;
         if (a->syncedTrigger && b->syncedTrigger && b->Id() < a->Id()) std::swap(a, b);
         next.push_back({a, b, a->Id(), b->Id()});
     }
@@ -185,39 +185,39 @@ void PhysicsWorld::FixedStep(World& world) {
     }
     std::swap(current, next);
 
-    for (const Pair& p : exits) NotifyPair(*p.a, *p.b, &Component::OnTriggerExit);
+    for (const Pair& p : exits) NotifyPair(*p.a, *p.b, &Component::OnOverlapEnd);
     // Handlers may end pairs (marking them) but never add or remove any here.
     for (Pair& p : current) {
         if (p.entered || p.ended) continue;
         p.entered = true;  // before the call: a pair ended by its own handler still gets its exit
-        NotifyPair(*p.a, *p.b, &Component::OnTriggerEnter);
+        NotifyPair(*p.a, *p.b, &Component::OnOverlapBegin);
     }
     for (Pair& p : current)
-        if (p.continuing && !p.ended) NotifyPair(*p.a, *p.b, &Component::OnTriggerStay);
+        if (p.continuing && !p.ended) NotifyPair(*p.a, *p.b, &Component::OnOverlapStay);
 }
 
 void PhysicsWorld::OnDestroyObject(GameObject& object) {
     for (std::size_t i = attached.size(); i-- > 0;)
-        if (i < attached.size() && attached[i]->gameObject().Raw() == &object) Detach(*attached[i]);
+        if (i < attached.size() && attached[i]->entity().Raw() == &object) Detach(*attached[i]);
     SendPendingExits(&object);
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask,
-                           RaycastHit& hit) const {
+                           RayHit& hit) const {
     return collisionWorld.Raycast(origin, direction, maxDistance, layerMask, hit);
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit) const {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RayHit& hit) const {
     return Raycast(origin, direction, std::numeric_limits<float>::infinity(), DefaultQueryLayers, hit);
 }
 
 int PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float distance,
-                             RaycastHit* buffer, int capacity, unsigned layerMask) const {
+                             RayHit* buffer, int capacity, unsigned layerMask) const {
     return collisionWorld.SphereCast(origin, radius, direction, distance, buffer, capacity, layerMask);
 }
 
-bool PhysicsWorld::Raycast(const Camera& camera, Vector2 screenPoint, RaycastHit& hit) const {
-    const Ray ray = camera.ScreenPointToRay(screenPoint);
+bool PhysicsWorld::Raycast(const Camera& camera, Vector2 screenPoint, RayHit& hit) const {
+    const Ray ray = camera.RayThroughScreen(screenPoint);
     return Raycast(ray.origin, ray.direction, hit);
 }
 

@@ -2,15 +2,15 @@
 // PhysicsWorld: the System that owns the collision world of a World. Each
 // physics step (FixedStep) it moves every collider's body to its object's
 // transform, finds the trigger overlaps and sends, in this order,
-// OnTriggerExit for pairs that ended, OnTriggerEnter for new pairs and
-// OnTriggerStay for pairs that go on. Pairs are ordered by (trigger collider
+// OnOverlapEnd for pairs that ended, OnOverlapBegin for new pairs and
+// OnOverlapStay for pairs that go on. Pairs are ordered by (trigger collider
 // id, other collider id); within a pair the trigger's object is told first,
 // then the other object, each component of an object in its list order, only
 // active and enabled components. The trigger side is the lower id when both
 // are triggers. Two colliders of the same object never pair.
 //
 // A collider that stops taking part (disabled, its object deactivated or
-// destroyed) ends its pairs: both objects get OnTriggerExit once (so only the
+// destroyed) ends its pairs: both objects get OnOverlapEnd once (so only the
 // side still active hears it) at the next physics step, or at once when an
 // object of the pair is being destroyed before that step. A pair whose enter
 // was never sent sends no exit.
@@ -24,7 +24,7 @@
 #include "engine/math/ray.h"
 #include "engine/physics/collision_world.h"
 #include "engine/physics/layers.h"
-#include "engine/physics/raycast_hit.h"
+#include "engine/physics/ray_hit.h"
 
 namespace Engine {
 class Camera;
@@ -49,19 +49,19 @@ public:
     void SyncTransforms();
 
     /// The nearest hit within `maxDistance` (infinity: unlimited) on the layers in `layerMask`.
-    [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask, RaycastHit& hit) const;
-    [[nodiscard]] bool Raycast(const Ray& ray, float maxDistance, unsigned layerMask, RaycastHit& hit) const {
+    [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, unsigned layerMask, RayHit& hit) const;
+    [[nodiscard]] bool Raycast(const Ray& ray, float maxDistance, unsigned layerMask, RayHit& hit) const {
         return Raycast(ray.origin, ray.direction, maxDistance, layerMask, hit);
     }
     /// Unlimited length, every layer except "NoQueries".
-    [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit) const;
+    [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, RayHit& hit) const;
     /// The camera's form: the ray through a screen point (pixels, origin bottom-left),
     /// unlimited, every layer except "NoQueries".
-    [[nodiscard]] bool Raycast(const Camera& camera, Vector2 screenPoint, RaycastHit& hit) const;
+    [[nodiscard]] bool Raycast(const Camera& camera, Vector2 screenPoint, RayHit& hit) const;
     /// A sphere swept from `origin` over `distance`: the nearest hits, at most
     /// `capacity`, nearest first; colliders it overlaps at the start are hits at
     /// distance 0. Returns the number written to `buffer`.
-    [[nodiscard]] int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RaycastHit* buffer,
+    [[nodiscard]] int SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, RayHit* buffer,
                            int capacity, unsigned layerMask) const;
 
     /// Whether queries report trigger colliders (they do unless switched off).

@@ -11,8 +11,8 @@ void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
     t.Field("Radius", &SphereCollider::radius);
 }
 
-ShapeDesc SphereCollider::Shape(Vector3 lossyScale) const {
-    const Vector3 s = glm::abs(lossyScale);
+ShapeDesc SphereCollider::Shape(Vector3 globalScale) const {
+    const Vector3 s = glm::abs(globalScale);
     ShapeDesc d;
     d.kind = ShapeKind::Sphere;
     d.radius = std::abs(radius) * std::max({s.x, s.y, s.z});

@@ -8,7 +8,7 @@ class SphereCollider final : public Collider {
 public:
     static void Describe(TypeBuilder<SphereCollider>& t);
     float radius = 0.5f;  ///< Before the object's scale.
-    ShapeDesc Shape(Vector3 lossyScale) const override;
+    ShapeDesc Shape(Vector3 globalScale) const override;
 };
 
 }  // namespace Engine::Physics

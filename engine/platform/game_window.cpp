@@ -35,7 +35,7 @@ GameWindow::~GameWindow() {
 void GameWindow::Attach(World& world) {
     RegisterRenderLoaders(world.assets());
     world.AddSystem(*renderer);
-    PlanFrame(world.time().frameCount() + 1);
+    PlanFrame(world.time().framesBegun() + 1);
 }
 
 void GameWindow::PlanFrame(std::int64_t frame) {
@@ -46,7 +46,7 @@ bool GameWindow::PollInput(InputState& input) { return win->PollEvents(input, fa
 
 void GameWindow::EndFrame(World& world) {
     win->Present(world.time());
-    PlanFrame(world.time().frameCount() + 1);
+    PlanFrame(world.time().framesBegun() + 1);
 }
 
 void GameWindow::Detach(World& world) { world.RemoveSystem(*renderer); }

@@ -118,12 +118,12 @@ bool Window::WantsScreenshot(std::int64_t frame) const {
 
 void Window::ApplyFrameSettings(const Time& time) {
     // A target frame rate is met by waiting here; otherwise the display paces us.
-    int interval = time.targetFrameRate > 0 || !options.vsync ? 0 : 1;
+    int interval = time.aimedFrameRate > 0 || !options.vsync ? 0 : 1;
     if (interval != swapInterval) {
         SDL_GL_SetSwapInterval(interval);  // unsupported by the offscreen driver; harmless
         swapInterval = interval;
     }
-    int saver = time.neverSleep ? 0 : 1;
+    int saver = time.keepScreenAwake ? 0 : 1;
     if (saver != screenSaver) {
         if (saver) SDL_EnableScreenSaver();
         else SDL_DisableScreenSaver();
@@ -133,7 +133,7 @@ void Window::ApplyFrameSettings(const Time& time) {
 
 void Window::Present(const Time& time) {
     for (auto it = requests.begin(); it != requests.end();) {
-        if (it->frame == time.frameCount()) {
+        if (it->frame == time.framesBegun()) {
             WriteScreenshot(it->path);
             taken.push_back(it->path);
             it = requests.erase(it);
@@ -143,8 +143,8 @@ void Window::Present(const Time& time) {
     }
     ApplyFrameSettings(time);
     SDL_GL_SwapWindow(AsWindow(window));
-    if (options.pace && time.targetFrameRate > 0) {
-        const double period = 1.0 / time.targetFrameRate;
+    if (options.pace && time.aimedFrameRate > 0) {
+        const double period = 1.0 / time.aimedFrameRate;
         nextFrameTime += period;
         double now = Seconds();
         if (nextFrameTime < now - period) nextFrameTime = now;  // fell behind: do not rush to catch up

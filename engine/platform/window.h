@@ -4,7 +4,7 @@
 // made it, resizable, with vsync. Each frame the program calls
 // PollEvents (which fills the InputState for the frame), runs the World's
 // frame, then Present (screenshots of chosen frames, buffer swap, waiting for
-// Time::targetFrameRate, keeping the screen awake for Time::neverSleep).
+// Time::aimedFrameRate, keeping the screen awake for Time::keepScreenAwake).
 //
 // Headless runs set SDL_VIDEODRIVER=offscreen: the same GL driver renders
 // without a display.
@@ -27,13 +27,13 @@ struct WindowSettings {
     int height = 720;
     bool resizable = true;           ///< The user may resize the window.
     bool vsync = true;               ///< Wait for the display when no target frame rate is set.
-    bool pace = true;                ///< Present waits to honour Time::targetFrameRate (off for runs with a fixed frame time).
+    bool pace = true;                ///< Present waits to honour Time::aimedFrameRate (off for runs with a fixed frame time).
     bool openGLES = false;           ///< Ask for OpenGL ES 3.0 instead of desktop GL 4.3 (a browser always gives ES).
 };
 
 /// A screenshot to take after a given frame has been drawn.
 struct ScreenshotRequest {
-    std::int64_t frame = 0;      ///< Time::frameCount() of the frame (the first frame is 1).
+    std::int64_t frame = 0;      ///< Time::framesBegun() of the frame (the first frame is 1).
     std::filesystem::path path;  ///< .png or .jpg / .jpeg file to write; folders are made as needed.
 };
 

@@ -11,16 +11,16 @@
 namespace Engine {
 
 Camera* Camera::Main(const World& world) {
-    GameObject* object = world.FindFirstWithTag("MainCamera");
+    GameObject* object = world.FindFirstWithTag("ViewCamera");
     if (!object) return nullptr;
-    Camera* camera = object->GetComponent<Camera>();
+    Camera* camera = object->FindComponent<Camera>();
     return camera && camera->enabled() ? camera : nullptr;
 }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
 Matrix4 Camera::worldToCameraMatrix() const {
-    const Transform& t = transform();
+    const Transform& t = placement();
     Matrix4 cameraToWorld = glm::translate(Matrix4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     return glm::inverse(cameraToWorld);
 }
@@ -29,7 +29,7 @@ Matrix4 Camera::projectionMatrix() const {
     return glm::perspectiveLH_NO(glm::radians(FieldOfView), aspect(), NearClipPlane, FarClipPlane);
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+Vector3 Camera::ToScreen(Vector3 world) const {
     Vector4 view = worldToCameraMatrix() * Vector4(world, 1);
     Vector4 clip = projectionMatrix() * view;
     if (clip.w == 0) return {0, 0, view.z};
@@ -38,7 +38,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
             (ndc.y * 0.5f + 0.5f) * static_cast<float>(Screen::height()), view.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+Vector3 Camera::FromScreen(Vector3 screen) const {
     float tanHalf = std::tan(glm::radians(FieldOfView) * 0.5f);
     float nx = screen.x / static_cast<float>(Screen::width()) * 2 - 1;
     float ny = screen.y / static_cast<float>(Screen::height()) * 2 - 1;
@@ -46,9 +46,9 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return Vector3(glm::inverse(worldToCameraMatrix()) * Vector4(view, 1));
 }
 
-Ray Camera::ScreenPointToRay(Vector2 screen) const {
-    Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, NearClipPlane});
-    Vector3 farPoint = ScreenToWorldPoint({screen.x, screen.y, NearClipPlane + 1});
+Ray Camera::RayThroughScreen(Vector2 screen) const {
+    Vector3 nearPoint = FromScreen({screen.x, screen.y, NearClipPlane});
+    Vector3 farPoint = FromScreen({screen.x, screen.y, NearClipPlane + 1});
     return Ray(nearPoint, farPoint - nearPoint);
 }
 

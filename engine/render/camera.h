@@ -2,7 +2,7 @@
 // A perspective camera looking along its transform's +z. Draws the layers in
 // CullingMask over its sky or a clear colour, then its post-processing
 // profile. The main camera is the enabled camera on the object tagged
-// "MainCamera". Screen points are in pixels with the origin at the
+// "ViewCamera". Screen points are in pixels with the origin at the
 // bottom-left corner of the screen.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -40,11 +40,11 @@ public:
 
     /// Screen pixel (x, y) of a world point; z is its distance in front of the camera
     /// along the view direction (negative behind it).
-    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ToScreen(Vector3 world) const;
     /// The world point at screen pixel (x, y) and distance z in front of the camera.
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 FromScreen(Vector3 screen) const;
     /// A ray from the near plane through screen pixel (x, y).
-    Ray ScreenPointToRay(Vector2 screen) const;
+    Ray RayThroughScreen(Vector2 screen) const;
     /// Whether the layer is drawn by this camera.
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (CullingMask >> layer) & 1; }
 };

@@ -147,10 +147,10 @@ void RenderSystem::FillList(const Camera& camera) {
     // an orthographic one has a depth of one everywhere).
     const float pixelsPerUnit = std::abs(projection[1][1]) * static_cast<float>(Screen::height()) * 0.5f;
     for (MeshRenderer* r : meshRenderers) {
-        GameObject& object = *r->gameObject();
+        GameObject& object = *r->entity();
         if (!camera.DrawsLayer(object.layer)) continue;
         DrawItem item;
-        item.model = object.transform().localToWorldMatrix();
+        item.model = object.placement().localToWorldMatrix();
         if (r->Primitive != PrimitiveType::None) {
             const GpuMesh& full = PrimitiveMesh(r->Primitive);
             item.mesh = &PrimitiveMesh(r->Primitive, DetailFor(full, item.model, viewProjection, pixelsPerUnit));
@@ -171,7 +171,7 @@ void RenderSystem::FillList(const Camera& camera) {
         list.items.push_back(item);
     }
     for (std::size_t i = 0; i < skeletons.size() && i < skeletonMeshes.size(); ++i) {
-        if (!skeletonMeshes[i] || !camera.DrawsLayer(skeletons[i]->gameObject()->layer)) continue;
+        if (!skeletonMeshes[i] || !camera.DrawsLayer(skeletons[i]->entity()->layer)) continue;
         DrawItem item;
         item.mesh = skeletonMeshes[i];
         item.color = Rgba(skeletons[i]->Tint);
@@ -179,7 +179,7 @@ void RenderSystem::FillList(const Camera& camera) {
         list.items.push_back(item);
     }
     for (std::size_t i = 0; i < skinned.size() && i < skinnedMeshes.size(); ++i) {
-        if (!skinnedMeshes[i] || !camera.DrawsLayer(skinned[i]->gameObject()->layer)) continue;
+        if (!skinnedMeshes[i] || !camera.DrawsLayer(skinned[i]->entity()->layer)) continue;
         DrawItem item;
         item.mesh = skinnedMeshes[i];
         item.color = Rgba(skinned[i]->Tint);
@@ -192,12 +192,12 @@ void RenderSystem::FillList(const Camera& camera) {
         if (light->Type == LightType::Directional) {
             if (list.sun.present) continue;  // the first directional light is the sun
             list.sun.present = true;
-            list.sun.direction = light->transform().forward();
+            list.sun.direction = light->placement().forward();
             list.sun.color = color;
             list.sun.shadows = light->Shadows;
             list.sun.shadowStrength = std::clamp(light->ShadowStrength, 0.0f, 1.0f);
         } else {
-            list.pointLights.push_back({light->transform().position(), color, light->Range});
+            list.pointLights.push_back({light->placement().position(), color, light->Range});
         }
     }
     for (const TimedLine& line : debugLines) {
@@ -244,7 +244,7 @@ void RenderSystem::Draw(World& world) {
         if (settings)
             list.fog = {settings->FogEnabled, settings->FogColorFromSky ? list.sky.horizon : Rgb(settings->FogColor),
                         settings->FogDensity};
-        const Transform& t = camera->transform();
+        const Transform& t = camera->placement();
         view.view = camera->worldToCameraMatrix();
         view.projection = camera->projectionMatrix();
         view.position = t.position();

@@ -84,25 +84,25 @@ void SkeletonRenderer::Describe(TypeBuilder<SkeletonRenderer>& t) {
     t.Field("CastShadows", &SkeletonRenderer::CastShadows);
 }
 
-void SkeletonRenderer::Awake() {
-    if (BuildRig && !transform().Find(HumanBoneName(HumanBone::Hips)))
-        BuildHumanoidRig(world(), transform(), Height);
+void SkeletonRenderer::OnSetup() {
+    if (BuildRig && !placement().Find(HumanBoneName(HumanBone::Hips)))
+        BuildHumanoidRig(world(), placement(), Height);
     FindBones();
 }
 
-void SkeletonRenderer::OnEnable() { FindBones(); }
+void SkeletonRenderer::OnActivate() { FindBones(); }
 
 void SkeletonRenderer::FindBones() {
     for (int i = 0; i < kHumanBoneCount; ++i) {
-        Transform* t = transform().Find(HumanBoneName(static_cast<HumanBone>(i)));
-        bones[i] = t ? Ref<GameObject>(&t->gameObject()) : Ref<GameObject>();
+        Transform* t = placement().Find(HumanBoneName(static_cast<HumanBone>(i)));
+        bones[i] = t ? Ref<GameObject>(&t->entity()) : Ref<GameObject>();
     }
 }
 
 Transform* SkeletonRenderer::Bone(HumanBone bone) const {
     if (bone == HumanBone::Count) return nullptr;
     GameObject* object = bones[static_cast<int>(bone)].Get();
-    return object ? &object->transform() : nullptr;
+    return object ? &object->placement() : nullptr;
 }
 
 const GpuMesh* SkeletonRenderer::UpdateMesh() {
@@ -128,7 +128,7 @@ const GpuMesh* SkeletonRenderer::UpdateMesh() {
         Vertex* out = &vertices[static_cast<std::size_t>(drawn) * perSegment];
         if (!from || (seg.to != kTip && !to)) continue;
         Vector3 a = from->position();
-        Vector3 b = to ? to->position() : from->TransformPoint(seg.tip * Height);
+        Vector3 b = to ? to->position() : from->ToWorld(seg.tip * Height);
         Vector3 axis = b - a;
         float length = glm::length(axis);
         Quaternion frame = AlongY(length > 1e-6f ? axis / length : Vector3(0, 1, 0));

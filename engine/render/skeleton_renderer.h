@@ -31,8 +31,8 @@ public:
     float Height = 1.75f;                ///< Height of a rig built here.
     bool CastShadows = true;             ///< Drawn into the shadow map.
 
-    void Awake() override;
-    void OnEnable() override;
+    void OnSetup() override;
+    void OnActivate() override;
 
     /// The bone's transform, null when the rig lacks it or it was destroyed.
     Transform* Bone(HumanBone bone) const;

@@ -74,26 +74,26 @@ void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& t) {
     t.Field("ReceiveShadows", &SkinnedMeshRenderer::ReceiveShadows);
 }
 
-void SkinnedMeshRenderer::Awake() {
+void SkinnedMeshRenderer::OnSetup() {
     const SkinnedMesh* mesh = Mesh.Get();
-    if (BuildRig && mesh && !transform().Find(HumanBoneName(HumanBone::Hips)))
-        BuildHumanoidRig(world(), transform(), mesh->bindPose);
+    if (BuildRig && mesh && !placement().Find(HumanBoneName(HumanBone::Hips)))
+        BuildHumanoidRig(world(), placement(), mesh->bindPose);
     FindBones();
 }
 
-void SkinnedMeshRenderer::OnEnable() { FindBones(); }
+void SkinnedMeshRenderer::OnActivate() { FindBones(); }
 
 void SkinnedMeshRenderer::FindBones() {
     for (int i = 0; i < kHumanBoneCount; ++i) {
-        Transform* t = transform().Find(HumanBoneName(static_cast<HumanBone>(i)));
-        bones[i] = t ? Ref<GameObject>(&t->gameObject()) : Ref<GameObject>();
+        Transform* t = placement().Find(HumanBoneName(static_cast<HumanBone>(i)));
+        bones[i] = t ? Ref<GameObject>(&t->entity()) : Ref<GameObject>();
         boneTransforms[i] = t;
     }
 }
 
 void SkinnedMeshRenderer::BoneMatrices(Matrix4 (&out)[kHumanBoneCount]) const {
     const SkinnedMesh* mesh = Mesh.Get();
-    const Matrix4 root = transform().localToWorldMatrix();
+    const Matrix4 root = placement().localToWorldMatrix();
     Matrix4 world[kHumanBoneCount];
     // Parents come before their children in the rig's order.
     for (int i = 0; i < kHumanBoneCount; ++i) {
@@ -130,7 +130,7 @@ void SkinnedMeshRenderer::BoundsOf(const Matrix4 (&skin)[kHumanBoneCount], Vecto
         max = glm::max(max, joint);
     }
     // Flesh, clothes and hair reach past the joints.
-    const Vector3 scale = transform().lossyScale();
+    const Vector3 scale = placement().globalScale();
     const float pad = 0.3f * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     min -= Vector3(pad);
     max += Vector3(pad);

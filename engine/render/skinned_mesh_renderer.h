@@ -32,8 +32,8 @@ public:
     bool CastShadows = true;                ///< Drawn into the shadow map.
     bool ReceiveShadows = true;             ///< Darkened by shadows.
 
-    void Awake() override;
-    void OnEnable() override;
+    void OnSetup() override;
+    void OnActivate() override;
     /// Looks the bones up again (after the rig's hierarchy changed).
     void FindBones();
 

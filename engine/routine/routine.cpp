@@ -79,17 +79,17 @@ void RoutineHandle::await_suspend(Routine::Handle waiter) const {
 
 void NextFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitNextFrame(h.promise().id); }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
+void GameSeconds::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->WaitSeconds(h.promise().id, seconds, false);
 }
 
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+void RealSeconds::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->WaitSeconds(h.promise().id, seconds, true);
 }
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitEndOfFrame(h.promise().id); }
+void FrameEnd::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitEndOfFrame(h.promise().id); }
 
-void WaitUntil::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitUntil(h.promise().id, &condition); }
+void Until::await_suspend(Routine::Handle h) const { h.promise().scheduler->Until(h.promise().id, &condition); }
 
 void SceneLoad::Awaiter::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->WaitOperation(h.promise().id, operation);

@@ -3,7 +3,7 @@
 //
 //   Routine Blink(Ref<Image> image) {          // arguments by value: references dangle
 //       for (;;) {
-//           co_await WaitForSeconds{0.5f};
+//           co_await GameSeconds{0.5f};
 //           ...
 //           co_await NextFrame{};
 //       }
@@ -83,15 +83,15 @@ struct NextFrame {
 
 /// Resumes in the first frame whose game time has reached the wait's end
 /// (scaled time: a time scale of 0 holds it).
-struct WaitForSeconds {
+struct GameSeconds {
     float seconds = 0;  ///< Game seconds to wait.
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
-/// Like WaitForSeconds, in unscaled real time.
-struct WaitForSecondsRealtime {
+/// Like GameSeconds, in unscaled real time.
+struct RealSeconds {
     float seconds = 0;  ///< Real seconds to wait.
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -100,7 +100,7 @@ struct WaitForSecondsRealtime {
 
 /// Resumes after the current frame has been rendered. A token can be kept and
 /// awaited again and again.
-struct WaitForEndOfFrame {
+struct FrameEnd {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
@@ -108,7 +108,7 @@ struct WaitForEndOfFrame {
 
 /// Resumes in the routine phase of the first frame in which `condition` holds
 /// (tested once per frame).
-struct WaitUntil {
+struct Until {
     std::function<bool()> condition;  ///< Tested on the main thread each frame.
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) const;

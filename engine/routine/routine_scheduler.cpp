@@ -79,7 +79,7 @@ RoutineScheduler::Wake& RoutineScheduler::Begin(std::uint64_t id, Wait wait) {
     const auto slot = static_cast<std::uint32_t>(Find(id));
     Wake& w = wakes[slot];
     w.wait = wait;
-    w.frame = clock.frameCount();
+    w.frame = clock.framesBegun();
     w.serial = ++waitSerial;
     if (wait != Wait::Seconds && wait != Wait::Realtime)
         (wait == Wait::EndOfFrame ? endOfFrame : listed).push_back({0, w.serial, slot});
@@ -90,7 +90,7 @@ void RoutineScheduler::WaitNextFrame(std::uint64_t id) { Begin(id, Wait::NextFra
 
 void RoutineScheduler::WaitSeconds(std::uint64_t id, float seconds, bool realtime) {
     Wake& w = Begin(id, realtime ? Wait::Realtime : Wait::Seconds);
-    w.until = (realtime ? clock.unscaledTime() : clock.time()) + seconds;
+    w.until = (realtime ? clock.realElapsed() : clock.time()) + seconds;
     auto& heap = realtime ? realtimed : timed;
     heap.push_back({w.until, w.serial, static_cast<std::uint32_t>(id & kSlotMask)});
     std::push_heap(heap.begin(), heap.end(), [](const Queued& a, const Queued& b) { return Later(a, b); });
@@ -102,7 +102,7 @@ void RoutineScheduler::WaitEndOfFrame(std::uint64_t id) {
     w.frame += (inFrame && !endOfFrameStarted) ? 0 : 1;
 }
 
-void RoutineScheduler::WaitUntil(std::uint64_t id, const std::function<bool()>* condition) {
+void RoutineScheduler::Until(std::uint64_t id, const std::function<bool()>* condition) {
     Begin(id, Wait::Until);
     entries[id & kSlotMask].condition = condition;
 }
@@ -121,8 +121,8 @@ bool RoutineScheduler::Due(std::size_t slot) const {
     const Wake& w = wakes[slot];
     if (w.executing || w.stopRequested) return false;
     switch (w.wait) {
-        case Wait::NextFrame: return clock.frameCount() > w.frame;
-        case Wait::Until: return clock.frameCount() > w.frame && (*entries[slot].condition)();
+        case Wait::NextFrame: return clock.framesBegun() > w.frame;
+        case Wait::Until: return clock.framesBegun() > w.frame && (*entries[slot].condition)();
         case Wait::Routine: return !IsRunning(entries[slot].target);
         case Wait::Operation: return entries[slot].operation->isDone();
         default: return false;
@@ -144,7 +144,7 @@ void RoutineScheduler::RunFramePhase() {
     auto later = [](const Queued& a, const Queued& b) { return Later(a, b); };
     for (int realtime = 0; realtime < 2 && !failure; ++realtime) {
         auto& heap = realtime ? realtimed : timed;
-        const double now = (realtime ? clock.unscaledTime() : clock.time()) + kTimeSlack;
+        const double now = (realtime ? clock.realElapsed() : clock.time()) + kTimeSlack;
         while (!heap.empty() && heap.front().until <= now && !failure) {
             std::pop_heap(heap.begin(), heap.end(), later);
             const Queued q = heap.back();
@@ -152,7 +152,7 @@ void RoutineScheduler::RunFramePhase() {
             if (!Current(q)) continue;
             const Wake& w = wakes[q.slot];
             if (w.executing || w.stopRequested) continue;
-            if (clock.frameCount() > w.frame) Resume(q.slot);
+            if (clock.framesBegun() > w.frame) Resume(q.slot);
             else scratch.push_back(q);
         }
         for (const Queued& q : scratch) {
@@ -167,7 +167,7 @@ void RoutineScheduler::RunFramePhase() {
 
 void RoutineScheduler::RunEndOfFramePhase() {
     endOfFrameStarted = true;
-    const std::int64_t frame = clock.frameCount();
+    const std::int64_t frame = clock.framesBegun();
     std::swap(endOfFrame, scratch);
     for (std::size_t i = 0; i < scratch.size() && !failure; ++i) {
         const Queued q = scratch[i];

@@ -37,7 +37,7 @@ public:
     void WaitNextFrame(std::uint64_t id);
     void WaitSeconds(std::uint64_t id, float seconds, bool realtime);
     void WaitEndOfFrame(std::uint64_t id);
-    void WaitUntil(std::uint64_t id, const std::function<bool()>* condition);
+    void Until(std::uint64_t id, const std::function<bool()>* condition);
     void WaitRoutine(std::uint64_t id, std::uint64_t target);
     void WaitOperation(std::uint64_t id, const SceneLoad* operation);
 
@@ -64,7 +64,7 @@ private:
         std::uint64_t id = 0;                             ///< 0 for a free slot.
         Component* owner = nullptr;                       ///< Component the routine runs on, if any.
         std::uint64_t target = 0;                         ///< Routine waits: the awaited routine.
-        const std::function<bool()>* condition = nullptr; ///< WaitUntil: the condition, alive in the waiting frame.
+        const std::function<bool()>* condition = nullptr; ///< Until: the condition, alive in the waiting frame.
         const SceneLoad* operation = nullptr;             ///< Operation waits: the load.
     };
 

@@ -11,7 +11,7 @@ class GameObject;
 class Scene {
 public:
     std::string name;       ///< The scene's name in the build list.
-    int buildIndex = -1;    ///< Position in the build list; -1 for the persistent scene.
+    int manifestIndex = -1; ///< Position in the build list; -1 for the persistent scene.
     bool isLoaded = false;  ///< False once it has been unloaded.
 
     /// Root objects in sibling order.

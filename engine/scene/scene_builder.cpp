@@ -143,7 +143,7 @@ std::shared_ptr<GameObject> CreateObject(const Json& o, std::size_t index, Built
     bool active = true;
     ReadKey<BoolCodec>(o, "active", active, ctx);
     ObjectAssembly::SetActiveFlag(*object, active);
-    Transform& pose = object->transform();
+    Transform& pose = object->placement();
     ReadKey<VectorCodec<Vector3>>(o, "position", pose.localPosition, ctx);
     ReadKey<VectorCodec<Quaternion>>(o, "rotation", pose.localRotation, ctx);
     ReadKey<VectorCodec<Vector3>>(o, "scale", pose.localScale, ctx);
@@ -168,8 +168,8 @@ void LinkParents(const Json& list, const std::vector<BuiltObject>& built, SceneB
         FieldScope field(ctx, "parent");
         if (!parentId->is_number_integer()) ThrowExpected(ctx, "the id of an object in this file", *parentId);
         auto* parent = static_cast<GameObject*>(ctx.ResolveObject(*parentId).Get());
-        for (const Transform* t = &parent->transform(); t; t = t->parent())
-            if (t == &object.transform())
+        for (const Transform* t = &parent->placement(); t; t = t->parent())
+            if (t == &object.placement())
                 ThrowAt(ctx, "object " + std::to_string(parentId->get<long long>()) + " is this object or one of its children");
         ObjectAssembly::Adopt(*parent, object);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// A background scene load, awaitable by routines:  co_await *world.LoadSceneAsync("Game");
+// A background scene load, awaitable by routines:  co_await *world.LoadSceneInBackground("Game");
 #include "engine/routine/routine.h"
 
 namespace Engine {

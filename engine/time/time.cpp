@@ -8,7 +8,7 @@ namespace {
 const auto programStart = std::chrono::steady_clock::now();
 }
 
-double Time::realtimeSinceStartup() const {
+double Time::wallSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - programStart).count();
 }
 

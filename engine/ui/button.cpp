@@ -22,15 +22,15 @@ void Button::Describe(TypeBuilder<Button>& t) {
 
 Graphic* Button::Target() const {
     if (targetGraphic) return targetGraphic.Get();
-    return gameObject() ? gameObject()->GetComponent<Graphic>() : nullptr;
+    return entity() ? entity()->FindComponent<Graphic>() : nullptr;
 }
 
-void Button::LateUpdate() {
+void Button::OnLateFrame() {
     if (!interactable) pressed = false;
     if (Graphic* g = Target()) g->tint = !interactable ? colors.disabledColor : pressed ? colors.pressedColor : colors.normalColor;
 }
 
-void Button::OnDisable() {
+void Button::OnDeactivate() {
     pressed = false;
     if (Graphic* g = Target()) g->tint = {1, 1, 1, 1};
 }
@@ -40,7 +40,7 @@ void Button::OnPointerDown(PointerEventData&) { pressed = interactable; }
 void Button::OnPointerUp(PointerEventData&) { pressed = false; }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (interactable && IsActiveAndEnabled()) onClick.Invoke();
+    if (interactable && IsLive()) onClick.Invoke();
 }
 
 }  // namespace Engine::UI

@@ -38,8 +38,8 @@ public:
     /// The pointer went down on it while interactable and has not come up yet.
     bool isPressed() const { return pressed; }
 
-    void LateUpdate() override;
-    void OnDisable() override;
+    void OnLateFrame() override;
+    void OnDeactivate() override;
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerClick(PointerEventData& data) override;

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/screen.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 
 namespace Engine::UI {
 namespace {
@@ -19,9 +19,9 @@ std::vector<Canvas*>& Enabled() {
 
 void PlaceBelow(Transform& parent, const Rect& parentRect) {
     for (Transform* child : parent.children()) {
-        GameObject& object = child->gameObject();
+        GameObject& object = child->entity();
         if (object.IsDestroyed()) continue;
-        if (auto* rt = object.GetComponent<RectTransform>()) {
+        if (auto* rt = object.FindComponent<LayoutBox>()) {
             rt->Place(parentRect);
             PlaceBelow(*child, rt->placedRect());
         } else {
@@ -41,9 +41,9 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("SortingOrder", &Canvas::sortingOrder);
 }
 
-void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnActivate() { Enabled().push_back(this); }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDeactivate() { std::erase(Enabled(), this); }
 
 void Canvas::Collect(const World& world, std::vector<Canvas*>& out) {
     out.clear();
@@ -58,12 +58,12 @@ void Canvas::PlaceRoot() {
     const Vector2 screen{static_cast<float>(std::max(1, Screen::width())), static_cast<float>(std::max(1, Screen::height()))};
     pixelsPerUnit = CanvasScale(uiScaleMode, screen, referenceResolution, matchWidthOrHeight, scaleFactor);
     size = screen / pixelsPerUnit;
-    Transform& t = transform();
+    Transform& t = placement();
     t.localPosition = {0, 0, 0};
     t.localRotation = IdentityRotation();
     t.localScale = {pixelsPerUnit, pixelsPerUnit, 1};
-    if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    if (auto* rt = entity()->FindComponent<LayoutBox>()) {
+        rt->anchorLow = rt->anchorHigh = rt->pivot = {0, 0};
         rt->sizeOffset = size;
         rt->pivotOffset = {0, 0};
         rt->current = rect();
@@ -74,7 +74,7 @@ void Canvas::PlaceRoot() {
 
 void Canvas::UpdateLayout() {
     PlaceRoot();
-    PlaceBelow(transform(), rect());
+    PlaceBelow(placement(), rect());
 }
 
 }  // namespace Engine::UI

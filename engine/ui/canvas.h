@@ -39,11 +39,11 @@ public:
     /// The enabled canvases of `world`, lowest sorting order first.
     static void Collect(const World& world, std::vector<Canvas*>& out);
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
-    friend class RectTransform;
+    friend class LayoutBox;
     /// Fits the canvas's own transform and rectangle to the screen.
     void PlaceRoot();
     float pixelsPerUnit = 1;

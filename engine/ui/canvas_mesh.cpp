@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace Engine::UI {
@@ -35,14 +35,14 @@ Matrix4 LocalMatrix(const Transform& t) {
 
 void Visit(GameObject& object, const Matrix4& toScreen, float alpha, float pixelsPerUnit, const WidgetTypes& types,
            UIMesh& mesh) {
-    if (object.IsDestroyed() || !object.activeSelf()) return;
+    if (object.IsDestroyed() || !object.switchedOn()) return;
     // One pass over the components finds the rectangle, the group and whether anything draws.
-    RectTransform* rt = nullptr;
+    LayoutBox* rt = nullptr;
     bool draws = false;
     for (const auto& c : object.components()) {
         if (c->IsDestroyed()) continue;
         if (As<Graphic>(*c, types.graphic)) draws = true;
-        else if (auto* r = As<RectTransform>(*c, types.rect)) rt = r;
+        else if (auto* r = As<LayoutBox>(*c, types.rect)) rt = r;
         else if (auto* group = As<CanvasGroup>(*c, types.group); group && group->enabled()) alpha *= group->alpha;
     }
     if (alpha <= 0) return;
@@ -51,16 +51,16 @@ void Visit(GameObject& object, const Matrix4& toScreen, float alpha, float pixel
         for (const auto& c : object.components())
             if (auto* g = As<Graphic>(*c, types.graphic); g && !g->IsDestroyed() && g->enabled()) g->Populate(mesh, context);
     }
-    for (Transform* child : object.transform().children())
-        Visit(child->gameObject(), toScreen * LocalMatrix(*child), alpha, pixelsPerUnit, types, mesh);
+    for (Transform* child : object.placement().children())
+        Visit(child->entity(), toScreen * LocalMatrix(*child), alpha, pixelsPerUnit, types, mesh);
 }
 
 }  // namespace
 
 void BuildCanvasMesh(Canvas& canvas, UIMesh& mesh) {
     const TypeRegistry& registry = canvas.world().types();
-    const WidgetTypes types{registry.Find<Graphic>(), registry.Find<RectTransform>(), registry.Find<CanvasGroup>()};
-    Visit(*canvas.gameObject(), canvas.transform().localToWorldMatrix(), 1, canvas.scale(), types, mesh);
+    const WidgetTypes types{registry.Find<Graphic>(), registry.Find<LayoutBox>(), registry.Find<CanvasGroup>()};
+    Visit(*canvas.entity(), canvas.placement().localToWorldMatrix(), 1, canvas.scale(), types, mesh);
 }
 
 }  // namespace Engine::UI

@@ -13,7 +13,7 @@ template <class T> class TypeBuilder;
 namespace Engine::UI {
 
 class UIMesh;
-class RectTransform;
+class LayoutBox;
 
 /// From an object's own space to screen pixels (its transform, in the screen's plane).
 struct ScreenMapping {
@@ -27,7 +27,7 @@ struct ScreenMapping {
 
 /// What a graphic is drawn with.
 struct DrawContext {
-    RectTransform& rect;     ///< Its object's rectangle, just placed.
+    LayoutBox& rect;         ///< Its object's rectangle, just placed.
     ScreenMapping toScreen;  ///< Its object's space to screen pixels.
     float alpha = 1;         ///< Multiplies its opacity (the canvas groups above it).
     float pixelsPerUnit = 1; ///< The canvas scale.

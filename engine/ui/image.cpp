@@ -4,7 +4,7 @@
 
 #include "engine/reflect/describe.h"
 #include "engine/render/texture2d.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace Engine::UI {

@@ -6,13 +6,13 @@
 namespace Engine::UI {
 
 Vector2 AnchorReference(const Rect& parent, const RectLayout& layout) {
-    const Vector2 anchor = layout.anchorMin + (layout.anchorMax - layout.anchorMin) * layout.pivot;
+    const Vector2 anchor = layout.anchorLow + (layout.anchorHigh - layout.anchorLow) * layout.pivot;
     return parent.PointAt(anchor);
 }
 
 RectPlacement PlaceRect(const Rect& parent, const RectLayout& layout) {
     RectPlacement p;
-    p.size = (layout.anchorMax - layout.anchorMin) * parent.size + layout.sizeOffset;
+    p.size = (layout.anchorHigh - layout.anchorLow) * parent.size + layout.sizeOffset;
     p.pivotPosition = AnchorReference(parent, layout) + layout.pivotOffset;
     p.rect = {-layout.pivot * p.size, p.size};
     return p;

@@ -19,10 +19,10 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-/// A rectangle's layout inputs, as RectTransform holds them.
+/// A rectangle's layout inputs, as LayoutBox holds them.
 struct RectLayout {
-    Vector2 anchorMin{0.5f, 0.5f};     ///< Parent point (normalized) the bottom-left anchor is at.
-    Vector2 anchorMax{0.5f, 0.5f};     ///< Parent point the top-right anchor is at.
+    Vector2 anchorLow{0.5f, 0.5f};     ///< Parent point (normalized) the bottom-left anchor is at.
+    Vector2 anchorHigh{0.5f, 0.5f};    ///< Parent point the top-right anchor is at.
     Vector2 pivot{0.5f, 0.5f};         ///< Own point (normalized) that pivotOffset places.
     Vector2 sizeOffset{100, 100};      ///< Size beyond the distance between the anchors.
     Vector2 pivotOffset{0, 0};         ///< Pivot's offset from the anchor reference point.

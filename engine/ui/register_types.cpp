@@ -7,7 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/text.h"
 
 namespace Engine {
@@ -37,7 +37,7 @@ void RegisterUITypes(TypeRegistry& r) {
                                      {"Bottom", VerticalAlignment::Bottom}});
     Register<Font>(r, "Engine.UI.Font");
     Register<ColorBlock>(r, "Engine.UI.ColorBlock");
-    Register<RectTransform>(r, "Engine.UI.RectTransform");
+    Register<LayoutBox>(r, "Engine.UI.LayoutBox");
     Register<Canvas>(r, "Engine.UI.Canvas");
     Register<CanvasGroup>(r, "Engine.UI.CanvasGroup");
     Register<Graphic>(r, "Engine.UI.Graphic");

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace Engine::UI {
@@ -48,7 +48,7 @@ const TextLayoutResult& Text::Layout(float pixelsPerUnit) {
         result = {};
         return result;
     }
-    auto* rt = gameObject() ? gameObject()->GetComponent<RectTransform>() : nullptr;
+    auto* rt = entity() ? entity()->FindComponent<LayoutBox>() : nullptr;
     TextLayoutSettings settings;
     settings.fontSize = fontSize;
     settings.pixelsPerUnit = pixelsPerUnit;

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 
 namespace Engine::UI {
 namespace {
@@ -20,22 +20,22 @@ bool TakesPointer(GameObject& object) {
 }
 
 /// Whether the rectangle as last placed covers the screen point.
-bool Covers(RectTransform& rt, Vector2 point) {
-    const Vector4 local = rt.transform().worldToLocalMatrix() * Vector4(point, 0, 1);
+bool Covers(LayoutBox& rt, Vector2 point) {
+    const Vector4 local = rt.placement().worldToLocalMatrix() * Vector4(point, 0, 1);
     return rt.placedRect().Contains({local.x, local.y});
 }
 
 /// Visits the subtree in drawing order; `hit` ends as the last widget under the point.
 void Visit(GameObject& object, Vector2 point, GameObject*& hit) {
-    if (object.IsDestroyed() || !object.activeSelf()) return;
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return;
-    if (auto* rt = object.GetComponent<RectTransform>(); rt && TakesPointer(object) && Covers(*rt, point))
+    if (object.IsDestroyed() || !object.switchedOn()) return;
+    if (auto* group = object.FindComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return;
+    if (auto* rt = object.FindComponent<LayoutBox>(); rt && TakesPointer(object) && Covers(*rt, point))
         hit = &object;
-    for (Transform* child : object.transform().children()) Visit(child->gameObject(), point, hit);
+    for (Transform* child : object.placement().children()) Visit(child->entity(), point, hit);
 }
 
 bool IsWidgetPart(const Component& c) {
-    return dynamic_cast<const RectTransform*>(&c) || dynamic_cast<const Graphic*>(&c) ||
+    return dynamic_cast<const LayoutBox*>(&c) || dynamic_cast<const Graphic*>(&c) ||
            dynamic_cast<const CanvasGroup*>(&c) || dynamic_cast<const Canvas*>(&c);
 }
 
@@ -43,7 +43,7 @@ bool IsWidgetPart(const Component& c) {
 
 GameObject* RaycastCanvas(Canvas& canvas, Vector2 screenPoint) {
     GameObject* hit = nullptr;
-    Visit(*canvas.gameObject(), screenPoint, hit);
+    Visit(*canvas.entity(), screenPoint, hit);
     return hit;
 }
 
@@ -55,16 +55,16 @@ GameObject* RaycastCanvases(const std::vector<Canvas*>& canvases, Vector2 screen
 
 GameObject& PointerReceiver(GameObject& hit) {
     GameObject* handler = nullptr;
-    for (Transform* t = &hit.transform(); t; t = t->parent()) {
-        GameObject& o = t->gameObject();
-        if (o.GetComponent<Button>()) return o;
+    for (Transform* t = &hit.placement(); t; t = t->parent()) {
+        GameObject& o = t->entity();
+        if (o.FindComponent<Button>()) return o;
         if (!handler)
             for (const auto& c : o.components())
                 if (!c->IsDestroyed() && !IsWidgetPart(*c)) {
                     handler = &o;
                     break;
                 }
-        if (o.GetComponent<Canvas>()) break;
+        if (o.FindComponent<Canvas>()) break;
     }
     return handler ? *handler : hit;
 }

@@ -44,7 +44,7 @@ void AddToKidVariable::Describe(Engine::TypeBuilder<AddToKidVariable>& t) {
 
 }  // namespace Quillfen::Player
 
-void AddToGroundVariable::OnEnable() {
+void AddToGroundVariable::OnActivate() {
     listening.Listen(GroundClicked, *this);
     listening.Listen(PointerUp, *this);
     listening.Listen(PointerDown, *this);

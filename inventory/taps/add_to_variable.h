@@ -22,8 +22,8 @@ public:
     Engine::Ref<IsUsingItem> IsUsing;            ///< Taps count only while its flag is set.
     Engine::Ref<Events::GameEvent> PlayerClicked;  ///< A tap on the mother.
 
-    void OnEnable() override { listening.Listen(PlayerClicked, *this); }
-    void OnDisable() override { listening.StopAll(); }
+    void OnActivate() override { listening.Listen(PlayerClicked, *this); }
+    void OnDeactivate() override { listening.StopAll(); }
     void OnEventRaised() override;
 
 private:
@@ -39,8 +39,8 @@ public:
     Engine::Ref<IsUsingItem> IsUsing;           ///< Taps count only while its flag is set.
     Engine::Ref<Events::GameEvent> KidClicked;  ///< A tap on the child.
 
-    void OnEnable() override { listening.Listen(KidClicked, *this); }
-    void OnDisable() override { listening.StopAll(); }
+    void OnActivate() override { listening.Listen(KidClicked, *this); }
+    void OnDeactivate() override { listening.StopAll(); }
     void OnEventRaised() override;
 
 private:
@@ -60,8 +60,8 @@ public:
     Engine::Ref<Quillfen::Events::GameEvent> PointerUp;       ///< A release on the ground.
     Engine::Ref<Quillfen::Events::GameEvent> PointerDown;     ///< A press on the ground.
 
-    void OnEnable() override;
-    void OnDisable() override { listening.StopAll(); }
+    void OnActivate() override;
+    void OnDeactivate() override { listening.StopAll(); }
     void OnEventRaised() override;
 
 private:

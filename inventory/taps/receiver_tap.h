@@ -20,8 +20,8 @@ public:
     Engine::Ref<Events::GameEvent> ItemUseState;   ///< Each raise flips UseItemActive.
     bool UseItemActive = false;                    ///< Taps count only while true.
 
-    void OnEnable() override { listening.Listen(ItemUseState, *this); }
-    void OnDisable() override { listening.StopAll(); }
+    void OnActivate() override { listening.Listen(ItemUseState, *this); }
+    void OnDeactivate() override { listening.StopAll(); }
     void OnEventRaised() override { UseItemActive = !UseItemActive; }
 
 protected:

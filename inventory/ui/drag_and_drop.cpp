@@ -13,7 +13,7 @@
 using Quillfen::FloatText;
 using Quillfen::Player::TranslatedText;
 
-void DragAndDrop::OnEnable() {
+void DragAndDrop::OnActivate() {
     stamina = TranslatedText("stats_stamina");
     moral = TranslatedText("stats_moral");
     health = TranslatedText("stats_health");
@@ -30,7 +30,7 @@ Quillfen::Player::Item* DragAndDrop::SlotItem() const {
 void DragAndDrop::ReturnIcon() const {
     Engine::UI::Image* icon = ImageToMove.Get();
     const Engine::GameObject* origin = ImageOriginPosition.Get();
-    if (icon && origin) icon->transform().SetPosition(origin->transform().position());
+    if (icon && origin) icon->placement().SetPosition(origin->placement().position());
 }
 
 void DragAndDrop::OnBeginDrag(Engine::PointerEventData&) {
@@ -47,9 +47,9 @@ void DragAndDrop::OnBeginDrag(Engine::PointerEventData&) {
 
 void DragAndDrop::OnDrag(Engine::PointerEventData& data) {
     if (!SlotItem()) return;
-    if (Engine::UI::Image* icon = ImageToMove.Get()) icon->transform().SetPosition({data.position, 0});
+    if (Engine::UI::Image* icon = ImageToMove.Get()) icon->placement().SetPosition({data.position, 0});
     if (Engine::GameObject* panel = ItemDescriptionPanel.Get())
-        panel->transform().SetPosition({data.position.x, data.position.y + DescriptionOffset, 0});
+        panel->placement().SetPosition({data.position.x, data.position.y + DescriptionOffset, 0});
 }
 
 void DragAndDrop::OnEndDrag(Engine::PointerEventData& data) {
@@ -60,7 +60,7 @@ void DragAndDrop::OnEndDrag(Engine::PointerEventData& data) {
         if (!item->WorldModel.empty()) {
             const Quillfen::Data::GameObjectVariable* mother = PositionOfPlayer.Get();
             if (const Engine::GameObject* at = mother ? mother->Value.Get() : nullptr)
-                world().Spawn(item->WorldModel, at->transform().position(), at->transform().rotation());
+                world().Spawn(item->WorldModel, at->placement().position(), at->placement().rotation());
             else
                 Engine::Log::Error("DragAndDrop: PositionOfPlayer holds no mother; the dropped item is not placed",
                                    this);

@@ -42,7 +42,7 @@ public:
     bool ishoveringUI = false;                                   ///< The drag ended without a drop.
     std::string stamina, moral, health;                          ///< The translated stat labels.
 
-    void OnEnable() override;
+    void OnActivate() override;
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnDrag(Engine::PointerEventData& data) override;
     void OnEndDrag(Engine::PointerEventData& data) override;

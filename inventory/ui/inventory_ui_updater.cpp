@@ -25,7 +25,7 @@ void SetInteractable(Engine::UI::Button* button, bool value) {
 
 void Show(Engine::UI::Image* image, bool shown) {
     if (!image) return;
-    if (Engine::GameObject* object = image->gameObject().Get()) object->SetActive(shown);
+    if (Engine::GameObject* object = image->entity().Get()) object->SetActive(shown);
 }
 
 }  // namespace
@@ -143,14 +143,14 @@ void InventoryUIUpdater::DisableItemSlot() {
 
 void InventoryUIUpdater::ChangeInventoryActive() {
     for (const auto& slot : ItemSlots)
-        if (Engine::GameObject* root = slot.Get()) root->SetActive(!root->activeInHierarchy());
+        if (Engine::GameObject* root = slot.Get()) root->SetActive(!root->activeInTree());
 }
 
 void InventoryUIUpdater::ChangeButtonActive() {
     for (const auto& b : ButtonList)
         if (Engine::UI::Button* button = b.Get())
-            if (Engine::GameObject* object = button->gameObject().Get())
-                object->SetActive(!(button->IsActiveAndEnabled()));
+            if (Engine::GameObject* object = button->entity().Get())
+                object->SetActive(!(button->IsLive()));
 }
 
 void InventoryUIUpdater::Describe(Engine::TypeBuilder<InventoryUIUpdater>& t) {

@@ -44,9 +44,9 @@ public:
     Engine::Ref<Engine::UI::Image> WeightFillImage;                ///< A bar filled by weight / limit; may be empty.
     std::vector<Engine::Ref<Engine::Texture2D>> itemsImage;        ///< Emptied at every redraw.
 
-    void OnEnable() override { listening.Listen(UpdateInventoryUI, *this); }
-    void OnDisable() override { listening.StopAll(); }
-    void Start() override { UpdateInventory(); }
+    void OnActivate() override { listening.Listen(UpdateInventoryUI, *this); }
+    void OnDeactivate() override { listening.StopAll(); }
+    void OnBegin() override { UpdateInventory(); }
     void OnEventRaised() override { UpdateInventory(); }
 
     /// The full redraw, in nine steps.

@@ -18,7 +18,7 @@ void SplitItemButtons::OnEventRaised() {
 }
 
 void FlashItem::OnEventRaised() {
-    if (Engine::UI::Image* image = ImageToFlash.Get()) SetShown(image->gameObject(), show);
+    if (Engine::UI::Image* image = ImageToFlash.Get()) SetShown(image->entity(), show);
 }
 
 void SplitItemButtonStart::Describe(Engine::TypeBuilder<SplitItemButtonStart>& t) {

@@ -20,7 +20,7 @@ public:
     Engine::Ref<Engine::GameObject> Splitbutton1;  ///< First sharing button.
     Engine::Ref<Engine::GameObject> Splitbutton2;  ///< Second sharing button.
 
-    void OnDisable() override { listening.StopAll(); }
+    void OnDeactivate() override { listening.StopAll(); }
 
 protected:
     explicit SplitItemButtons(bool showSplit) : showSplit(showSplit) {}
@@ -36,7 +36,7 @@ public:
     static void Describe(Engine::TypeBuilder<SplitItemButtonStart>& t);
     SplitItemButtonStart() : SplitItemButtons(true) {}
     Engine::Ref<Quillfen::Events::GameEvent> StartSplit;  ///< Begins the split.
-    void OnEnable() override { listening.Listen(StartSplit, *this); }
+    void OnActivate() override { listening.Listen(StartSplit, *this); }
 };
 
 class SplitItemButtonEnd final : public SplitItemButtons {
@@ -44,7 +44,7 @@ public:
     static void Describe(Engine::TypeBuilder<SplitItemButtonEnd>& t);
     SplitItemButtonEnd() : SplitItemButtons(false) {}
     Engine::Ref<Quillfen::Events::GameEvent> EndSplit;  ///< Ends the split.
-    void OnEnable() override { listening.Listen(EndSplit, *this); }
+    void OnActivate() override { listening.Listen(EndSplit, *this); }
 };
 
 /// Shows (`show` true) or hides the flashing image's object.
@@ -52,7 +52,7 @@ class FlashItem : public Engine::Component, public Quillfen::Events::IEventListe
 public:
     Engine::Ref<Engine::UI::Image> ImageToFlash;  ///< The highlight.
 
-    void OnDisable() override { listening.StopAll(); }
+    void OnDeactivate() override { listening.StopAll(); }
 
 protected:
     explicit FlashItem(bool show) : show(show) {}
@@ -68,7 +68,7 @@ public:
     static void Describe(Engine::TypeBuilder<StartFlashItem>& t);
     StartFlashItem() : FlashItem(true) {}
     Engine::Ref<Quillfen::Events::GameEvent> StartFlash;  ///< Shows the highlight.
-    void OnEnable() override { listening.Listen(StartFlash, *this); }
+    void OnActivate() override { listening.Listen(StartFlash, *this); }
 };
 
 class EndFlashItem final : public FlashItem {
@@ -76,5 +76,5 @@ public:
     static void Describe(Engine::TypeBuilder<EndFlashItem>& t);
     EndFlashItem() : FlashItem(false) {}
     Engine::Ref<Quillfen::Events::GameEvent> EndFlash;  ///< Hides the highlight.
-    void OnEnable() override { listening.Listen(EndFlash, *this); }
+    void OnActivate() override { listening.Listen(EndFlash, *this); }
 };

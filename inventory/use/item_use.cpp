@@ -39,7 +39,7 @@ void ItemUse::ItemDeselected() {
     if (Player::IsUsingItem* flag = IsUsingItem.Get()) flag->IsUsingItemBool = false;
 }
 
-void ItemUse::Update() {
+void ItemUse::OnFrame() {
     const Data::FloatVariable* taps = TapCount.Get();
     const Data::FloatVariable* receiver = EnumPointer.Get();
     if (!taps || !receiver || taps->Value < 1) return;

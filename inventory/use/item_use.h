@@ -31,7 +31,7 @@ public:
     void ItemDeselected();
 
     /// Chooses the receiver once a tap has been counted.
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void UseConsumable(int itemIndex, int index);

@@ -46,7 +46,7 @@ void ItemUseTutorial::ItemDeselected() {
 
 void ItemUseTutorial::UseItemEffect(int) {}
 
-void ItemUseTutorial::Update() {
+void ItemUseTutorial::OnFrame() {
     const Data::FloatVariable* taps = TapCount.Get();
     const Data::FloatVariable* receiver = EnumPointer.Get();
     if (!taps || !receiver || taps->Value < 2) return;

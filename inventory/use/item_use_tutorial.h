@@ -26,7 +26,7 @@ public:
     void UseItemEffect(int itemIndex);
 
     /// Chooses the receiver once two taps have been counted.
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void UseConsumable(int itemIndex, int receiver);

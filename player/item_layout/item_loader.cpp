@@ -20,9 +20,9 @@ std::string ItemLoader::PositionText(Engine::Vector3 p) {
     return text;
 }
 
-bool ItemLoader::InScene() const { return !IsDestroyed() && gameObject(); }
+bool ItemLoader::InScene() const { return !IsDestroyed() && entity(); }
 
-void ItemLoader::Start() {
+void ItemLoader::OnBegin() {
     Quillfen::SaveManager* store = SaveManager.Get();
     if (!store) {
         Engine::Log::Error("ItemLoader: SaveManager is not set; the world's items are neither saved nor restored",
@@ -39,7 +39,7 @@ void ItemLoader::Start() {
     for (PickUpItemTutorial* pickUp : authored) {
         pickUp->SetEnabled(false);
         if (Engine::GameObject* object = pickUp->ItemObject.Get()) object->SetActive(false);
-        if (Engine::GameObject* own = pickUp->gameObject().Get()) own->SetActive(false);
+        if (Engine::GameObject* own = pickUp->entity().Get()) own->SetActive(false);
     }
     Load();
 }
@@ -84,10 +84,10 @@ void ItemLoader::Save() {
     // the same object adds nothing.
     std::unordered_set<const Engine::GameObject*> recorded;
     for (const PickUpItemTutorial* pickUp : pickUps) {
-        if (!pickUp->IsActiveAndEnabled() || pickUp->IsTaken() || !pickUp->Item) continue;
-        const Engine::GameObject* object = pickUp->gameObject().Get();
+        if (!pickUp->IsLive() || pickUp->IsTaken() || !pickUp->Item) continue;
+        const Engine::GameObject* object = pickUp->entity().Get();
         if (!recorded.insert(object).second) continue;
-        const Engine::Vector3 at = object->transform().position();
+        const Engine::Vector3 at = object->placement().position();
         collection.Collection.push_back({object->Name() + "_" + PositionText(at), {pickUp->Item->ID, at}});
     }
     store->SaveObject(collection, saveID);

@@ -37,7 +37,7 @@ public:
     Engine::Ref<Quillfen::SaveManager> SaveManager;        ///< The save store.
     Engine::Ref<Quillfen::Player::ItemList> AllItems;      ///< Every item kind, kind n at position n.
 
-    void Start() override;
+    void OnBegin() override;
     void Save() override;
     void Load() override;
 

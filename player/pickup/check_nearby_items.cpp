@@ -19,15 +19,15 @@ void NearbyItemSearch::Search() {
         Engine::Log::Error("there is no physics world; quick loot finds nothing", this);
         return;
     }
-    const Engine::Vector3 origin = transform().position();
+    const Engine::Vector3 origin = placement().position();
     const int hits = physics->SphereCast(origin, SearchRadius, {0, directionY, 0}, kSweepDistance, buffer, capacity,
                                          static_cast<unsigned>(LayerMask));
     Engine::GameObject* nearest = nullptr;
     float best = 0;
     for (int i = 0; i < hits; ++i) {
-        Engine::GameObject* object = buffer[i].gameObject;
+        Engine::GameObject* object = buffer[i].entity;
         if (!object) continue;
-        const Engine::Vector3 d = object->transform().position() - origin;
+        const Engine::Vector3 d = object->placement().position() - origin;
         const float squared = glm::dot(d, d);
         if (!nearest || squared < best) {
             nearest = object;
@@ -39,7 +39,7 @@ void NearbyItemSearch::Search() {
         flag->IsPickingUp = true;
         flag->Target = Engine::Ref<Engine::GameObject>(nearest);
     }
-    if (CharacterMovement* mother = PlayerMovement.Get()) mother->CalculatePath(nearest->transform().position());
+    if (CharacterMovement* mother = PlayerMovement.Get()) mother->CalculatePath(nearest->placement().position());
 }
 
 template <class T>

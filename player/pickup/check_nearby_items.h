@@ -11,7 +11,7 @@
 #include "core/events/listen_while_active.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/physics/raycast_hit.h"
+#include "engine/physics/ray_hit.h"
 #include "inventory/item_flags.h"
 #include "player/character_movement.h"
 
@@ -25,20 +25,20 @@ public:
     Engine::Ref<Events::GameEvent> QuickLootEvent;    ///< Starts a search.
     Engine::Ref<PickingUpBool> IsPickingUpBool;       ///< Set when a walk to an item starts.
 
-    void OnEnable() override { listening.Listen(QuickLootEvent, *this); }
-    void OnDisable() override { listening.StopAll(); }
+    void OnActivate() override { listening.Listen(QuickLootEvent, *this); }
+    void OnDeactivate() override { listening.StopAll(); }
     void OnEventRaised() override { Search(); }
 
     /// Sweeps, chooses the nearest hit and walks there; nothing when nothing is near.
     void Search();
 
 protected:
-    NearbyItemSearch(Engine::Physics::RaycastHit* buffer, int capacity, float directionY)
+    NearbyItemSearch(Engine::Physics::RayHit* buffer, int capacity, float directionY)
         : buffer(buffer), capacity(capacity), directionY(directionY) {}
     template <class T> static void DescribeShared(Engine::TypeBuilder<T>& t);
 
 private:
-    Engine::Physics::RaycastHit* buffer;
+    Engine::Physics::RayHit* buffer;
     int capacity;
     float directionY;  ///< -1 sweeps down, +1 up.
     Events::ListenWhileActive listening;
@@ -49,7 +49,7 @@ public:
     static void Describe(Engine::TypeBuilder<CheckNearbyItems>& t);
     static constexpr int kBufferSize = 20;  ///< Hits kept by one search.
     CheckNearbyItems() : NearbyItemSearch(raycastBuffer.data(), kBufferSize, -1) {}
-    std::array<Engine::Physics::RaycastHit, kBufferSize> raycastBuffer{};  ///< The search's hits.
+    std::array<Engine::Physics::RayHit, kBufferSize> raycastBuffer{};      ///< The search's hits.
 };
 
 class CheckNearbyItemsTutorial final : public NearbyItemSearch {
@@ -57,7 +57,7 @@ public:
     static void Describe(Engine::TypeBuilder<CheckNearbyItemsTutorial>& t);
     static constexpr int kBufferSize = 5;  ///< Hits kept by one search.
     CheckNearbyItemsTutorial() : NearbyItemSearch(raycastBuffer.data(), kBufferSize, 1) {}
-    std::array<Engine::Physics::RaycastHit, kBufferSize> raycastBuffer{};  ///< The search's hits.
+    std::array<Engine::Physics::RayHit, kBufferSize> raycastBuffer{};      ///< The search's hits.
 };
 
 }  // namespace Quillfen::Player

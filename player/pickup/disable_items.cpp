@@ -3,8 +3,8 @@
 #include "engine/core/world.h"
 #include "engine/reflect/describe.h"
 
-void DisableItems::Update() {
-    timer += world().time().deltaTime();
+void DisableItems::OnFrame() {
+    timer += world().time().frameSeconds();
     if (timer > Timer)
         if (Engine::GameObject* object = Object.Get()) object->SetActive(false);
 }

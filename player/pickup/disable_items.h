@@ -11,5 +11,5 @@ public:
     Engine::Ref<Engine::GameObject> Object;  ///< What is hidden.
     float Timer = 0;                         ///< Seconds before it is hidden.
     float timer = 0;                         ///< Seconds elapsed.
-    void Update() override;
+    void OnFrame() override;
 };

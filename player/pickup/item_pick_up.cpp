@@ -27,12 +27,12 @@ void ItemPickUp::OnPointerDown(Engine::PointerEventData& data) {
                              this);
         return;
     }
-    mother->CalculatePath(target->transform().position());
+    mother->CalculatePath(target->placement().position());
     SetPickingUp(true);
     if (PickingUpBool* flag = IsPickingUpBool.Get()) flag->Target = ItemObject;
 }
 
-void ItemPickUp::OnTriggerStay(Engine::Collider&) {
+void ItemPickUp::OnOverlapStay(Engine::Collider&) {
     const PickingUpBool* flag = IsPickingUpBool.Get();
     const Engine::GameObject* target = flag ? flag->Target.Get() : nullptr;
     if (target && target != ItemObject.Get()) return;

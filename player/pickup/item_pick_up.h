@@ -34,8 +34,8 @@ public:
 
     /// Walks the mother to the item (the press is left unused for the ground).
     void OnPointerDown(Engine::PointerEventData& data) override;
-    void OnTriggerEnter(Engine::Collider&) override { Reach(); }
-    void OnTriggerStay(Engine::Collider&) override;
+    void OnOverlapBegin(Engine::Collider&) override { Reach(); }
+    void OnOverlapStay(Engine::Collider&) override;
 
     /// Takes one unit into the bag; destroys the object after the last.
     void AddAndRemove();

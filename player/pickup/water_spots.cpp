@@ -3,17 +3,17 @@
 #include "engine/core/world.h"
 #include "engine/reflect/describe.h"
 
-void DrinkWater::Update() { timer += world().time().deltaTime(); }
+void DrinkWater::OnFrame() { timer += world().time().frameSeconds(); }
 
-void DrinkWater::OnTriggerEnter(Engine::Collider&) {
+void DrinkWater::OnOverlapBegin(Engine::Collider&) {
     if (timer < CooldownForDrinking) return;
     if (Quillfen::Events::GameEvent* e = DrinkWaterEvent.Get()) e->Raise();
     timer = 0;
 }
 
-void WaterEncouter::Update() { timer += world().time().deltaTime(); }
+void WaterEncouter::OnFrame() { timer += world().time().frameSeconds(); }
 
-void WaterEncouter::OnTriggerEnter(Engine::Collider&) {
+void WaterEncouter::OnOverlapBegin(Engine::Collider&) {
     if (!haveVisited) {
         haveVisited = true;
         return;

@@ -14,8 +14,8 @@ public:
     Engine::Ref<Quillfen::Events::GameEvent> DrinkWaterEvent;  ///< Raised on a drink.
     float CooldownForDrinking = 0;                             ///< Seconds between drinks.
     float timer = 0;                                           ///< Seconds since creation or the last drink.
-    void Update() override;
-    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnFrame() override;
+    void OnOverlapBegin(Engine::Collider& other) override;
 };
 
 /// The first entry only marks the spot visited; later entries after the
@@ -30,6 +30,6 @@ public:
     Engine::Ref<Quillfen::Data::FloatVariable> KidStamina;     ///< The child's stamina.
     float timer = 0;                                        ///< Seconds since creation or the last drink.
     bool haveVisited = false;                               ///< Entered at least once.
-    void Update() override;
-    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnFrame() override;
+    void OnOverlapBegin(Engine::Collider& other) override;
 };

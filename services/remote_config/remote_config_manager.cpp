@@ -34,7 +34,7 @@ void RemoteConfigManager::Describe(Engine::TypeBuilder<RemoteConfigManager>& t) 
     t.Field("ConfigUrl", &RemoteConfigManager::ConfigUrl);
 }
 
-void RemoteConfigManager::Awake() {
+void RemoteConfigManager::OnSetup() {
     userJson = ToJson(UserAttributes{});
     appJson = ToJson(AppAttributes{});
     auto* client = world().GetSystem<Engine::Net::RemoteConfigClient>();
@@ -48,13 +48,13 @@ void RemoteConfigManager::Awake() {
     if (client->url().empty()) client->SetUrl(ConfigUrl);
 }
 
-void RemoteConfigManager::Update() {
+void RemoteConfigManager::OnFrame() {
     if (timer <= 0) {
         timer = UpdateFrequency;
         if (auto* client = world().GetSystem<Engine::Net::RemoteConfigClient>())
             client->FetchConfigs(userJson, appJson);
     }
-    timer -= world().time().unscaledDeltaTime();
+    timer -= world().time().realFrameSeconds();
 }
 
 }  // namespace Quillfen

@@ -29,8 +29,8 @@ public:
     float timer = 0;            ///< Real seconds until the next request (0 or less: due).
     std::string ConfigUrl;      ///< Server the settings come from when the program names none; empty for none.
 
-    void Awake() override;
-    void Update() override;
+    void OnSetup() override;
+    void OnFrame() override;
 
 private:
     std::string userJson, appJson;  ///< The attribute records as sent, made once.

@@ -23,19 +23,19 @@ void PositionTelemetry::Describe(Engine::TypeBuilder<PositionTelemetry>& t) {
 }
 
 void PositionTelemetry::BeginTrace() {
-    tracer.ObjectName = gameObject()->Name();
+    tracer.ObjectName = entity()->Name();
     tracer.Scene = world().activeScene().name;
     tracer.Frequency = traceFrequency;
     tracer.Format = positionFormat;
-    tracer.StartPos = transform().position();
-    tracer.StartTime = static_cast<float>(world().time().realtimeSinceStartup());
+    tracer.StartPos = placement().position();
+    tracer.StartTime = static_cast<float>(world().time().wallSeconds());
     tracer.PosTrace = std::vector<float>();
     tracer.PosTrace.reserve(kTraceCapacity);
 }
 
 void PositionTelemetry::RecordTrace() {
     lastTrace = traceFrequency;
-    const Engine::Vector3 p = transform().position();
+    const Engine::Vector3 p = placement().position();
     if (HasAxis(positionFormat, RecordAxis::X)) tracer.PosTrace.push_back(p.x);
     if (HasAxis(positionFormat, RecordAxis::Y)) tracer.PosTrace.push_back(p.y);
     if (HasAxis(positionFormat, RecordAxis::Z)) tracer.PosTrace.push_back(p.z);
@@ -46,14 +46,14 @@ void PositionTelemetry::SendTrace() {
     BeginTrace();
 }
 
-void PositionTelemetry::Start() { BeginTrace(); }
+void PositionTelemetry::OnBegin() { BeginTrace(); }
 
-void PositionTelemetry::Update() {
+void PositionTelemetry::OnFrame() {
     if (lastTrace < 0) RecordTrace();
-    lastTrace -= world().time().unscaledDeltaTime();
+    lastTrace -= world().time().realFrameSeconds();
 }
 
-void PositionTelemetry::OnDestroy() {
+void PositionTelemetry::OnTeardown() {
     if (sendTraceOnDestroy) SendTrace();
 }
 

@@ -26,9 +26,9 @@ public:
     /// Writes the trace as one JSON line to the telemetry file and begins a new one.
     void SendTrace();
 
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnTeardown() override;
 
 private:
     void BeginTrace();

@@ -13,7 +13,7 @@
 #include "ai/tree/selector.h"
 #include "ai/tree/sequence.h"
 #include "engine/log/log.h"
-#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_walker.h"
 #include "tests/ai/ai_test.h"
 
 namespace QuillfenTest {
@@ -29,8 +29,8 @@ public:
         Quillfen::AI::AIController* controller = nullptr;
         AddCharacter(name, position, [&](Quillfen::Player::CharacterMovement& m) {
             m.SaveManager = {};
-            Engine::GameObject& object = *m.gameObject();
-            auto& agent = object.AddComponent<Engine::NavMeshAgent>();
+            Engine::GameObject& object = *m.entity();
+            auto& agent = object.AddComponent<Engine::NavWalker>();
             controller = &object.AddComponent<Quillfen::AI::AIController>();
             controller->NavigationAgent = &agent;
             controller->RootNode = root;
@@ -43,7 +43,7 @@ public:
     Engine::GameObject& AddPlayer(Engine::Vector3 position) {
         Engine::GameObject& player = world.CreateGameObject("PlayerController");
         player.tag = "Player";
-        player.transform().SetPosition(position);
+        player.placement().SetPosition(position);
         return player;
     }
 

@@ -79,8 +79,8 @@ public:
                             std::string name = "Walker", const Engine::Vector3 (*rest)[Engine::kHumanBoneCount] = nullptr) {
         Engine::GameObject& o = world->CreateGameObject(std::move(name));
         o.SetActive(false);
-        o.transform().SetEulerAngles({0, heading, 0});
-        if (rest) Engine::BuildHumanoidRig(*world, o.transform(), *rest);
+        o.placement().SetEulerAngles({0, heading, 0});
+        if (rest) Engine::BuildHumanoidRig(*world, o.placement(), *rest);
         auto& skeleton = o.AddComponent<Engine::Skeleton>();
         skeleton.BuildRig = !rest;
         skeleton.Height = 1.7f;
@@ -89,7 +89,7 @@ public:
         clips.push_back(clip);  // references do not own their assets
         animator.PlayAnimation = play;
         Engine::GameObject& reference = world->CreateGameObject("HipReference");
-        reference.transform().SetParent(&o.transform(), false);
+        reference.placement().SetParent(&o.placement(), false);
         animator.HipReference = Engine::Ref<Engine::GameObject>(&reference);
         o.SetActive(true);
         return animator;

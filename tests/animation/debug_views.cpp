@@ -82,7 +82,7 @@ protected:
 
     std::size_t Lines(MoMaAnimator& a, std::vector<Engine::Color>* colors = nullptr) {
         a.DebugGizmos();
-        const Engine::Camera& camera = *w.world->Find("Eye")->GetComponent<Engine::Camera>();
+        const Engine::Camera& camera = *w.world->Find("Eye")->FindComponent<Engine::Camera>();
         const auto& list = render->CollectView(*w.world, camera);
         if (colors)
             for (const auto& v : list.lines) colors->push_back({v.color.x, v.color.y, v.color.z, v.color.w});

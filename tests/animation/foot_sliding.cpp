@@ -32,7 +32,7 @@ public:
         // The shipped rig is the model's bind pose, as its renderer builds it.
         animator = &w.Character(nullptr, 0, false, body, &mesh->bindPose);
         w.world->Step(0);
-        skeleton = animator->gameObject()->GetComponent<Engine::Skeleton>();
+        skeleton = animator->entity()->FindComponent<Engine::Skeleton>();
         const Vector3 ankle = mesh->bindPose[static_cast<int>(HumanBone::LeftFoot)];
         const Vector3 toes = mesh->bindPose[static_cast<int>(HumanBone::LeftToes)];
         // The heel is under the ankle, behind it by about two fifths of the foot.
@@ -40,8 +40,8 @@ public:
         ball = {0, -toes.y, 0};
     }
 
-    Vector3 Heel(Foot f) { return skeleton->GetBoneTransform(f.foot)->TransformPoint(heel); }
-    Vector3 Ball(Foot f) { return skeleton->GetBoneTransform(f.toes)->TransformPoint(ball); }
+    Vector3 Heel(Foot f) { return skeleton->GetBoneTransform(f.foot)->ToWorld(heel); }
+    Vector3 Ball(Foot f) { return skeleton->GetBoneTransform(f.toes)->ToWorld(ball); }
 
     std::shared_ptr<Engine::SkinnedMesh> mesh;
     MoMaAnimator* animator = nullptr;
@@ -73,7 +73,7 @@ Drift Measure(Rig& rig, const MixamoMotionData& clip) {
         ++d.steps;
         c = {};
     };
-    Engine::Transform& root = rig.animator->transform();
+    Engine::Transform& root = rig.animator->placement();
     for (std::size_t f = 0; f + 1 < clip.Timestamp.size(); ++f) {
         root.localPosition = clip.FeatureVectors[f].RootPosition;
         root.localRotation = clip.FeatureVectors[f].RootRotation;

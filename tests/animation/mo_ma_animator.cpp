@@ -136,7 +136,7 @@ TEST(MoMaAnimator, TheRecordedHeadingIsReplacedByTheCharacters) {
         a.TargetClip = a.CurrentClip;
         w.Step(0.05f);
         const Quaternion self = Engine::AngleAxis(heading, Engine::Vectors::up);
-        EXPECT_TRUE(SameRotation(a.HipReference->transform().rotation(), turned)) << heading;
+        EXPECT_TRUE(SameRotation(a.HipReference->placement().rotation(), turned)) << heading;
         EXPECT_TRUE(SameRotation(a.hips->rotation(), self)) << heading;
         const int f = static_cast<int>(a.CurrentFrame);
         EXPECT_EQ(f, 5);
@@ -154,7 +154,7 @@ TEST(MoMaAnimator, SetPosePosesOneFrameAndKeepsTheCharactersRotation) {
     w.Step(0.01f);
     a.SetPose(*clip, 12);
     const Quaternion self = Engine::AngleAxis(45, Engine::Vectors::up);
-    EXPECT_TRUE(SameRotation(a.transform().rotation(), self));
+    EXPECT_TRUE(SameRotation(a.placement().rotation(), self));
     EXPECT_TRUE(SameRotation(Thigh(a), self * SyntheticRotation(kLeftUpLeg, 12)));
     a.SetPose(*clip, 500);  // limited to the last frame
     EXPECT_TRUE(SameRotation(Thigh(a), self * SyntheticRotation(kLeftUpLeg, 29)));

@@ -44,7 +44,7 @@ protected:
     void Make(int trajectoryLength, std::vector<std::shared_ptr<MixamoMotionData>> idle,
               std::vector<std::shared_ptr<MixamoMotionData>> walk, int range = 0, int offset = 0) {
         animator = &w.Character(idle.empty() ? SyntheticClip(100) : idle[0]);
-        Engine::GameObject& o = *animator->gameObject();
+        Engine::GameObject& o = *animator->entity();
         o.SetActive(false);
         movement = &o.AddComponent<CharacterMovement>();
         movement->SetEnabled(false);
@@ -270,7 +270,7 @@ TEST_F(Search, TheStreamedSearchGivesTheDesignsResultsBitForBit) {
             animator->SetClip(Engine::Ref<MixamoMotionData>(walk[static_cast<std::size_t>(round % 3)]));
             animator->CurrentFrame = static_cast<std::uint32_t>(round * 7);
             w.Step(1.0f / 60 + 0.001f * static_cast<float>(round));  // the frame time the coming entries use
-            reference.dt = w.world->time().deltaTime();
+            reference.dt = w.world->time().frameSeconds();
             search->MotionMatchingUpdate();
             const ReferenceChoice expected =
                 reference.Run(search->LocomotionDB, *animator->CurrentClip, animator->CurrentFrame, movement->Trajectory);

@@ -21,7 +21,7 @@ public:
     explicit FakeDevice(std::vector<std::string>* s) : seen(s) {}
     void Attach(World& w) override { world = &w; }
     bool PollInput(InputState& input) override {
-        const std::int64_t frame = world->time().frameCount() + 1;
+        const std::int64_t frame = world->time().framesBegun() + 1;
         if (frame == 2) input.SetKey(Key::Space, true);
         if (frame == 3) input.SetKey(Key::Space, false);
         if (frame == 4) input.SetTouch({1, {30, 40}, {0, 0}, TouchPhase::Began});
@@ -29,7 +29,7 @@ public:
     }
     void EndFrame(World& w) override {
         const InputState& in = w.input();
-        seen->push_back(std::to_string(w.time().frameCount()) + (in.GetKeyDown(Key::Space) ? " space down" : "") +
+        seen->push_back(std::to_string(w.time().framesBegun()) + (in.GetKeyDown(Key::Space) ? " space down" : "") +
                         (in.GetKey(Key::Space) ? " space held" : "") + (in.touchCount() ? " touch" : ""));
     }
 };

@@ -30,7 +30,7 @@ TEST(FramePacer, OnlyEndlessHeadlessRunsArePacedHere) {
 TEST(FramePacer, FramesFollowTheTargetRateWithoutRushingToCatchUp) {
     struct Step {
         double now;      ///< When the frame ended, seconds.
-        int rate;        ///< Time::targetFrameRate.
+        int rate;        ///< Time::aimedFrameRate.
         double wait;     ///< Seconds to wait.
     };
     const Step steps[] = {

@@ -15,7 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/register_types.h"
 #include "engine/render/screen.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 
 using namespace Engine;
 using namespace Engine::Physics;
@@ -32,7 +32,7 @@ public:
 
 private:
     void Note(const char* what, const PointerEventData& d) {
-        pointerLog.push_back(gameObject()->Name() + " " + what + (d.hasWorldHit ? " at z " + std::to_string(static_cast<int>(std::round(d.worldPosition.z * 10))) : ""));
+        pointerLog.push_back(entity()->Name() + " " + what + (d.hasWorldHit ? " at z " + std::to_string(static_cast<int>(std::round(d.worldPosition.z * 10))) : ""));
     }
 };
 
@@ -42,19 +42,19 @@ TEST(PointerEvents, TapOnAColliderReachesItsComponents) {
     RegisterPhysicsTypes(types);
     World world(types, "/nonexistent");
     PhysicsWorld physics;
-    UI::EventSystem events;
+    UI::PointerRouter events;
     world.AddSystem(physics);
     world.AddSystem(events);
     ConnectPointerEvents(events, physics, world);
     Screen::SetSize(800, 600);
 
     auto& eye = world.CreateGameObject("Eye");
-    eye.tag = "MainCamera";
-    eye.transform().localPosition = {0, 1, -10};
+    eye.tag = "ViewCamera";
+    eye.placement().localPosition = {0, 1, -10};
     eye.AddComponent<Camera>();
     auto box = [&](const char* name, Vector3 at, int layer) {
         auto& o = world.CreateGameObject(name);
-        o.transform().localPosition = at;
+        o.placement().localPosition = at;
         o.layer = layer;
         o.AddComponent<BoxCollider>();
         o.AddComponent<PointerLog>();

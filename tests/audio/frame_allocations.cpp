@@ -63,7 +63,7 @@ TEST_F(FrameAllocationsTest, ASteadyFrameOfTheGamesSoundAllocatesNothing) {
     map->SetPixels(2, 2, std::vector<std::uint8_t>(16, 128));
     Engine::GameObject& zones = world->CreateGameObject("Zones");
     zones.SetActive(false);
-    zones.transform().localScale = {100, 10, 100};
+    zones.placement().localScale = {100, 10, 100};
     auto& ambience = zones.AddComponent<EnviromentalAmbiance>();
     ambience.BlendZones = map;
     ambience.RedChannel = "Red";
@@ -87,7 +87,7 @@ TEST_F(FrameAllocationsTest, ASteadyFrameOfTheGamesSoundAllocatesNothing) {
     counting.n = &raised;
     step->Listeners.push_back(&counting);
     auto frame = [&](int i) {
-        walker.transform().Translate({0.05f, 0, 0.02f});  // a step every fourteen frames
+        walker.placement().Translate({0.05f, 0, 0.02f});  // a step every fourteen frames
         shared->Value = static_cast<float>(i % 10);
         world->Step(0.02f);
         sound->RenderOffline(blocks.data(), 2);

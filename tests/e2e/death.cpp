@@ -46,13 +46,13 @@ TEST(Death, DrainedHealthEndsOnTheDeathScreenAndIsNeverSaved) {
     // three seconds of grace, under a second of stamina, then a little over a second of health
     run.Frames(60 * 6);
     Engine::GameObject& death = run.Object("Death Screen");
-    EXPECT_TRUE(death.activeInHierarchy());
+    EXPECT_TRUE(death.activeInTree());
     EXPECT_LE(ValueOf(run, "PlayerHealth"), 0);
-    EXPECT_FALSE(run.Object("Survival").GetComponent<Quillfen::UI::DepleteOverTime>()->enabled());
+    EXPECT_FALSE(run.Object("Survival").FindComponent<Quillfen::UI::DepleteOverTime>()->enabled());
 
     // the save button lies under the death screen; asked for all the same, the store refuses
     run.Tap(run.WidgetCentre("Save Button"));
-    run.Object("Save Button").GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    run.Object("Save Button").FindComponent<Engine::UI::Button>()->onClick.Invoke();
     EXPECT_EQ(run.SavedText("Auto"), alive);
 
     Engine::GameObject* tools = &run.Object("Boot");
@@ -65,7 +65,7 @@ TEST(Death, DrainedHealthEndsOnTheDeathScreenAndIsNeverSaved) {
     EXPECT_EQ(run.world().Find("Boot"), tools);
     EXPECT_EQ(run.world().Find("Death Screen"), nullptr);
     EXPECT_FLOAT_EQ(ValueOf(run, "PlayerHealth"), 0.6f);
-    EXPECT_TRUE(run.Object("Survival").GetComponent<Quillfen::UI::DepleteOverTime>()->enabled());
+    EXPECT_TRUE(run.Object("Survival").FindComponent<Quillfen::UI::DepleteOverTime>()->enabled());
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
@@ -81,8 +81,8 @@ TEST(Death, TheDeathScreenSaysWhoDied) {
         FastDrainContent content(c.who);
         QuillfenTest::GameRun run(content.path());
         run.Frames(60 * 6);
-        ASSERT_TRUE(run.Object("Death Screen").activeInHierarchy());
-        EXPECT_TRUE(run.Object(c.shown).activeInHierarchy());
+        ASSERT_TRUE(run.Object("Death Screen").activeInTree());
+        EXPECT_TRUE(run.Object(c.shown).activeInTree());
         EXPECT_EQ(run.world().Find(c.hidden), nullptr) << "only the active are found";
         EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
     }

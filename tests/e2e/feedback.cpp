@@ -13,7 +13,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 Vector2 ScreenOf(QuillfenTest::GameRun& run, Vector3 point) {
-    const Vector3 s = Engine::Camera::Main(run.world())->WorldToScreenPoint(point);
+    const Vector3 s = Engine::Camera::Main(run.world())->ToScreen(point);
     return {s.x, s.y};
 }
 
@@ -24,12 +24,12 @@ TEST(Feedback, TheMarkerStandsWhereSheIsHeadingUntilSheArrives) {
     run.Frames(10);
     EXPECT_FALSE(Showing(run, "Destination Marker"));
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& movement = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
-    run.Tap(ScreenOf(run, mother.transform().position() + Vector3(-5, 0, -3)));
+    auto& movement = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
+    run.Tap(ScreenOf(run, mother.placement().position() + Vector3(-5, 0, -3)));
     ASSERT_TRUE(movement.IsMoving);
     run.Frame();
     Engine::GameObject& marker = run.Object("Destination Marker");
-    EXPECT_LT(glm::distance(marker.transform().position(), movement.Waypoints.back()), 0.1f);
+    EXPECT_LT(glm::distance(marker.placement().position(), movement.Waypoints.back()), 0.1f);
     EXPECT_FALSE(Showing(run, "Unreachable Note")) << "the meadow is within reach";
     run.Frames(300);
     ASSERT_FALSE(movement.IsMoving);
@@ -47,7 +47,7 @@ TEST(Feedback, ATapOutOfReachIsSigned) {
         SCOPED_TRACE(c.where);
         QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
         run.Frames(10);
-        run.Tap(ScreenOf(run, run.Object(c.object).transform().position() + Vector3(0, 1, 0)));
+        run.Tap(ScreenOf(run, run.Object(c.object).placement().position() + Vector3(0, 1, 0)));
         EXPECT_TRUE(Showing(run, "Unreachable Note"));
         run.Frames(120);
         EXPECT_FALSE(Showing(run, "Unreachable Note")) << "a brief sign";
@@ -71,8 +71,8 @@ TEST(Feedback, WhileTheConsoleIsOpenTapsDoNotWalkTheMother) {
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(10);
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& movement = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
-    const Vector2 meadow = ScreenOf(run, mother.transform().position() + Vector3(-5, 0, -3));
+    auto& movement = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
+    const Vector2 meadow = ScreenOf(run, mother.placement().position() + Vector3(-5, 0, -3));
     run.Stroke(Engine::Key::F12);
     run.Tap(meadow);
     run.Frames(30);

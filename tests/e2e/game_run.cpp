@@ -8,7 +8,7 @@
 #include "app/app_options.h"
 #include "engine/reflect/type_info.h"
 #include "engine/storage/settings_store.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "tests/support/game_types.h"
 
 namespace QuillfenTest {
@@ -103,9 +103,9 @@ void GameRun::Tap(Engine::Vector2 screen) {
 }
 
 Engine::Vector2 GameRun::WidgetCentre(const std::string& name) {
-    auto* rect = Object(name).GetComponent<Engine::UI::RectTransform>();
-    if (!rect) throw std::runtime_error(name + " has no RectTransform");
-    const auto corners = rect->GetWorldCorners();
+    auto* rect = Object(name).FindComponent<Engine::UI::LayoutBox>();
+    if (!rect) throw std::runtime_error(name + " has no LayoutBox");
+    const auto corners = rect->WorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 

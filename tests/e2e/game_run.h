@@ -55,7 +55,7 @@ public:
     void Tap(Engine::Vector2 screen);
     /// Presses `key` in the next frame and releases it in the one after.
     void Stroke(Engine::Key key);
-    /// The screen point at the middle of a widget (an object with a RectTransform).
+    /// The screen point at the middle of a widget (an object with a LayoutBox).
     Engine::Vector2 WidgetCentre(const std::string& name);
 
     /// Errors logged since the run began.

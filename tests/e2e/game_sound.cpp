@@ -58,11 +58,11 @@ TEST(GameSound, AMinuteOfWalkingSoundsCalmWithTheCountrysideAndHerSteps) {
         // A walk round the meadow: a tap every ten seconds at the next point.
         const Engine::Vector3 route[] = {{-8, 0, -6}, {4, 0, -14}, {12, 0, 2}, {-2, 0, 6}, {-10, 0, -2}, {2, 0, 0}};
         for (const Engine::Vector3& point : route) {
-            const Engine::Vector3 onScreen = Engine::Camera::Main(run.world())->WorldToScreenPoint(point);
+            const Engine::Vector3 onScreen = Engine::Camera::Main(run.world())->ToScreen(point);
             run.Tap({onScreen.x, onScreen.y});
             for (int f = 0; f < 600; ++f) {
                 run.Frame();
-                if (run.world().time().frameCount() > 360) {  // after the ambience has faded in
+                if (run.world().time().framesBegun() > 360) { // after the ambience has faded in
                     loudestSteps = std::max(loudestSteps, sound->BusLevel("effects"));
                     quietestAmbience = std::min(quietestAmbience, sound->BusLevel("ambience"));
                 }

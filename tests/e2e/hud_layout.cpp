@@ -5,7 +5,7 @@
 
 #include "devtools/overlay/debug_overlay.h"
 #include "engine/render/gpu.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "tests/e2e/game_run.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST(HudLayout, TheHintPanelLeavesTheFrameRateReadOutAndTheCommandLineVisible) {
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(3);
     ASSERT_GT(DebugOverlay::Width(), 0);
-    const auto corners = run.Object("Hint Panel").GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    const auto corners = run.Object("Hint Panel").FindComponent<Engine::UI::LayoutBox>()->WorldCorners();
     const Box panel{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
 
     const struct {

@@ -27,7 +27,7 @@ using Engine::Vector3;
 using QuillfenTest::GameRun;
 
 Vector2 ScreenOf(GameRun& run, Vector3 point) {
-    const Vector3 s = Engine::Camera::Main(run.world())->WorldToScreenPoint(point);
+    const Vector3 s = Engine::Camera::Main(run.world())->ToScreen(point);
     return {s.x, s.y};
 }
 
@@ -37,7 +37,7 @@ Quillfen::Player::Inventory& Bag(GameRun& run) {
 
 /// Taps the item and lets the mother walk until the bag has `slots` slots.
 void PickUp(GameRun& run, const std::string& item, int slots) {
-    run.Tap(ScreenOf(run, run.Object(item).transform().position() + Vector3(0, 0.3f, 0)));
+    run.Tap(ScreenOf(run, run.Object(item).placement().position() + Vector3(0, 0.3f, 0)));
     for (int i = 0; i < 900 && Bag(run).ItemSlotsUsed < slots; ++i) run.Frame();
     ASSERT_EQ(Bag(run).ItemSlotsUsed, slots) << item << " was not picked up";
     run.Frames(5);
@@ -48,7 +48,7 @@ std::vector<std::pair<int, Vector3>> WorldItems(GameRun& run) {
     std::vector<Quillfen::Player::PickUpItemTutorial*> all;
     run.world().FindAll(all);
     std::vector<std::pair<int, Vector3>> out;
-    for (auto* p : all) out.emplace_back(p->Item->ID, p->gameObject()->transform().position());
+    for (auto* p : all) out.emplace_back(p->Item->ID, p->entity()->placement().position());
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first, a.second.x, a.second.z) < std::tie(b.first, b.second.x, b.second.z);
     });
@@ -68,7 +68,7 @@ TEST(Items, PickUseDropSaveAndRestart) {
         // walk to the bread by tapping it; it lands in the first slot
         PickUp(run, "Bread 1", 1);
         EXPECT_EQ(run.world().Find("Bread 1"), nullptr);
-        auto* row = run.Object("Bag").GetComponent<Quillfen::Player::InventoryUIUpdater>();
+        auto* row = run.Object("Bag").FindComponent<Quillfen::Player::InventoryUIUpdater>();
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->InventorySprites[0]->sprite.Get(), Bag(run).Item[0]->UIImage.Get());
         EXPECT_EQ(row->InventorySprites[0]->color.a, 1);
@@ -81,14 +81,14 @@ TEST(Items, PickUseDropSaveAndRestart) {
         const float before = kidStamina->Value;
         run.Tap(run.WidgetCentre("Slot 1"));
         EXPECT_EQ(Bag(run).SelectedItemIndex, 0);
-        EXPECT_TRUE(row->InventorySelectedSprites[0]->gameObject()->activeSelf());
-        EXPECT_TRUE(run.Object("Share Button 2").activeSelf());
+        EXPECT_TRUE(row->InventorySelectedSprites[0]->entity()->switchedOn());
+        EXPECT_TRUE(run.Object("Share Button 2").switchedOn());
         EXPECT_EQ(run.world().Find("Gather Button"), nullptr) << "the sharing buttons stand in its place";
         // she stands beside her mother as the camera sees them, not hidden behind her
-        const Vector3 mother = run.Object("PlayerController").transform().position();
-        run.Object("Child").transform().SetPosition(mother + Vector3(0.5f, 0, 1.5f));
+        const Vector3 mother = run.Object("PlayerController").placement().position();
+        run.Object("Child").placement().SetPosition(mother + Vector3(0.5f, 0, 1.5f));
         run.Frames(2);
-        run.Tap(ScreenOf(run, run.Object("Child").transform().position() + Vector3(0, 0.6f, 0)));
+        run.Tap(ScreenOf(run, run.Object("Child").placement().position() + Vector3(0, 0.6f, 0)));
         run.Frames(2);
         EXPECT_EQ(Bag(run).ItemSlotsUsed, 0);
         EXPECT_GT(kidStamina->Value, before + 11) << "the bread's 12 stamina went to the child";
@@ -105,18 +105,18 @@ TEST(Items, PickUseDropSaveAndRestart) {
             run.MoveFinger(slot + Vector2(0, 60.0f * step));
             run.Frame();
         }
-        EXPECT_TRUE(run.Object("Item Description").activeSelf());
-        EXPECT_NE(run.Object("Item Description").GetComponentInChildren<Engine::UI::Text>()->text.find("Apple"),
+        EXPECT_TRUE(run.Object("Item Description").switchedOn());
+        EXPECT_NE(run.Object("Item Description").FindComponentBelow<Engine::UI::Text>()->text.find("Apple"),
                   std::string::npos);
         run.Release();
         run.Frame();
         EXPECT_EQ(Bag(run).ItemSlotsUsed, 1);
         EXPECT_EQ(Bag(run).Item[0]->ID, 2) << "the berries moved to the first slot";
         EXPECT_EQ(run.world().Find("Item Description"), nullptr);
-        droppedAt = run.Object("PlayerController").transform().position();
+        droppedAt = run.Object("PlayerController").placement().position();
         Engine::GameObject* dropped = run.world().Find("Apple");
         ASSERT_NE(dropped, nullptr);
-        EXPECT_LT(glm::distance(dropped->transform().position(), droppedAt), 0.1f) << "at her feet";
+        EXPECT_LT(glm::distance(dropped->placement().position(), droppedAt), 0.1f) << "at her feet";
 
         layout = WorldItems(run);
         EXPECT_EQ(layout.size(), authored - 3 + 1);
@@ -148,16 +148,16 @@ TEST(Items, PickUseDropSaveAndRestart) {
 TEST(Items, GatherWalksToTheNearestItemAndTakesIt) {
     GameRun run(QuillfenTest::ShippedContent());
     run.Frames(10);
-    const Vector3 mother = run.Object("PlayerController").transform().position();
+    const Vector3 mother = run.Object("PlayerController").placement().position();
     std::vector<Quillfen::Player::PickUpItemTutorial*> items;
     run.world().FindAll(items);
     std::string nearest;
     float best = 1e9f;
     for (const auto* p : items) {
-        const float d = glm::distance(p->gameObject()->transform().position(), mother);
+        const float d = glm::distance(p->entity()->placement().position(), mother);
         if (d >= best) continue;
         best = d;
-        nearest = p->gameObject()->Name();
+        nearest = p->entity()->Name();
     }
     ASSERT_LT(best, 5.0f) << "an item lies within the search radius of the start";
     run.Tap(run.WidgetCentre("Gather Button"));
@@ -175,12 +175,12 @@ TEST(Items, GatherWalksToTheNearestItemAndTakesIt) {
 std::vector<std::int64_t> PictureWalk(GameRun& run) {
     std::vector<std::int64_t> frames;
     run.Frames(30);
-    frames.push_back(run.world().time().frameCount());
+    frames.push_back(run.world().time().framesBegun());
     PickUp(run, "Bread 1", 1);
     PickUp(run, "Apple 2", 2);
     run.Tap(run.WidgetCentre("Slot 2"));
     run.Frames(2);
-    frames.push_back(run.world().time().frameCount());
+    frames.push_back(run.world().time().framesBegun());
     run.Tap(run.WidgetCentre("Share Button 1"));
     run.Frames(2);
     const Vector2 slot = run.WidgetCentre("Slot 1");
@@ -190,7 +190,7 @@ std::vector<std::int64_t> PictureWalk(GameRun& run) {
         run.MoveFinger(slot + Vector2(40.0f * step, 45.0f * step));
         run.Frame();
     }
-    frames.push_back(run.world().time().frameCount());
+    frames.push_back(run.world().time().framesBegun());
     run.Release();
     run.Frame();
     return frames;

@@ -16,10 +16,10 @@
 
 namespace {
 
-std::string TextOf(Engine::GameObject& object) { return object.GetComponent<Engine::UI::Text>()->text; }
+std::string TextOf(Engine::GameObject& object) { return object.FindComponent<Engine::UI::Text>()->text; }
 
 std::string SaveLabel(QuillfenTest::GameRun& run) {
-    return TextOf(run.Object("Save Button").transform().Find("Label")->gameObject());
+    return TextOf(run.Object("Save Button").placement().Find("Label")->entity());
 }
 
 TEST(Languages, TheConsoleSwitchesEveryTextOnScreenToDanishAndBackAtOnce) {
@@ -38,9 +38,9 @@ TEST(Languages, TheConsoleSwitchesEveryTextOnScreenToDanishAndBackAtOnce) {
     EXPECT_EQ(SaveLabel(run), "Gem");
     EXPECT_EQ(TextOf(run.Object("Hint")), "Hold fingeren på engen for at gå derhen.");
     // The death screen was inactive during the switch: it is Danish once shown.
-    run.Object("Survival").GetComponent<PlayerDies>()->DieScreen->SetActive(true);
+    run.Object("Survival").FindComponent<PlayerDies>()->DieScreen->SetActive(true);
     EXPECT_EQ(TextOf(run.Object("Title")), "Vandringen er slut");
-    EXPECT_EQ(TextOf(run.Object("Start Again").transform().Find("Label")->gameObject()), "Begynd forfra");
+    EXPECT_EQ(TextOf(run.Object("Start Again").placement().Find("Label")->entity()), "Begynd forfra");
     run.Object("Death Screen").SetActive(false);
 
     Game::_instance->hostConsole()->ExecuteCommand("language en");
@@ -57,9 +57,9 @@ TEST(Tutorial, TheFirstWalkAndTheFirstSaveMoveTheHintsOnAndEndTheTutorial) {
     EXPECT_TRUE(flag->InTutorial);
     EXPECT_EQ(TextOf(run.Object("Hint")), "Hold a finger on the meadow to walk there.");
 
-    const Engine::Vector3 start = run.Object("PlayerController").transform().position();
+    const Engine::Vector3 start = run.Object("PlayerController").placement().position();
     const Engine::Vector3 there =
-        Engine::Camera::Main(run.world())->WorldToScreenPoint(start + Engine::Vector3(-4, 0, -4));
+        Engine::Camera::Main(run.world())->ToScreen(start + Engine::Vector3(-4, 0, -4));
     run.Tap({there.x, there.y});
     run.Frames(2);
     EXPECT_EQ(TextOf(run.Object("Hint")).rfind("The rings show health, morale and stamina.", 0), 0u);

@@ -18,7 +18,7 @@ TEST(MotherWalk, PlantedFeetHoldTheirGroundThroughTurnsStopsAndStarts) {
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(20);
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& movement = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    auto& movement = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
 
     // Contacts that see her standing, or the first frames of a walk while she
     // speeds up and the blend from standing catches up with her, or the end of
@@ -26,11 +26,11 @@ TEST(MotherWalk, PlantedFeetHoldTheirGroundThroughTurnsStopsAndStarts) {
     constexpr int kStartFrames = 40;
     QuillfenTest::PlantedFeet feet(mother);
     int legFrame = 0;
-    const Vector3 start = mother.transform().position();
+    const Vector3 start = mother.placement().position();
     const Vector3 legs[] = {start + Vector3(-7, 0, -4), start + Vector3(-3, 0, -10), start + Vector3(2, 0, -5)};
     int walked = 0;
     for (const Vector3& target : legs) {
-        const Vector3 onScreen = Engine::Camera::Main(run.world())->WorldToScreenPoint(target);
+        const Vector3 onScreen = Engine::Camera::Main(run.world())->ToScreen(target);
         run.Tap({onScreen.x, onScreen.y});
         ASSERT_TRUE(movement.IsMoving);
         for (legFrame = 0; legFrame < 600 && (movement.IsMoving || legFrame < 60); ++legFrame, ++walked) {

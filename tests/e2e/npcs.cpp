@@ -23,8 +23,8 @@ float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 /// How far `p` lies from the navigation mesh, horizontally (large when no mesh point is near).
 float OffMesh(const Engine::NavMesh& nav, Vector3 p) {
-    Engine::NavMeshHit hit;
-    if (!nav.SamplePosition(p, 1.0f, Engine::kAllNavAreas, hit)) return 1e9f;
+    Engine::NavPoint hit;
+    if (!nav.SnapToMesh(p, 1.0f, Engine::kAllNavAreas, hit)) return 1e9f;
     return Flat(hit.position, p);
 }
 
@@ -32,8 +32,8 @@ float OffMesh(const Engine::NavMesh& nav, Vector3 p) {
 bool PointBeyond(const Engine::NavMesh& nav, Vector3 from, Vector3 at, Vector3& beyond) {
     Vector3 away = at - from;
     away.y = 0;
-    Engine::NavMeshHit hit;
-    if (!nav.SamplePosition(at + glm::normalize(away) * 1.5f, 1.0f, Engine::kAllNavAreas, hit)) return false;
+    Engine::NavPoint hit;
+    if (!nav.SnapToMesh(at + glm::normalize(away) * 1.5f, 1.0f, Engine::kAllNavAreas, hit)) return false;
     beyond = hit.position;
     return true;
 }
@@ -44,8 +44,8 @@ TEST(Npcs, TheChildFollowsHerMotherAlongALongWalkAndTheVillagersCompleteTheirPat
     const auto& nav = *run.world().GetSystem<Engine::NavMesh>();
     Engine::GameObject& mother = run.Object("PlayerController");
     Engine::GameObject& child = run.Object("Child");
-    auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
-    ASSERT_NE(child.GetComponent<Quillfen::AI::AIController>(), nullptr);
+    auto& walk = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
+    ASSERT_NE(child.FindComponent<Quillfen::AI::AIController>(), nullptr);
 
     struct Patrol {
         Quillfen::AI::AIController* controller;
@@ -56,12 +56,12 @@ TEST(Npcs, TheChildFollowsHerMotherAlongALongWalkAndTheVillagersCompleteTheirPat
     };
     std::map<std::string, Patrol> patrols;
     for (const char* name : {"Farmer", "Carter"}) {
-        auto* c = run.Object(name).GetComponent<Quillfen::AI::AIController>();
+        auto* c = run.Object(name).FindComponent<Quillfen::AI::AIController>();
         ASSERT_NE(c, nullptr) << name;
         patrols[name] = {c, c->wayPointIndex, 0, 0, c->position()};
     }
     Engine::GameObject& herbwife = run.Object("Herbwife");
-    const Vector3 home = herbwife.transform().position();
+    const Vector3 home = herbwife.placement().position();
     int spots = 0;
     Vector3 lastSpot{0, 0, 0};
 
@@ -70,14 +70,14 @@ TEST(Npcs, TheChildFollowsHerMotherAlongALongWalkAndTheVillagersCompleteTheirPat
     int frames = 0;
     const Vector3 stops[] = {{-22, 2, -6}, {-2, 2, -31}, {14, 2, -12}, {-6, 2, 8}, {2, 2, 0}};
     auto frame = [&] {
-        const Vector3 before = mother.transform().position();
+        const Vector3 before = mother.placement().position();
         run.Frame();
         ++frames;
-        motherWalked += Flat(before, mother.transform().position());
-        const float gap = Flat(child.transform().position(), mother.transform().position());
+        motherWalked += Flat(before, mother.placement().position());
+        const float gap = Flat(child.placement().position(), mother.placement().position());
         worstGap = std::max(worstGap, gap);
         gapSum += gap;
-        worstOffMesh = std::max(worstOffMesh, OffMesh(nav, child.transform().position()));
+        worstOffMesh = std::max(worstOffMesh, OffMesh(nav, child.placement().position()));
         for (auto& [name, p] : patrols) {
             if (p.controller->wayPointIndex != p.lastIndex) ++p.posts;
             p.lastIndex = p.controller->wayPointIndex;
@@ -85,20 +85,20 @@ TEST(Npcs, TheChildFollowsHerMotherAlongALongWalkAndTheVillagersCompleteTheirPat
             p.last = p.controller->position();
             worstVillagerOffMesh = std::max(worstVillagerOffMesh, OffMesh(nav, p.last));
         }
-        auto* herb = herbwife.GetComponent<Quillfen::AI::AIController>();
+        auto* herb = herbwife.FindComponent<Quillfen::AI::AIController>();
         if (const Vector3* spot = herb->context().Get<Vector3>("Spot"); spot && *spot != lastSpot) {
             ++spots;
             lastSpot = *spot;
         }
-        farthestFromHome = std::max(farthestFromHome, Flat(herbwife.transform().position(), home));
-        worstVillagerOffMesh = std::max(worstVillagerOffMesh, OffMesh(nav, herbwife.transform().position()));
+        farthestFromHome = std::max(farthestFromHome, Flat(herbwife.placement().position(), home));
+        worstVillagerOffMesh = std::max(worstVillagerOffMesh, OffMesh(nav, herbwife.placement().position()));
     };
     for (const Vector3& stop : stops) {
         walk.CalculatePath(stop);
         ASSERT_TRUE(walk.IsMoving);
         for (int i = 0; i < 60 * 60 && walk.IsMoving; ++i) frame();
         for (int i = 0; i < 90; ++i) frame();  // she stops a moment; the child catches up
-        EXPECT_LT(Flat(child.transform().position(), mother.transform().position()), 2.3f);
+        EXPECT_LT(Flat(child.placement().position(), mother.placement().position()), 2.3f);
     }
     while (frames < 60 * 100) frame();  // the villagers' loops take longer than her walk
 
@@ -129,21 +129,21 @@ TEST(Npcs, TheMotherNeverWalksThroughHerChildOrAVillager) {
     run.Frames(150);  // the child has caught up and rests beside her
     const auto& nav = *run.world().GetSystem<Engine::NavMesh>();
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    auto& walk = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
     for (const char* name : {"Child", "Herbwife"}) {
         Engine::GameObject& other = run.Object(name);
         Vector3 beyond;
-        ASSERT_TRUE(PointBeyond(nav, mother.transform().position(), other.transform().position(), beyond)) << name;
+        ASSERT_TRUE(PointBeyond(nav, mother.placement().position(), other.placement().position(), beyond)) << name;
         walk.CalculatePath(beyond);
         ASSERT_TRUE(walk.IsMoving) << name;
         float closest = 1e9f;
         for (int i = 0; i < 60 * 30 && walk.IsMoving; ++i) {
             run.Frame();
-            closest = std::min(closest, Flat(mother.transform().position(), other.transform().position()));
+            closest = std::min(closest, Flat(mother.placement().position(), other.placement().position()));
         }
         EXPECT_FALSE(walk.IsMoving) << name << ": she did not arrive";
         EXPECT_GT(closest, 0.5f) << name;
-        EXPECT_LT(OffMesh(nav, other.transform().position()), 0.05f) << name;
+        EXPECT_LT(OffMesh(nav, other.placement().position()), 0.05f) << name;
     }
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
@@ -153,7 +153,7 @@ TEST(Npcs, NoTwoCharactersComeCloserThanTheirPersonalSpaceOverALongWalk) {
     // child, the villagers and she keep meeting on the same paths.
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(2);
-    auto& walk = *run.Object("PlayerController").GetComponent<Quillfen::Player::CharacterMovement>();
+    auto& walk = *run.Object("PlayerController").FindComponent<Quillfen::Player::CharacterMovement>();
     const char* names[] = {"PlayerController", "Child", "Farmer", "Carter", "Herbwife"};
     std::vector<Engine::GameObject*> people;
     for (const char* name : names) people.push_back(&run.Object(name));
@@ -163,7 +163,7 @@ TEST(Npcs, NoTwoCharactersComeCloserThanTheirPersonalSpaceOverALongWalk) {
         run.Frame();
         for (std::size_t a = 0; a < people.size(); ++a)
             for (std::size_t b = a + 1; b < people.size(); ++b)
-                if (const float gap = Flat(people[a]->transform().position(), people[b]->transform().position());
+                if (const float gap = Flat(people[a]->placement().position(), people[b]->placement().position());
                     gap < closest) {
                     closest = gap;
                     pair = std::string(names[a]) + " and " + names[b];
@@ -178,7 +178,7 @@ TEST(Npcs, NoTwoCharactersComeCloserThanTheirPersonalSpaceOverALongWalk) {
             for (int i = 0; i < 60; ++i) frame();
         }
     std::printf("[ npcs ] closest two characters: %s, %.2f m\n", pair.c_str(), closest);
-    const float space = run.Object("Child").GetComponent<Quillfen::AI::AIController>()->PersonalSpace;
+    const float space = run.Object("Child").FindComponent<Quillfen::AI::AIController>()->PersonalSpace;
     EXPECT_GT(closest, space - 0.1f) << pair;  // the mesh's nearest point may lie a little inward
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
@@ -190,19 +190,19 @@ TEST(Npcs, OneInHerWayStepsAsideByWalkingInsteadOfSlidingWhileItStands) {
     run.Frames(150);  // the child has caught up and rests beside her
     const auto& nav = *run.world().GetSystem<Engine::NavMesh>();
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    auto& walk = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
     for (const char* name : {"Child", "Herbwife"}) {
         Engine::GameObject& other = run.Object(name);
-        const auto& steps = *other.GetComponent<Quillfen::Player::CharacterMovement>();
+        const auto& steps = *other.FindComponent<Quillfen::Player::CharacterMovement>();
         Vector3 beyond;
-        ASSERT_TRUE(PointBeyond(nav, mother.transform().position(), other.transform().position(), beyond)) << name;
+        ASSERT_TRUE(PointBeyond(nav, mother.placement().position(), other.placement().position(), beyond)) << name;
         walk.CalculatePath(beyond);
         float slid = 0;
         for (int i = 0; i < 60 * 30 && walk.IsMoving; ++i) {
             const bool stoodBefore = !steps.IsMoving;
-            const Vector3 before = other.transform().position();
+            const Vector3 before = other.placement().position();
             run.Frame();
-            if (stoodBefore && !steps.IsMoving) slid += Flat(before, other.transform().position());
+            if (stoodBefore && !steps.IsMoving) slid += Flat(before, other.placement().position());
         }
         std::printf("[ npcs ] %s slid %.3f m while standing\n", name, slid);
         EXPECT_LT(slid, 0.05f) << name;

@@ -25,8 +25,8 @@ public:
     static constexpr float kDown = 0.015f;  ///< A contact point this close above the ground is on it, metres.
 
     explicit PlantedFeet(Engine::GameObject& character)
-        : who(character), skeleton(*character.GetComponent<Engine::Skeleton>()) {
-        const auto& mesh = *character.GetComponent<Engine::SkinnedMeshRenderer>()->Mesh;
+        : who(character), skeleton(*character.FindComponent<Engine::Skeleton>()) {
+        const auto& mesh = *character.FindComponent<Engine::SkinnedMeshRenderer>()->Mesh;
         const Engine::Vector3 ankle = mesh.bindPose[static_cast<int>(Engine::HumanBone::LeftFoot)];
         const Engine::Vector3 toes = mesh.bindPose[static_cast<int>(Engine::HumanBone::LeftToes)];
         offsets[0] = {0, -ankle.y, -0.38f * (toes.z - ankle.z)};  // under the heel
@@ -40,10 +40,10 @@ public:
         static constexpr HumanBone feet[2][2] = {{HumanBone::LeftFoot, HumanBone::LeftToes},
                                                  {HumanBone::RightFoot, HumanBone::RightToes}};
         // The ground is where the movement places the character: its own height on the mesh.
-        const float ground = who.transform().position().y;
+        const float ground = who.placement().position().y;
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 2; ++k) {
-                const Engine::Vector3 p = skeleton.GetBoneTransform(feet[i][k])->TransformPoint(offsets[k]);
+                const Engine::Vector3 p = skeleton.GetBoneTransform(feet[i][k])->ToWorld(offsets[k]);
                 Contact& c = contacts[i][k];
                 if (p.y - ground < kDown) {
                     if (!c.down) c = {true, true, p, 0};

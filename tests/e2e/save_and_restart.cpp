@@ -30,15 +30,15 @@ TEST(SaveAndRestart, TheSavedWalkIsWhereTheSceneStartsAgain) {
     run.Frames(10);
     Engine::GameObject& mother = run.Object("PlayerController");
     auto* camera = Engine::Camera::Main(run.world());
-    const Vector3 start = mother.transform().position();
+    const Vector3 start = mother.placement().position();
 
     // walk off a little way, let the camera catch up, and save
-    const Vector3 there = camera->WorldToScreenPoint(start + Vector3(-5, 0, -5));
+    const Vector3 there = camera->ToScreen(start + Vector3(-5, 0, -5));
     run.Tap({there.x, there.y});
     run.Frames(420);
-    const Vector3 saved = mother.transform().position();
-    const Engine::Quaternion savedTurn = mother.transform().rotation();
-    const Vector3 savedCamera = Engine::Camera::Main(run.world())->transform().position();
+    const Vector3 saved = mother.placement().position();
+    const Engine::Quaternion savedTurn = mother.placement().rotation();
+    const Vector3 savedCamera = Engine::Camera::Main(run.world())->placement().position();
     ASSERT_GT(glm::distance(saved, start), 3);
     EXPECT_EQ(run.SavedText("Auto"), "");
     run.Tap(run.WidgetCentre("Save Button"));
@@ -54,9 +54,9 @@ TEST(SaveAndRestart, TheSavedWalkIsWhereTheSceneStartsAgain) {
     run.Frame();
     Engine::GameObject& again = run.Object("PlayerController");
     EXPECT_NE(&again, &mother);
-    EXPECT_LT(glm::distance(again.transform().position(), saved), 1e-4f);
-    EXPECT_GT(std::abs(glm::dot(again.transform().rotation(), savedTurn)), 1 - 1e-5f);
-    EXPECT_LT(glm::distance(Engine::Camera::Main(run.world())->transform().position(), savedCamera), 0.05f);
+    EXPECT_LT(glm::distance(again.placement().position(), saved), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(again.placement().rotation(), savedTurn)), 1 - 1e-5f);
+    EXPECT_LT(glm::distance(Engine::Camera::Main(run.world())->placement().position(), savedCamera), 0.05f);
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 

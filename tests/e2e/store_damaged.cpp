@@ -20,7 +20,7 @@ TEST(StoreDamaged, ThePlayerIsToldAtTheStartAndTheGameGoesOnAndSaves) {
         QuillfenTest::GameRun run(QuillfenTest::ShippedContent(), "Game", data.path(), {{30, picture.string()}});
         run.Frames(2);
         Engine::GameObject& note = run.Object("Store Damaged Note");
-        const auto* words = note.transform().GetChild(0)->gameObject().GetComponent<Engine::UI::Text>();
+        const auto* words = note.placement().GetChild(0)->entity().FindComponent<Engine::UI::Text>();
         ASSERT_NE(words, nullptr);
         EXPECT_EQ(words->text, "Your saved game could not be read. It was kept aside, and a new one begins.");
         run.Frames(60 * 7);

@@ -22,7 +22,7 @@ Quillfen::Data::FloatVariable& Value(QuillfenTest::GameRun& run, const std::stri
 TEST(SurvivalValuesSaved, TheValuesAndTraitsOfASaveAreThoseTheSceneStartsAgainWith) {
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(10);
-    ASSERT_TRUE(run.Object("Dialogue").GetComponent<Engine::Dialogue::ScriptPlayer>());
+    ASSERT_TRUE(run.Object("Dialogue").FindComponent<Engine::Dialogue::ScriptPlayer>());
     const std::map<std::string, float> set = {{"PlayerHealth", 71}, {"PlayerStamina", 52.5f}, {"PlayerMoral", 33},
                                               {"KidHealth", 64}, {"KidStamina", 18}, {"KidMoral", 47},
                                               {"KidAggressive", 1}, {"KidAnalytical", 3}, {"KidPlayful", 2}};

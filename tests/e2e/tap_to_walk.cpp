@@ -30,15 +30,15 @@ Expected PathTowards(QuillfenTest::GameRun& run, Vector3 target) {
     auto* physics = run.world().GetSystem<Engine::Physics::PhysicsWorld>();
     auto* nav = run.world().GetSystem<Engine::NavMesh>();
     if (!camera || !physics || !nav || !nav->loaded()) throw std::runtime_error("the game has no camera, physics or mesh");
-    const Vector3 onScreen = camera->WorldToScreenPoint(target);
+    const Vector3 onScreen = camera->ToScreen(target);
     const Vector2 screen{onScreen.x, onScreen.y};
-    Engine::Physics::RaycastHit hit;
-    if (!physics->Raycast(camera->ScreenPointToRay(screen), std::numeric_limits<float>::infinity(),
+    Engine::Physics::RayHit hit;
+    if (!physics->Raycast(camera->RayThroughScreen(screen), std::numeric_limits<float>::infinity(),
                           Engine::Physics::DefaultQueryLayers, hit))
         throw std::runtime_error("the ray through the tap hits nothing");
     Engine::NavMeshPath path;
     const int terrain = nav->GetAreaFromName("Terrain");
-    if (terrain < 0 || !nav->CalculatePath(run.Object("PlayerController").transform().position(), hit.point,
+    if (terrain < 0 || !nav->CalculatePath(run.Object("PlayerController").placement().position(), hit.point,
                                            1 << terrain, path))
         throw std::runtime_error("no Terrain path to the tapped point");
     return {screen, path.corners().back()};
@@ -48,8 +48,8 @@ TEST(TapToWalk, APressOnTheGroundWalksTheMotherToTheTouchedPoint) {
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(10);
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& movement = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
-    const Vector3 start = mother.transform().position();
+    auto& movement = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
+    const Vector3 start = mother.placement().position();
 
     const Expected walk = PathTowards(run, start + Vector3(-7, 0, -4));
     EXPECT_GT(Flat(walk.destination, start), 6);
@@ -59,13 +59,13 @@ TEST(TapToWalk, APressOnTheGroundWalksTheMotherToTheTouchedPoint) {
     EXPECT_TRUE(movement.IsMoving);
 
     run.Frames(60);
-    const float halfway = Flat(mother.transform().position(), walk.destination);
+    const float halfway = Flat(mother.placement().position(), walk.destination);
     EXPECT_GT(halfway, 0.5f);
     EXPECT_LT(halfway, Flat(start, walk.destination));
 
     run.Frames(300);
     EXPECT_FALSE(movement.IsMoving);
-    EXPECT_LT(Flat(mother.transform().position(), walk.destination), 0.25f);
+    EXPECT_LT(Flat(mother.placement().position(), walk.destination), 0.25f);
     EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
@@ -77,24 +77,24 @@ TEST(TapToWalk, ThePathNeverLeadsOntoTheRoad) {
     Engine::GameObject& mother = run.Object("PlayerController");
     auto* nav = run.world().GetSystem<Engine::NavMesh>();
     ASSERT_NE(nav, nullptr);
-    const Vector3 start = mother.transform().position();
+    const Vector3 start = mother.placement().position();
     // the road's centre line straight across from her (see the scene's layout)
     Vector3 road{start.x, start.y, 0};
-    Engine::NavMeshHit onMesh;
+    Engine::NavPoint onMesh;
     for (float z = start.z; z < start.z + 30; z += 0.25f) {
-        if (nav->SamplePosition({start.x, start.y, z}, 0.5f, 1 << nav->GetAreaFromName("Road"), onMesh)) {
+        if (nav->SnapToMesh({start.x, start.y, z}, 0.5f, 1 << nav->GetAreaFromName("Road"), onMesh)) {
             road = onMesh.position + Vector3(0, 0, 2.0f);  // a step in from its near edge
             break;
         }
     }
     ASSERT_TRUE(onMesh.hit) << "no road across from the mother";
     auto* camera = Engine::Camera::Main(run.world());
-    const Vector3 screen = camera->WorldToScreenPoint(road);
+    const Vector3 screen = camera->ToScreen(road);
     run.Tap({screen.x, screen.y});
     run.Frames(240);
-    const Vector3 end = mother.transform().position();
-    Engine::NavMeshHit at;
-    ASSERT_TRUE(nav->SamplePosition(end, 0.5f, Engine::kAllNavAreas, at));
+    const Vector3 end = mother.placement().position();
+    Engine::NavPoint at;
+    ASSERT_TRUE(nav->SnapToMesh(end, 0.5f, Engine::kAllNavAreas, at));
     EXPECT_EQ(at.mask, 1 << nav->GetAreaFromName("Terrain")) << "she walked onto the road";
 }
 

@@ -30,9 +30,9 @@ TEST(Villagers, WalkAndStandOnTheirOwnClipsWithPlantedFeet) {
     std::vector<std::unique_ptr<QuillfenTest::PlantedFeet>> feet;
     for (Villager& v : villagers) {
         Engine::GameObject& o = run.Object(v.name);
-        v.movement = o.GetComponent<Quillfen::Player::CharacterMovement>();
-        v.animator = o.GetComponent<Quillfen::MotionMatching::MoMaAnimator>();
-        v.search = o.GetComponent<Quillfen::MotionMatching::MotionMatching>();
+        v.movement = o.FindComponent<Quillfen::Player::CharacterMovement>();
+        v.animator = o.FindComponent<Quillfen::MotionMatching::MoMaAnimator>();
+        v.search = o.FindComponent<Quillfen::MotionMatching::MotionMatching>();
         ASSERT_TRUE(v.movement && v.animator && v.search) << v.name;
         ASSERT_EQ(v.search->LocomotionDB.size(), 1u) << v.name;
         ASSERT_EQ(v.search->IdleDB.size(), 1u) << v.name;

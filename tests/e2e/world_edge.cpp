@@ -26,11 +26,11 @@ Vector3 FarthestReach(const Engine::NavMesh& nav, const Engine::Physics::Physics
     Vector3 farthest = start;
     Engine::NavMeshPath path;
     for (float d = 0; d < 130; d += 0.5f) {
-        Engine::Physics::RaycastHit ground;
+        Engine::Physics::RayHit ground;
         const Vector3 above = start + direction * d + Vector3(0, 200, 0);
         if (!physics.Raycast(above, Vector3(0, -1, 0), ground)) continue;
-        Engine::NavMeshHit hit;
-        if (!nav.SamplePosition(ground.point, 0.5f, 1 << terrain, hit) ||
+        Engine::NavPoint hit;
+        if (!nav.SnapToMesh(ground.point, 0.5f, 1 << terrain, hit) ||
             !nav.CalculatePath(start, hit.position, 1 << terrain, path) ||
             glm::distance(path.corners().back(), hit.position) > 0.1f)
             continue;
@@ -43,7 +43,7 @@ TEST(WorldEdge, FromTheFarthestGroundSheCanReachTheCameraStillSeesLandInEveryCor
     QuillfenTest::GameRun run(QuillfenTest::ShippedContent());
     run.Frames(2);
     Engine::GameObject& mother = run.Object("PlayerController");
-    auto& walk = *mother.GetComponent<Quillfen::Player::CharacterMovement>();
+    auto& walk = *mother.FindComponent<Quillfen::Player::CharacterMovement>();
     const auto& nav = *run.world().GetSystem<Engine::NavMesh>();
     auto* physics = run.world().GetSystem<Engine::Physics::PhysicsWorld>();
     ASSERT_NE(physics, nullptr);
@@ -52,18 +52,18 @@ TEST(WorldEdge, FromTheFarthestGroundSheCanReachTheCameraStillSeesLandInEveryCor
     const Vector3 directions[] = {{-1, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 0, 1},
                                   {-0.7071f, 0, -0.7071f}, {-0.7071f, 0, 0.7071f}, {0.7071f, 0, -0.7071f},
                                   {0.7071f, 0, 0.7071f}};
-    const Vector3 start = mother.transform().position();
+    const Vector3 start = mother.placement().position();
     for (const Vector3& direction : directions) {
         const Vector3 at = FarthestReach(nav, *physics, start, direction);
         walk.Waypoints.clear();
         walk.IsMoving = false;
-        mother.transform().SetPosition(at);
+        mother.placement().SetPosition(at);
         run.Frames(10 * 60);  // the camera catches up
         auto* camera = Engine::Camera::Main(run.world());
         ASSERT_NE(camera, nullptr);
         for (const Vector2& c : corners) {
-            Engine::Physics::RaycastHit hit;
-            EXPECT_TRUE(physics->Raycast(camera->ScreenPointToRay(c), std::numeric_limits<float>::infinity(),
+            Engine::Physics::RayHit hit;
+            EXPECT_TRUE(physics->Raycast(camera->RayThroughScreen(c), std::numeric_limits<float>::infinity(),
                                          Engine::Physics::DefaultQueryLayers, hit))
                 << "standing at (" << at.x << ", " << at.z << ") the screen corner (" << c.x << ", " << c.y
                 << ") shows no land";

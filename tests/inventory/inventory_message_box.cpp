@@ -51,15 +51,15 @@ protected:
 
 TEST_F(MessageBox, ShowsARefusalAndHidesItAfterTheAuthoredTime) {
     Frames(2);
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
 
     EXPECT_FALSE(bag.inventory->AddItem(0));
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(panel.switchedOn());
     EXPECT_EQ(text->text, "Der er ikke plads til flere ting");
     Frames(3);
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(panel.switchedOn());
     Frames(1);
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
 }
 
 TEST_F(MessageBox, ANewMessageRestartsTheWait) {
@@ -68,19 +68,19 @@ TEST_F(MessageBox, ANewMessageRestartsTheWait) {
     bag.inventory->AddItem(5);
     EXPECT_EQ(text->text, "Det er for tungt at bære");
     Frames(3);
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(panel.switchedOn());
     Frames(1);
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
 }
 
 TEST_F(MessageBox, SuccessfulAddsShowNothingAndAnInactiveBoxDoesNotListen) {
     bag.inventory->AddItem(4);  // stacks: no message
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
     EXPECT_EQ(text->text, "");
 
     box->SetEnabled(false);
     bag.inventory->AddItem(0);
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
     EXPECT_TRUE(bag.textBox->Listeners.size() == 1);  // only the test's own recorder
 }
 

@@ -60,20 +60,20 @@ public:
         nav.Follow(world);
         if (Engine::Status loaded = nav.Load(FieldMesh()); !loaded) throw std::runtime_error(loaded.error());
         Engine::GameObject& ground = world.CreateGameObject("Ground");
-        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.placement().SetPosition({0, -0.5f, 0});
         auto& floor = ground.AddComponent<Engine::Physics::BoxCollider>();
         floor.size = {40, 1, 40};
         floor.isStatic = true;  // as the scene's terrain: items lying on it never touch it
         Engine::GameObject& eye = world.CreateGameObject("Main Camera");
-        eye.tag = "MainCamera";
-        eye.transform().SetPosition({0, 40, -30});
-        eye.transform().LookAt({0, 0, 0});
+        eye.tag = "ViewCamera";
+        eye.placement().SetPosition({0, 40, -30});
+        eye.placement().LookAt({0, 0, 0});
         eye.AddComponent<Engine::Camera>();
 
         Engine::GameObject& body = world.CreateGameObject("PlayerController");
         body.SetActive(false);
         body.tag = "Player";
-        body.transform().SetPosition(kMotherStart);
+        body.placement().SetPosition(kMotherStart);
         auto& capsule = body.AddComponent<Engine::Physics::CapsuleCollider>();
         capsule.radius = 0.3f;
         capsule.height = 1.7f;
@@ -97,7 +97,7 @@ public:
         Engine::GameObject& item = world.CreateGameObject(name);
         item.SetActive(false);
         item.layer = layer;
-        item.transform().SetPosition(at);
+        item.placement().SetPosition(at);
         auto& sphere = item.AddComponent<Engine::Physics::SphereCollider>();
         sphere.radius = 0.4f;
         sphere.isTrigger = true;

@@ -27,7 +27,7 @@ TEST(TranslateTextMeshPro, SwitchingToDanishRefreshesEveryActiveLabelAtOnceAndAn
     EXPECT_EQ(hidden.text, "");
     EXPECT_EQ(languages.changed->Listeners.size(), 2u);  // the inactive label does not listen
 
-    hidden.gameObject()->SetActive(true);
+    hidden.entity()->SetActive(true);
     EXPECT_EQ(hidden.text, "Humør");
 
     languages.loc->SetCurrentLanguage(languages.english);
@@ -43,8 +43,8 @@ TEST(TranslateTextMeshPro, ALabelWithoutTheSwitchEventTranslatesOnlyWhenActivate
 
     languages.loc->SetCurrentLanguage(languages.danish);
     EXPECT_EQ(fixed.text, "Save");
-    fixed.gameObject()->SetActive(false);
-    fixed.gameObject()->SetActive(true);
+    fixed.entity()->SetActive(false);
+    fixed.entity()->SetActive(true);
     EXPECT_EQ(fixed.text, "Gem");
 }
 

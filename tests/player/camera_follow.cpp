@@ -54,33 +54,33 @@ protected:
     QuillfenTest::PlayerWorld field;
     Engine::World& world = field.world;
     Engine::GameObject* target = &world.CreateGameObject("PlayerController");
-    Engine::GameObject& eye = *field.camera->gameObject();
+    Engine::GameObject& eye = *field.camera->entity();
 };
 
 TEST_F(CameraFollowTest, TheCameraCoversFollowSpeedTimesFrameTimeOfTheRemainingDistance) {
-    eye.transform().SetPosition({0, 10, -10});
-    target->transform().SetPosition({0, 0, 0});
+    eye.placement().SetPosition({0, 10, -10});
+    target->placement().SetPosition({0, 0, 0});
     auto& follow = AddFollow(eye, 5);
     world.Step(kDt);
     ExpectNear(follow.Offset, {0, 10, -10});  // from the scene placement
-    ExpectNear(eye.transform().position(), {0, 10, -10});
+    ExpectNear(eye.placement().position(), {0, 10, -10});
 
-    target->transform().SetPosition({10, 0, 0});
+    target->placement().SetPosition({10, 0, 0});
     world.Step(kDt);
-    ExpectNear(eye.transform().position(), {1, 10, -10});  // 10% of the way
+    ExpectNear(eye.placement().position(), {1, 10, -10});  // 10% of the way
     world.Step(kDt);
-    ExpectNear(eye.transform().position(), {1.9f, 10, -10});
+    ExpectNear(eye.placement().position(), {1.9f, 10, -10});
 
     follow.FollowSpeed = 60;  // a fraction of 1 or more lands on the target point
     world.Step(kDt);
-    ExpectNear(eye.transform().position(), {10, 10, -10});
-    const Vector3 before = eye.transform().localEulerAngles();
+    ExpectNear(eye.placement().position(), {10, 10, -10});
+    const Vector3 before = eye.placement().localEulerAngles();
     world.Step(kDt);
-    ExpectNear(eye.transform().localEulerAngles(), before);  // following never turns the camera
+    ExpectNear(eye.placement().localEulerAngles(), before);  // following never turns the camera
 }
 
 TEST_F(CameraFollowTest, ASavedGamePlacesTheCameraAndItsOffsetBeforeTheFirstFrame) {
-    eye.transform().SetPosition({3, 20, -4});
+    eye.placement().SetPosition({3, 20, -4});
     auto& saved = AddFollow(eye);
     world.Step(kDt);
     saved.Offset = {1, 2, 3};
@@ -90,9 +90,9 @@ TEST_F(CameraFollowTest, ASavedGamePlacesTheCameraAndItsOffsetBeforeTheFirstFram
 
     field.saveManager = field.NewSaveManager();
     field.saveManager->Load("Auto");
-    eye.transform().SetPosition({0, 50, 0});
+    eye.placement().SetPosition({0, 50, 0});
     auto& follow = AddFollow(eye);
-    ExpectNear(eye.transform().position(), {3, 20, -4});  // at creation
+    ExpectNear(eye.placement().position(), {3, 20, -4});  // at creation
     ExpectNear(follow.Offset, {1, 2, 3});
     world.Step(kDt);
     ExpectNear(follow.Offset, {1, 2, 3});  // start leaves a loaded offset alone
@@ -101,13 +101,13 @@ TEST_F(CameraFollowTest, ASavedGamePlacesTheCameraAndItsOffsetBeforeTheFirstFram
 TEST_F(CameraFollowTest, TheBuiltInDefaultsSetOffsetAndPitchEvenOverASavedOffset) {
     RemoteConfigClient client;  // no URL and no cache: the defaults
     world.AddSystem(client);
-    eye.transform().SetLocalEulerAngles({60, 30, 5});
+    eye.placement().SetLocalEulerAngles({60, 30, 5});
     auto& follow = AddFollow(eye);
     follow.Offset = {1, 2, 3};
     world.CreateGameObject("RemoteConfig").AddComponent<Quillfen::RemoteConfigManager>();
     world.Step(kDt);
     ExpectNear(follow.Offset, CameraFollow::kDefaultOffset);
-    ExpectNear(eye.transform().localEulerAngles(), {22.41f, 30, 5}, 1e-3f);
+    ExpectNear(eye.placement().localEulerAngles(), {22.41f, 30, 5}, 1e-3f);
     world.RemoveSystem(client);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CameraFollowTest, CachedSettingsApplyTheirOffsetAndPitchAndAbsentKeysThei
     world.CreateGameObject("RemoteConfig").AddComponent<Quillfen::RemoteConfigManager>();
     world.Step(kDt);
     ExpectNear(follow.Offset, {5, 25.6f, -8});
-    EXPECT_NEAR(eye.transform().localEulerAngles().x, 40, 1e-3f);
+    EXPECT_NEAR(eye.placement().localEulerAngles().x, 40, 1e-3f);
     world.RemoveSystem(client);
 }
 
@@ -132,7 +132,7 @@ TEST_F(CameraFollowTest, APitchThatWouldTurnTheViewPastStraightUpOrDownIsRefused
         AddFollow(eye);
         world.CreateGameObject("RemoteConfig").AddComponent<Quillfen::RemoteConfigManager>();
         world.Step(kDt);
-        EXPECT_NEAR(eye.transform().localEulerAngles().x, CameraFollow::kDefaultPitch, 1e-3f) << pitch;
+        EXPECT_NEAR(eye.placement().localEulerAngles().x, CameraFollow::kDefaultPitch, 1e-3f) << pitch;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Camera Pitch")) << pitch;
         world.RemoveSystem(client);
     }
@@ -159,8 +159,8 @@ TEST(VectorText, WritesTwoDecimalsPerComponent) {
 class CameraWithServerTest : public CameraFollowTest {
 protected:
     void SetUp() override {
-        eye.transform().SetPosition({0, 0, 0});  // the scene gives an offset of (0, 0, 0)
-        eye.transform().SetLocalEulerAngles({10, 0, 0});
+        eye.placement().SetPosition({0, 0, 0});  // the scene gives an offset of (0, 0, 0)
+        eye.placement().SetLocalEulerAngles({10, 0, 0});
         Serve(R"({"settings": {"Camera Offset X": 54.87, "Camera Offset Y": 25.6, "Camera Offset Z": -17.2,
                                "Camera Pitch": 35}})");
         server = std::make_unique<Quillfen::Tools::ConfigServer>(
@@ -187,7 +187,7 @@ protected:
 TEST_F(CameraWithServerTest, ARemoteOffsetAndPitchAreApplied) {
     ASSERT_TRUE(StepUntilFetched(*client));
     ExpectNear(follow->Offset, {54.87f, 25.6f, -17.2f});  // about 63 from (0, 0, 0): accepted
-    EXPECT_NEAR(eye.transform().localEulerAngles().x, 35, 1e-3f);
+    EXPECT_NEAR(eye.placement().localEulerAngles().x, 35, 1e-3f);
 }
 
 TEST_F(CameraWithServerTest, AnOffsetMoreThan1000AwayIsRefusedWithTheExactText) {
@@ -195,7 +195,7 @@ TEST_F(CameraWithServerTest, AnOffsetMoreThan1000AwayIsRefusedWithTheExactText) 
     Engine::CapturingLogSink log;
     ASSERT_TRUE(StepUntilFetched(*client));
     EXPECT_EQ(follow->Offset, Vector3(0, 0, 0));
-    EXPECT_NEAR(eye.transform().localEulerAngles().x, 10, 1e-3f);
+    EXPECT_NEAR(eye.placement().localEulerAngles().x, 10, 1e-3f);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, Engine::LogLevel::Error);
     EXPECT_EQ(log.Entries()[0].message,
@@ -207,11 +207,11 @@ TEST_F(CameraWithServerTest, AServerThatIsDownFallsBackToTheCachedSettings) {
     ASSERT_TRUE(StepUntilFetched(*client));
     server->Stop();
     follow->Offset = {1, 1, 1};
-    eye.transform().SetLocalEulerAngles({10, 0, 0});
+    eye.placement().SetLocalEulerAngles({10, 0, 0});
     ASSERT_TRUE(client->FetchConfigs("{}", "{}"));
     ASSERT_TRUE(StepUntilFetched(*client));
     ExpectNear(follow->Offset, {54.87f, 25.6f, -17.2f});
-    EXPECT_NEAR(eye.transform().localEulerAngles().x, 35, 1e-3f);
+    EXPECT_NEAR(eye.placement().localEulerAngles().x, 35, 1e-3f);
 }
 
 }  // namespace

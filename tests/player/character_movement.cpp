@@ -60,7 +60,7 @@ TEST_F(CharacterMovementTest, WithoutAPathTheDisplacedCharacterRecordsTheSameSta
     world.Step(kDt);
     for (std::size_t s = 5; s < 9; ++s) c.Trajectory[s] = {7, 7};
     for (int frame = 1; frame <= 3; ++frame) {
-        c.transform().SetPosition({0.5f * frame, 0, 0});
+        c.placement().SetPosition({0.5f * frame, 0, 0});
         world.Step(kDt);
         EXPECT_EQ(c.previousPosition, Vector3(0, 0, 0));  // never completed, so never renewed
     }
@@ -100,10 +100,10 @@ TEST_F(CharacterMovementTest, TheFutureHalfHeadsAlongTheCornersBeyondTheNextAndT
         c.Waypoints = f.corners;
         c.PositionOnPath = 0;
         world.Step(kDt);
-        EXPECT_NEAR(c.transform().position().z, f.start.z + 0.1f, kTolerance);
+        EXPECT_NEAR(c.placement().position().z, f.start.z + 0.1f, kTolerance);
         ExpectTrajectory(c.Trajectory, f.expected);
-        EXPECT_EQ(c.previousPosition, c.transform().position());
-        EXPECT_NEAR(glm::length(c.targetDir), glm::distance(c.transform().position(), f.corners[1]), kTolerance);
+        EXPECT_EQ(c.previousPosition, c.placement().position());
+        EXPECT_NEAR(glm::length(c.targetDir), glm::distance(c.placement().position(), f.corners[1]), kTolerance);
     }
 }
 
@@ -120,8 +120,8 @@ TEST_F(CharacterMovementTest, AfterArrivalTheFutureIsStillTheGapIsClosedAndThePa
     }
     EXPECT_EQ(arrivedAt, 6);  // 0.6 is within 0.5 of the destination
     EXPECT_EQ(c.PositionOnPath, 0);
-    EXPECT_EQ(c.transform().position(), Vector3(0, 0, 1));  // kept walking the last 0.4 after arriving
-    c.transform().SetPosition({-1, 0, 1});
+    EXPECT_EQ(c.placement().position(), Vector3(0, 0, 1));  // kept walking the last 0.4 after arriving
+    c.placement().SetPosition({-1, 0, 1});
     world.Step(kDt);
     EXPECT_EQ(c.previousPosition, Vector3(-0.9f, 0, 1));  // a step back towards the destination, then completed
     ExpectTrajectory(c.Trajectory, {{0, 1}, {0, 1}, {0, 0}, {0, 0}, {-1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});
@@ -144,8 +144,8 @@ TEST_F(CharacterMovementTest, AWorldDestinationWalksAroundTheWallToIt) {
         ++frames;
     }
     EXPECT_FALSE(c.IsMoving);
-    EXPECT_LT(glm::distance(c.transform().position(), c.Waypoints.back()), 0.1f);
-    const Vector3 facing = c.transform().forward();
+    EXPECT_LT(glm::distance(c.placement().position(), c.Waypoints.back()), 0.1f);
+    const Vector3 facing = c.placement().forward();
     EXPECT_GT(facing.z * (c.Waypoints.back() - c.Waypoints[c.Waypoints.size() - 2]).z, 0) << "faces its last leg";
 }
 
@@ -232,9 +232,9 @@ TEST_F(CharacterMovementTest, AWalkFromStandingAcceleratesToItsSpeedAndANewPathW
             c.CalculatePath(Vector3{-10, 0, 10});
             std::vector<float> steps;
             for (std::size_t i = 0; i < k.steps.size(); ++i) {
-                const float before = c.transform().position().z;
+                const float before = c.placement().position().z;
                 world.Step(kDt);
-                steps.push_back(c.transform().position().z - before);
+                steps.push_back(c.placement().position().z - before);
             }
             return steps;
         };
@@ -244,16 +244,16 @@ TEST_F(CharacterMovementTest, AWalkFromStandingAcceleratesToItsSpeedAndANewPathW
         };
         expectSteps(stepsFromStanding(), k.steps);
         // Turning onto a new path mid-walk is no fresh start.
-        const float before = c.transform().position().z;
+        const float before = c.placement().position().z;
         c.CalculatePath(Vector3{-10, 0, 10});
         world.Step(kDt);
-        EXPECT_NEAR(c.transform().position().z - before, 0.1f, kTolerance);
+        EXPECT_NEAR(c.placement().position().z - before, 0.1f, kTolerance);
         // Stopped (switched off), she starts from standing again.
         c.CanMove(false);
         world.Step(kDt);
         c.CanMove(true);
         expectSteps(stepsFromStanding(), k.steps);
-        world.Destroy(*c.gameObject());
+        world.Destroy(*c.entity());
         world.Step(kDt);
     }
 }
@@ -263,7 +263,7 @@ TEST_F(CharacterMovementTest, SwitchedOffTheCharacterDropsItsPathAndStandsUntilA
     world.Step(kDt);
     c.CalculatePath(Vector3{-10, 0, 10});
     for (int i = 0; i < 5; ++i) world.Step(kDt);
-    const Vector3 stoppedAt = c.transform().position();
+    const Vector3 stoppedAt = c.placement().position();
     const std::vector<Vector2> trajectory = c.Trajectory;
     const int onPath = c.PositionOnPath;
 
@@ -273,18 +273,18 @@ TEST_F(CharacterMovementTest, SwitchedOffTheCharacterDropsItsPathAndStandsUntilA
     EXPECT_EQ(c.Waypoints, std::vector<Vector3>{Vector3(0, 0, 0)});
     EXPECT_EQ(c.PositionOnPath, onPath);
     EXPECT_EQ(c.Trajectory, trajectory);
-    EXPECT_EQ(c.transform().position(), stoppedAt);
+    EXPECT_EQ(c.placement().position(), stoppedAt);
 
     c.CanMove(true);
     for (int i = 0; i < 5; ++i) world.Step(kDt);
-    EXPECT_EQ(c.transform().position(), stoppedAt);
+    EXPECT_EQ(c.placement().position(), stoppedAt);
     c.CalculatePath(Vector3{-10, 0, 10});
     world.Step(kDt);
-    EXPECT_GT(c.transform().position().z, stoppedAt.z);
+    EXPECT_GT(c.placement().position().z, stoppedAt.z);
 
     c.PlayerCanMove = false;  // as a cutscene writes it; activation switches it on again
-    c.gameObject()->SetActive(false);
-    c.gameObject()->SetActive(true);
+    c.entity()->SetActive(false);
+    c.entity()->SetActive(true);
     EXPECT_TRUE(c.PlayerCanMove);
 }
 
@@ -293,10 +293,10 @@ TEST_F(CharacterMovementTest, ASavedPositionIsInPlaceBeforeTheFirstFrameAndASave
     {
         auto& c = field.AddCharacter("PlayerController", {-10, 0, 0});
         world.Step(kDt);
-        c.transform().SetPosition({-12, 0, 4});
-        c.transform().SetRotation(turned);
+        c.placement().SetPosition({-12, 0, 4});
+        c.placement().SetRotation(turned);
         field.saveManager->SaveCurrentState("Auto");
-        world.Destroy(*c.gameObject());
+        world.Destroy(*c.entity());
         world.Step(kDt);
     }
     auto loaded = field.NewSaveManager();
@@ -305,10 +305,10 @@ TEST_F(CharacterMovementTest, ASavedPositionIsInPlaceBeforeTheFirstFrameAndASave
     auto& restored = field.AddCharacter("PlayerController", {-5, 0, -5});
     auto& other = field.AddCharacter("Npc", {-5, 0, 5});
     world.Step(kDt);
-    EXPECT_EQ(restored.transform().position(), Vector3(-12, 0, 4));
-    EXPECT_LT(Engine::Angle(restored.transform().rotation(), turned), 0.01f);
+    EXPECT_EQ(restored.placement().position(), Vector3(-12, 0, 4));
+    EXPECT_LT(Engine::Angle(restored.placement().rotation(), turned), 0.01f);
     EXPECT_EQ(restored.previousPosition, Vector3(-12, 0, 4));
-    EXPECT_EQ(other.transform().position(), Vector3(-5, 0, 5));
+    EXPECT_EQ(other.placement().position(), Vector3(-5, 0, 5));
 }
 
 TEST_F(CharacterMovementTest, ASavedPositionOffTheMeshGoesToItsNearestPointOrStaysWithTheScene) {
@@ -327,9 +327,9 @@ TEST_F(CharacterMovementTest, ASavedPositionOffTheMeshGoesToItsNearestPointOrSta
         {
             auto& saver = field.AddCharacter("PlayerController", {-10, 0, 0});
             world.Step(kDt);
-            saver.transform().SetPosition(c.saved);
+            saver.placement().SetPosition(c.saved);
             field.saveManager->SaveCurrentState("Auto");
-            world.Destroy(*saver.gameObject());
+            world.Destroy(*saver.entity());
             world.Step(kDt);
         }
         Engine::CapturingLogSink log;
@@ -338,11 +338,11 @@ TEST_F(CharacterMovementTest, ASavedPositionOffTheMeshGoesToItsNearestPointOrSta
         field.saveManager = loaded;
         auto& restored = field.AddCharacter("PlayerController", {-5, 0, -5});
         world.Step(kDt);
-        EXPECT_NEAR(restored.transform().position().x, c.x, 0.6f) << c.what;
-        EXPECT_NEAR(restored.transform().position().z, c.z, 1e-3f) << c.what;
+        EXPECT_NEAR(restored.placement().position().x, c.x, 0.6f) << c.what;
+        EXPECT_NEAR(restored.placement().position().z, c.z, 1e-3f) << c.what;
         if (*c.said) EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.said)) << c.what;
         else EXPECT_TRUE(log.Entries().empty()) << c.what << ": " << log.Entries().front().message;
-        world.Destroy(*restored.gameObject());
+        world.Destroy(*restored.entity());
         world.Step(kDt);
     }
 }
@@ -352,8 +352,8 @@ TEST_F(CharacterMovementTest, OnlyThePlayerControllerFillsThePlayerSlot) {
     auto& npc = field.AddCharacter("Npc", {0, 0, 0}, [&](CharacterMovement& m) { m.PositionOfPlayer = slot; });
     EXPECT_FALSE(slot->Value);
     auto& player = field.AddCharacter("PlayerController", {0, 0, 0}, [&](CharacterMovement& m) { m.PositionOfPlayer = slot; });
-    EXPECT_EQ(slot->Value.Get(), player.gameObject().Get());
-    EXPECT_NE(slot->Value.Get(), npc.gameObject().Get());
+    EXPECT_EQ(slot->Value.Get(), player.entity().Get());
+    EXPECT_NE(slot->Value.Get(), npc.entity().Get());
 }
 
 TEST_F(CharacterMovementTest, WalkingAndRecomputingPathsAllocatesNothingPerFrame) {

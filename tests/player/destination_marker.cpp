@@ -21,24 +21,24 @@ TEST(DestinationMarker, StandsOnTheDestinationWhileSheWalksAndGoesAwayOnArrival)
     shows.Marker = &marker;
     shows.Lift = 0.05f;
     world.Step(0.02f);
-    EXPECT_FALSE(marker.activeSelf()) << "no path yet";
+    EXPECT_FALSE(marker.switchedOn()) << "no path yet";
 
     // Around the wall: the marker is on the far side, not on the next corner.
     mother.CalculatePath(Vector3{5, 0, 5});
     ASSERT_GT(mother.Waypoints.size(), 2u);
     world.Step(0.02f);
-    EXPECT_TRUE(marker.activeSelf());
-    EXPECT_LT(glm::distance(marker.transform().position(), Vector3(5, 0.05f, 5)), 0.3f);
+    EXPECT_TRUE(marker.switchedOn());
+    EXPECT_LT(glm::distance(marker.placement().position(), Vector3(5, 0.05f, 5)), 0.3f);
 
     for (int i = 0; i < 1000 && mother.IsMoving; ++i) world.Step(0.02f);
     ASSERT_FALSE(mother.IsMoving);
-    EXPECT_FALSE(marker.activeSelf()) << "arrived";
+    EXPECT_FALSE(marker.switchedOn()) << "arrived";
 
     mother.CalculatePath(Vector3{-10, 0, -10});
     world.Step(0.02f);
     mother.CanMove(false);
     world.Step(0.02f);
-    EXPECT_FALSE(marker.activeSelf()) << "stopped";
+    EXPECT_FALSE(marker.switchedOn()) << "stopped";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             const Vector3 before = mother.Waypoints.front();
             world.input().BeginFrame();
-            replay.Apply(world.time().frameCount() + 1, world.input());
+            replay.Apply(world.time().framesBegun() + 1, world.input());
             world.Step(kDt);
             if (mother.Waypoints.front() != before) ++paths;  // each new path starts where she stands
         }
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(PlayerInputHandlerTest, SwitchedOnItComputesAPathInTheNextFrameWhateverTheFrequency) {
     handler->NavMeshCalculationFrequency = 100;
-    const std::int64_t next = world.time().frameCount() + 1;
+    const std::int64_t next = world.time().framesBegun() + 1;
     handler->SetNavigationActive(true);
     EXPECT_EQ(Play(Touch(next, field.ScreenOf({-10, 0, 8}), "Began"), 1), 1);
     EXPECT_TRUE(mother.IsMoving);
@@ -66,7 +66,7 @@ TEST_F(PlayerInputHandlerTest, SwitchedOnItComputesAPathInTheNextFrameWhateverTh
 }
 
 TEST_F(PlayerInputHandlerTest, AFingerHeldForASecondAtAQuarterSecondComputesFourPaths) {
-    const std::int64_t first = world.time().frameCount() + 1;
+    const std::int64_t first = world.time().framesBegun() + 1;
     handler->SetNavigationActive(true);
     const Engine::Vector2 screen = field.ScreenOf({-10, 0, 12});
     EXPECT_EQ(Play(Touch(first, screen, "Began") + Touch(first + 59, screen, "Ended"), 60), 4);
@@ -74,14 +74,14 @@ TEST_F(PlayerInputHandlerTest, AFingerHeldForASecondAtAQuarterSecondComputesFour
 }
 
 TEST_F(PlayerInputHandlerTest, WithNoFingerDownPathsFollowTheLastTouchedPoint) {
-    const std::int64_t first = world.time().frameCount() + 1;
+    const std::int64_t first = world.time().framesBegun() + 1;
     handler->SetNavigationActive(true);
     const Engine::Vector2 screen = field.ScreenOf({-10, 0, 12});
     EXPECT_EQ(Play(Touch(first, screen, "Began") + Touch(first + 1, screen, "Ended"), 3), 1);
     ASSERT_EQ(world.input().touchCount(), 0);  // the finger is lifted
 
     // The camera moves on; the same screen point now lies 3 units further along x.
-    field.camera->transform().Translate({3, 0, 0});
+    field.camera->placement().Translate({3, 0, 0});
     EXPECT_EQ(Play("", 40), 2);  // at about 0.25 and 0.5 s after the first
     EXPECT_LT(glm::distance(mother.Waypoints.back(), Vector3(-7, 0, 12)), 0.3f);
 

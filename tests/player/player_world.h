@@ -83,12 +83,12 @@ public:
         if (Engine::Status loaded = nav.Load(FieldMesh()); !loaded) throw std::runtime_error("mesh: " + loaded.error());
 
         Engine::GameObject& ground = world.CreateGameObject("Ground");
-        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.placement().SetPosition({0, -0.5f, 0});
         ground.AddComponent<Engine::Physics::BoxCollider>().size = {40, 1, 40};
         Engine::GameObject& eye = world.CreateGameObject("Main Camera");
-        eye.tag = "MainCamera";
-        eye.transform().SetPosition({0, 40, -30});
-        eye.transform().LookAt({0, 0, 0});
+        eye.tag = "ViewCamera";
+        eye.placement().SetPosition({0, 40, -30});
+        eye.placement().LookAt({0, 0, 0});
         camera = &eye.AddComponent<Engine::Camera>();
         physics.SyncTransforms();
         saveManager = NewSaveManager();
@@ -117,7 +117,7 @@ public:
         const std::function<void(Quillfen::Player::CharacterMovement&)>& configure = {}) {
         Engine::GameObject& object = world.CreateGameObject(name);
         object.SetActive(false);
-        object.transform().SetPosition(position);
+        object.placement().SetPosition(position);
         auto& movement = object.AddComponent<Quillfen::Player::CharacterMovement>();
         movement.MovementSpeed.Constant = 5;
         movement.RotationSpeed.Constant = 10;
@@ -131,7 +131,7 @@ public:
 
     /// The screen pixel at which the camera shows `point`.
     Engine::Vector2 ScreenOf(Engine::Vector3 point) const {
-        const Engine::Vector3 s = camera->WorldToScreenPoint(point);
+        const Engine::Vector3 s = camera->ToScreen(point);
         return {s.x, s.y};
     }
 

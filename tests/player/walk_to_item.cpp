@@ -12,7 +12,7 @@ TEST(WalkToItem, WalksThePlayerToTheItemAndWarnsWhenEitherIsMissing) {
     QuillfenTest::PlayerWorld field;
     auto& mother = field.AddCharacter("PlayerController", {-10, 0, 0});
     Engine::GameObject& item = field.world.CreateGameObject("Bottle");
-    item.transform().SetPosition({8, 0.3f, -6});
+    item.placement().SetPosition({8, 0.3f, -6});
     auto& walk = field.world.CreateGameObject("Pickup").AddComponent<WalkToItem>();
     walk.Player = &mother;
     walk.Item = &item;

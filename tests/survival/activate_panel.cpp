@@ -33,16 +33,16 @@ TEST_P(PanelTimer, ShowsThePanelOnlyUntilTheTimeIsUp) {
     });
     world.Frames(t.framesBefore);
     activate->Raise();
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(panel.switchedOn());
     for (int i = 0; i < t.shownFrames; ++i) {
         world.Frames(1);
-        EXPECT_TRUE(panel.activeSelf()) << "frame " << t.framesBefore + i + 1;
+        EXPECT_TRUE(panel.switchedOn()) << "frame " << t.framesBefore + i + 1;
     }
     world.Frames(1);
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
     activate->Raise();
     world.Frames(1);
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(ActivatePanel, PanelTimer,

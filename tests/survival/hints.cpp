@@ -22,7 +22,7 @@ public:
                const Engine::UI::Text& text)
         : log(log), label(std::move(label)), panel(panel), text(text) {}
     void OnEventRaised() override {
-        log.push_back(label + (panel.activeSelf() ? " shown '" : " hidden '") + text.text + "'");
+        log.push_back(label + (panel.switchedOn() ? " shown '" : " hidden '") + text.text + "'");
     }
 
 private:
@@ -75,7 +75,7 @@ TEST_F(HintQueue, EachContinueClosesTheOpenHintAndOpensTheNextUntilNoneIsLeft) {
     world.Frames(1);
     // At start the first hint's event comes before the panel and its text.
     EXPECT_EQ(log, (std::vector<std::string>{"open 0 hidden ''"}));
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(panel.switchedOn());
     EXPECT_EQ(text->text, "Gå");
 
     log.clear();
@@ -88,13 +88,13 @@ TEST_F(HintQueue, EachContinueClosesTheOpenHintAndOpensTheNextUntilNoneIsLeft) {
     log.clear();
     next->Raise();
     EXPECT_EQ(log, (std::vector<std::string>{"close 2 hidden 'Spis'"}));
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
     EXPECT_TRUE(hints.HintList.empty());
 
     log.clear();
     next->Raise();
     EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
 }
 
 TEST_F(HintQueue, HintsWithoutEventsAreShownAndClosedAllTheSame) {
@@ -106,10 +106,10 @@ TEST_F(HintQueue, HintsWithoutEventsAreShownAndClosedAllTheSame) {
     });
     world.Frames(1);
     next->Raise();
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(panel.switchedOn());
     EXPECT_EQ(text->text, "Saml op");
     next->Raise();
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
     EXPECT_TRUE(hints.HintList.empty());
 }
 
@@ -142,9 +142,9 @@ TEST_F(HintQueue, StartingWithoutHintsIsReportedAndShowsNothing) {
     MakeHints(0);
     world.Frames(1);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "'HintList' is empty"));
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
     next->Raise();
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.switchedOn());
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ TEST(PlayerDies, ShowsTheDeathScreenOnlyWhileListening) {
 
     dies.SetEnabled(false);
     die->Raise();
-    EXPECT_FALSE(screen.activeSelf());
+    EXPECT_FALSE(screen.switchedOn());
     EXPECT_TRUE(die->Listeners.empty());
 
     dies.SetEnabled(true);
     die->Raise();
-    EXPECT_TRUE(screen.activeSelf());
+    EXPECT_TRUE(screen.switchedOn());
 }
 
 TEST(PlayerDies, ADrainedHealthEndsTheWalkOnTheDeathScreen) {
@@ -46,9 +46,9 @@ TEST(PlayerDies, ADrainedHealthEndsTheWalkOnTheDeathScreen) {
     });
 
     world.Frames(QuillfenTest::kCoolDownFrames + 3);
-    EXPECT_FALSE(screen.activeSelf());
+    EXPECT_FALSE(screen.switchedOn());
     world.Frames(1);  // four draining frames of a quarter second take the last unit of health
-    EXPECT_TRUE(screen.activeSelf());
+    EXPECT_TRUE(screen.switchedOn());
     EXPECT_FLOAT_EQ(values.PlayerHealth->Value, 0);
 }
 

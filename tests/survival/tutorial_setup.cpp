@@ -32,18 +32,18 @@ TEST(SetUIOrder, MovesItsObjectToItsPlaceAmongTheSiblings) {
     QuillfenTest::SurvivalWorld world;
     Engine::GameObject& canvas = world.world.CreateGameObject("Canvas");
     for (const char* name : {"Stats", "Death Screen"})
-        world.world.CreateGameObject(name).transform().SetParent(&canvas.transform());
+        world.world.CreateGameObject(name).placement().SetParent(&canvas.placement());
     Engine::GameObject& hint = world.world.CreateGameObject("Hint Panel");
-    hint.transform().SetParent(&canvas.transform());
+    hint.placement().SetParent(&canvas.placement());
     hint.AddComponent<SetUIOrder>().SiblingOrder = 1;
     Engine::GameObject& last = world.world.CreateGameObject("Far");
-    last.transform().SetParent(&canvas.transform());
+    last.placement().SetParent(&canvas.placement());
     last.AddComponent<SetUIOrder>().SiblingOrder = 99;
 
     world.Frames(1);
-    EXPECT_EQ(hint.transform().GetSiblingIndex(), 1);
-    EXPECT_EQ(canvas.transform().children()[2]->gameObject().Name(), "Death Screen");
-    EXPECT_EQ(last.transform().GetSiblingIndex(), 3);
+    EXPECT_EQ(hint.placement().GetSiblingIndex(), 1);
+    EXPECT_EQ(canvas.placement().children()[2]->entity().Name(), "Death Screen");
+    EXPECT_EQ(last.placement().GetSiblingIndex(), 3);
 }
 
 TEST(SetInTutorialBool, FlagsTheTutorialWhenItStartsAndWiredCallsSetTheFlag) {

@@ -54,15 +54,15 @@ public:
         auto& r = plane.AddComponent<MeshRenderer>();
         r.Primitive = PrimitiveType::Plane;
         r.Material = Ref<Material>(ground);
-        plane.transform().localScale = {40, 1, 40};
+        plane.placement().localScale = {40, 1, 40};
         GameObject& sun = world.CreateGameObject("Sun");
         auto& light = sun.AddComponent<Light>();
         light.Color = {1.0f, 0.86f, 0.70f, 1};
         light.Intensity = 2.4f;
         light.ShadowStrength = 0.75f;
-        sun.transform().SetEulerAngles({38, 55, 0});
+        sun.placement().SetEulerAngles({38, 55, 0});
         GameObject& eye = world.CreateGameObject("Camera");
-        eye.tag = "MainCamera";
+        eye.tag = "ViewCamera";
         camera = &eye.AddComponent<Camera>();
         camera->ShadowDistance = 30;
     }
@@ -70,8 +70,8 @@ public:
     void Add(const char* body, const char* clip, std::uint32_t frame, Vector3 at, float yaw) {
         GameObject& o = world.CreateGameObject(body);
         o.SetActive(false);  // wakes once its fields are set, as a loaded scene's objects do
-        o.transform().localPosition = at;
-        o.transform().SetEulerAngles({0, yaw, 0});
+        o.placement().localPosition = at;
+        o.placement().SetEulerAngles({0, yaw, 0});
         auto& skin = o.AddComponent<SkinnedMeshRenderer>();
         skin.Mesh = world.assets().Load<SkinnedMesh>(std::string("assets/characters/") + body + ".skinmesh");
         o.AddComponent<Skeleton>();
@@ -83,8 +83,8 @@ public:
     }
 
     void Shoot(Vector3 from, Vector3 at, float fov, const std::filesystem::path& file) {
-        camera->transform().SetPosition(from);
-        camera->transform().LookAt(at);
+        camera->placement().SetPosition(from);
+        camera->placement().LookAt(at);
         camera->FieldOfView = fov;
         world.Step(1.0f / 60);  // starts the animators
         for (const Figure& f : figures) f.animator->SetPose(*f.clip, f.frame);

@@ -118,14 +118,14 @@ int main(int argc, char** argv) {
             Engine::Screen::SetSize(size * 2, size * 2);
 
             Engine::GameObject& eye = world.CreateGameObject("Icon Camera");
-            eye.transform().SetPosition({1.5f, 1.75f, -2.0f});
-            eye.transform().LookAt({0, 0.38f, 0});
+            eye.placement().SetPosition({1.5f, 1.75f, -2.0f});
+            eye.placement().LookAt({0, 0.38f, 0});
             auto& camera = eye.AddComponent<Engine::Camera>();
             camera.FieldOfView = 30;
             camera.NearClipPlane = 0.05f;
             camera.ClearFlags = Engine::CameraClearFlags::SolidColor;
             Engine::GameObject& sun = world.CreateGameObject("Key Light");
-            sun.transform().SetRotation(Engine::Quaternion(glm::radians(Engine::Vector3(50, -30, 0))));
+            sun.placement().SetRotation(Engine::Quaternion(glm::radians(Engine::Vector3(50, -30, 0))));
             auto& light = sun.AddComponent<Engine::Light>();
             light.Intensity = 2.2f;
             light.Color = {1.0f, 0.93f, 0.82f, 1};
@@ -156,8 +156,8 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 Engine::GameObject& model = world.Spawn(kind.at("WorldModel").get<std::string>(), {0, 0, 0});
-                for (const auto& child : model.transform().children())
-                    if (child->gameObject().Name() == "Glint") child->gameObject().SetActive(false);  // the ground mark
+                for (const auto& child : model.placement().children())
+                    if (child->entity().Name() == "Glint") child->entity().SetActive(false);          // the ground mark
                 const Picture black = Draw(world, camera, {0, 0, 0, 1});
                 const Picture white = Draw(world, camera, {1, 1, 1, 1});
                 const std::vector<std::uint8_t> icon = Icon(black, white, size);

@@ -1,5 +1,5 @@
 // navbake: bakes the navigation mesh of scenes from the geometry of their
-// objects that carry a NavMeshSurface, and writes "<scene>.navmesh" beside
+// objects that carry a NavSurface, and writes "<scene>.navmesh" beside
 // each scene file in the content folder.
 //
 //   navbake [--content <folder>] [--radius r] [--height h] [--climb c] [--slope degrees] (--all | <scene>...)
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
                 std::printf("%s: wrote %s\n", scene.c_str(), file.string().c_str());
             } catch (const std::exception& e) {
                 if (all && std::string(e.what()).find("no walkable geometry") != std::string::npos) {
-                    std::printf("%s: skipped (no NavMeshSurface)\n", scene.c_str());
+                    std::printf("%s: skipped (no NavSurface)\n", scene.c_str());
                     continue;
                 }
                 std::fprintf(stderr, "navbake: %s\n", e.what());

@@ -20,7 +20,7 @@ void BaselineVirtualLoop(benchmark::State& state) {
     busy.world->Step(1.0f / 60);
     const std::vector<Engine::Component*> array(busy.spinners.begin(), busy.spinners.end());
     for (auto _ : state) {
-        for (Engine::Component* c : array) c->Update();
+        for (Engine::Component* c : array) c->OnFrame();
         benchmark::ClobberMemory();
     }
     PerComponent(state);

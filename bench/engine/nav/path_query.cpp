@@ -40,10 +40,10 @@ struct Field {
         if (Status loaded = navMesh.Load(*baked); !loaded) throw std::runtime_error(loaded.error());
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> u(1, 59);
-        NavMeshHit a, b;
+        NavPoint a, b;
         while (queries.size() < 1024)
-            if (navMesh.SamplePosition({u(rng), 0, u(rng)}, 0.5f, kAllNavAreas, a) &&
-                navMesh.SamplePosition({u(rng), 0, u(rng)}, 0.5f, kAllNavAreas, b))
+            if (navMesh.SnapToMesh({u(rng), 0, u(rng)}, 0.5f, kAllNavAreas, a) &&
+                navMesh.SnapToMesh({u(rng), 0, u(rng)}, 0.5f, kAllNavAreas, b))
                 queries.push_back({a.position, b.position});
     }
 };

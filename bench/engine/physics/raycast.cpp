@@ -43,7 +43,7 @@ struct Field {
         for (int i = 0; i < 65 * 65; ++i) terrain.heightField.heights.push_back(u(rng));
         for (int i = 0; i < 300; ++i) {
             auto& o = world.CreateGameObject("Box");
-            o.transform().localPosition = {u(rng) * 100, 4 + u(rng) * 4, u(rng) * 100};
+            o.placement().localPosition = {u(rng) * 100, 4 + u(rng) * 4, u(rng) * 100};
             o.layer = i % 4;
             o.AddComponent<BoxCollider>().size = {1 + u(rng), 1 + u(rng), 1 + u(rng)};
         }
@@ -63,7 +63,7 @@ constexpr float kLength = 100;
 void BM_OurRaycast(benchmark::State& state) {
     Field& f = TheField();
     std::size_t i = 0;
-    RaycastHit hit;
+    RayHit hit;
     for (auto _ : state) {
         const Ray& r = f.rays[i++ & 1023];
         benchmark::DoNotOptimize(f.physics.Raycast(r.origin, r.direction, kLength, AllLayers, hit));
@@ -91,7 +91,7 @@ BENCHMARK(BM_BulletRayTest);
 void BM_OurSphereCast(benchmark::State& state) {
     Field& f = TheField();
     std::size_t i = 0;
-    RaycastHit hits[20];
+    RayHit hits[20];
     for (auto _ : state) {
         const Ray& r = f.rays[i++ & 1023];
         benchmark::DoNotOptimize(f.physics.SphereCast(r.origin, 0.5f, r.direction, kLength, hits, 20, AllLayers));

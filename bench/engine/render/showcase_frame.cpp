@@ -61,9 +61,9 @@ struct Setup {
         Random& random = world->random();
         for (int i = 0; i < extra; ++i) {
             GameObject& o = world->CreateGameObject("Extra");
-            o.transform().SetPosition({random.Range(-20.0f, 20.0f), random.Range(0.2f, 3.0f), random.Range(0.0f, 40.0f)});
-            o.transform().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
-            o.transform().localScale = Vector3(random.Range(0.2f, 0.6f));
+            o.placement().SetPosition({random.Range(-20.0f, 20.0f), random.Range(0.2f, 3.0f), random.Range(0.0f, 40.0f)});
+            o.placement().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
+            o.placement().localScale = Vector3(random.Range(0.2f, 0.6f));
             MeshRenderer& r = o.AddComponent<MeshRenderer>();
             r.Primitive = kinds[i % 5];
             r.Material = Ref<Material>(materials[static_cast<std::size_t>(i) % materials.size()]);

@@ -19,7 +19,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_mesh.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
@@ -41,14 +41,14 @@ struct Hud {
     std::unique_ptr<World> world = UITest::MakeWorld(kWidth, kHeight);
     Canvas& canvas = UITest::MakeCanvas(*world);
     Text* line = nullptr;
-    std::vector<RectTransform*> rects;
+    std::vector<LayoutBox*> rects;
 
     Hud() {
-        GameObject& root = *canvas.gameObject();
+        GameObject& root = *canvas.entity();
         auto image = [&](GameObject& parent, const char* name, Vector2 at, Vector2 size) -> Image& {
-            RectTransform& rt = UITest::MakeWidget(*world, parent, name, at, size);
+            LayoutBox& rt = UITest::MakeWidget(*world, parent, name, at, size);
             rects.push_back(&rt);
-            return rt.gameObject()->AddComponent<Image>();
+            return rt.entity()->AddComponent<Image>();
         };
         auto disc = world->assets().Load<Sprite>("assets/ui/Disc.png");
         for (int i = 0; i < 6; ++i) {
@@ -59,16 +59,16 @@ struct Hud {
         }
         for (int i = 0; i < kSlots; ++i) {
             Image& slot = image(root, "Slot", {20.0f + 50.0f * static_cast<float>(i), 20}, {46, 46});
-            slot.gameObject()->AddComponent<Button>();
-            image(*slot.gameObject(), "Icon", {4, 4}, {38, 38}).sprite = disc;
-            RectTransform& count = UITest::MakeWidget(*world, *slot.gameObject(), "Count", {24, 0}, {22, 18});
-            count.gameObject()->AddComponent<Text>().text = std::to_string(i + 1);
-            count.gameObject()->GetComponent<Text>()->fontSize = 14;
+            slot.entity()->AddComponent<Button>();
+            image(*slot.entity(), "Icon", {4, 4}, {38, 38}).sprite = disc;
+            LayoutBox& count = UITest::MakeWidget(*world, *slot.entity(), "Count", {24, 0}, {22, 18});
+            count.entity()->AddComponent<Text>().text = std::to_string(i + 1);
+            count.entity()->FindComponent<Text>()->fontSize = 14;
         }
         Image& box = image(root, "Dialogue", {200, 120}, {880, 120});
         box.color = {0, 0, 0, 0.6f};
-        RectTransform& text = UITest::MakeWidget(*world, *box.gameObject(), "Line", {16, 16}, {848, 88});
-        line = &text.gameObject()->AddComponent<Text>();
+        LayoutBox& text = UITest::MakeWidget(*world, *box.entity(), "Line", {16, 16}, {848, 88});
+        line = &text.entity()->AddComponent<Text>();
         line->text = kLine;
         line->fontSize = 28;
     }
@@ -145,8 +145,8 @@ void BaselineRectangleTests(benchmark::State& state) {
     Hud hud;
     hud.canvas.UpdateLayout();
     std::vector<Rect> screenRects;
-    for (RectTransform* rt : hud.rects) {
-        const auto c = rt->GetWorldCorners();
+    for (LayoutBox* rt : hud.rects) {
+        const auto c = rt->WorldCorners();
         screenRects.push_back({{c[0].x, c[0].y}, {c[2].x - c[0].x, c[2].y - c[0].y}});
     }
     int frame = 0, hits = 0;
@@ -164,13 +164,13 @@ BENCHMARK(BaselineRectangleTests);
 
 void PointerFrame(benchmark::State& state) {
     Hud hud;
-    EventSystem events;
+    PointerRouter events;
     int frame = 0;
     UITest::Touch(*hud.world, 0, FingerAt(0), TouchPhase::Began);
-    events.PreUpdate(*hud.world);
+    events.BeforeFrame(*hud.world);
     for (auto _ : state) {
         UITest::Touch(*hud.world, 0, FingerAt(++frame), TouchPhase::Moved);
-        events.PreUpdate(*hud.world);  // lays out and follows the finger
+        events.BeforeFrame(*hud.world); // lays out and follows the finger
     }
 }
 BENCHMARK(PointerFrame);

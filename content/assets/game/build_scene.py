@@ -266,7 +266,7 @@ def carve(size, center=(0, 0, 0)):
     starts the walk like a tap on the ground, so the mother heads for it and the tap is signed
     as out of reach."""
     return [("Engine.Physics.BoxCollider", {"IsStatic": True, "Size": list(size), "Center": list(center)}),
-            ("Engine.NavMeshSurface", {"Area": "Not Walkable"}),
+            ("Engine.NavSurface", {"Area": "Not Walkable"}),
             ("Quillfen.Player.NavMeshRaycast", {"PointerDown": asset("GroundPressed"),
                                                 "PointerUp": asset("GroundReleased")})]
 
@@ -284,7 +284,7 @@ def constant(v):
 
 
 def rect(anchor_min, anchor_max, pivot, size, position):
-    return ("Engine.UI.RectTransform", {"AnchorMin": list(anchor_min), "AnchorMax": list(anchor_max),
+    return ("Engine.UI.LayoutBox", {"AnchorLow": list(anchor_min), "AnchorHigh": list(anchor_max),
                                         "Pivot": list(pivot), "SizeOffset": list(size),
                                         "PivotOffset": list(position)})
 
@@ -469,7 +469,7 @@ def add_pond(s, parent):
 
 def add_hud(s, survival_id, tutorial_id):
     images = {}
-    canvas = s.add("HUD", components=[("Engine.UI.RectTransform", {}),
+    canvas = s.add("HUD", components=[("Engine.UI.LayoutBox", {}),
                                       ("Engine.UI.Canvas", {"ReferenceResolution": [1920, 1080]})])
     panel = s.add("Stats", parent=canvas, components=[
         rect((0, 0), (0, 0), (0, 0), (560, 300), (36, 36)),
@@ -627,7 +627,7 @@ def walker(speed, turn=7, acceleration=6):
 
 def npc_brain(s, tree_path, context_path, way_points=()):
     agent = s.component_id()
-    return [("Engine.NavMeshAgent", {}, agent),
+    return [("Engine.NavWalker", {}, agent),
             ("Quillfen.AI.AIController", {
                 "NavigationAgent": {"component": agent}, "WayPoints": [{"object": w} for w in way_points],
                 "RootNode": tree_path, "AIContext": context_path,
@@ -1086,7 +1086,7 @@ def add_world_edge(s):
     for name, (x0, x1), (z0, z1) in parts:
         s.add(name + " Edge", ((x0 + x1) / 2, (low + high) / 2, (z0 + z1) / 2), parent=parent, layer=2,
               components=[("Engine.Physics.BoxCollider", {"IsStatic": True, "Size": [x1 - x0, high - low, z1 - z0]}),
-                          ("Engine.NavMeshSurface", {"Area": "Not Walkable"})])
+                          ("Engine.NavSurface", {"Area": "Not Walkable"})])
 
 
 def add_outskirts(s, parent):
@@ -1327,7 +1327,7 @@ def build():
     add_hip_reference(s, mother, mother_animator)
     add_hip_reference(s, child, child_animator)
     camera_pos = tuple(mother_pos[i] + offset[i] for i in range(3))
-    s.add("Main Camera", camera_pos, euler=(22.41, yaw % 360, 0), tag="MainCamera", components=[
+    s.add("Main Camera", camera_pos, euler=(22.41, yaw % 360, 0), tag="ViewCamera", components=[
         ("Engine.Camera", {"FieldOfView": 20, "FarClipPlane": 600, "ShadowDistance": 110,
                            "PostProcess": asset("EveningPost")}),
         ("Quillfen.Player.CameraFollow", {"Target": {"object": mother}, "FollowSpeed": 2.5,
@@ -1341,7 +1341,7 @@ def build():
     s.add("Ground", (ORIGIN, FIELD_LOW, ORIGIN), components=[
         ("Engine.MeshRenderer", ground_renderer()),
         ("Engine.Physics.MeshCollider", {"SharedMesh": "assets/game/Terrain.glb"}),
-        ("Engine.NavMeshSurface", {"Area": "Terrain"}),
+        ("Engine.NavSurface", {"Area": "Terrain"}),
         # before the ground's own handler, which marks the press used
         ("Quillfen.Player.MoveEvent", {"RaiseEventInt": MOVE_STEP, "Continue": {"component": tutorial_id}}),
         ("Quillfen.Player.NavMeshRaycast", {"PointerDown": asset("GroundPressed"),
@@ -1364,7 +1364,7 @@ def build():
         x += 2.0
     s.add("Road", layer=2, components=[
         ("Engine.Physics.MeshCollider", {"Vertices": verts, "Triangles": tris}),
-        ("Engine.NavMeshSurface", {"Area": "Road"})])
+        ("Engine.NavSurface", {"Area": "Road"})])
     add_world_edge(s)
     s.add("Tap Navigation", components=[
         ("Quillfen.Events.GameEventListener", {"Event": asset("GroundPressed"), "Response": [

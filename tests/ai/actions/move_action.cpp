@@ -73,7 +73,7 @@ TEST_F(MoveActionTest, AFarPointRunsEveryFrameUntilTheNpcIsWithinTheOffset) {
 TEST_F(MoveActionTest, TheDestinationIsAPointOrASceneObjectAndAnythingElseFails) {
     AIController& npc = Npc();
     Engine::GameObject& flag = field.world.CreateGameObject("Flag");
-    flag.transform().SetPosition({-10, 0, 5});
+    flag.placement().SetPosition({-10, 0, 5});
     context->Set("Goal", Engine::Ref<Engine::Object>(&flag));
     EXPECT_EQ(move->Act(npc, false), NodeStates::Running);
     EXPECT_NEAR(npc.playerMovement->Waypoints.back().z, 5, 1e-3f);

@@ -64,11 +64,11 @@ TEST_F(TargetActionsTest, ARandomPointIsAMeshPointNearTheNpcOrTheNamedOrigin) {
         ASSERT_EQ(pick.Act(npc, false), NodeStates::Success);
         const Vector3 p = *context->Get<Vector3>("Wander");
         EXPECT_LE(glm::distance(p, npc.position()), 4 + Quillfen::AI::SetRandomPointOnNavMesh::kSampleDistance);
-        Engine::NavMeshHit hit;
-        ASSERT_TRUE(field.nav.SamplePosition(p, 0.05f, Engine::kAllNavAreas, hit));
+        Engine::NavPoint hit;
+        ASSERT_TRUE(field.nav.SnapToMesh(p, 0.05f, Engine::kAllNavAreas, hit));
     }
     Engine::GameObject& well = field.world.CreateGameObject("Well");
-    well.transform().SetPosition({10, 0, 10});
+    well.placement().SetPosition({10, 0, 10});
     context->Set("Well", Engine::Ref<Engine::Object>(&well));
     context->Set("Corner", Vector3(-15, 0, -15));
     pick.Radius = 1;
@@ -110,7 +110,7 @@ TEST_F(TargetActionsTest, SetTargetPlayerStoresTheObjectTaggedPlayerOrNone) {
 
 TEST_F(TargetActionsTest, DieDestroysTheNpcAtTheEndOfTheFrame) {
     AIController& npc = Npc();
-    Engine::Ref<Engine::GameObject> object = npc.gameObject();
+    Engine::Ref<Engine::GameObject> object = npc.entity();
     Quillfen::AI::Die die;
     EXPECT_EQ(die.Act(npc, false), NodeStates::Success);
     EXPECT_TRUE(object);

@@ -22,7 +22,7 @@ protected:
         npc.AIActive = false;
         return npc;
     }
-    void Start() {
+    void OnBegin() {
         Engine::CapturingLogSink quiet;  // no tree, no context: logged, not under test here
         field.world.Step(kDt);
     }
@@ -34,7 +34,7 @@ protected:
 TEST_F(WaitActionTest, ItRunsUntilTheFrameTimeAddsUpToTheDurationAndAFreshStartRestartsTheTimer) {
     EXPECT_FLOAT_EQ(wait->Duration, 5);
     AIController& npc = Npc("Waiter", {-10, 0, 0});
-    Start();
+    OnBegin();
     for (int round = 0; round < 2; ++round) {
         for (int frame = 1; frame < 20; ++frame) {
             EXPECT_EQ(wait->Act(npc, frame > 1), NodeStates::Running) << "frame " << frame;
@@ -49,7 +49,7 @@ TEST_F(WaitActionTest, TheVarianceIsDrawnWhenAWaitStartsWithinBothEnds) {
     wait->Duration = 1;
     wait->Variance = 0.5f;
     AIController& npc = Npc("Waiter", {-10, 0, 0});
-    Start();
+    OnBegin();
     float lowest = 1, highest = -1;
     for (int i = 0; i < 200; ++i) {
         wait->Act(npc, false);
@@ -69,7 +69,7 @@ TEST_F(WaitActionTest, AnIndefiniteWaitRunsForEver) {
     wait->Indefinite = true;
     wait->Duration = 0;
     AIController& npc = Npc("Waiter", {-10, 0, 0});
-    Start();
+    OnBegin();
     for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(wait->Act(npc, frame > 0), NodeStates::Running);
 }
 
@@ -78,7 +78,7 @@ TEST_F(WaitActionTest, WaitingStandsTheNpcStillAndKeepsItsPatrol) {
     Engine::GameObject& a = field.world.CreateGameObject("A");
     Engine::GameObject& b = field.world.CreateGameObject("B");
     npc.WayPoints = {&a, &b};
-    Start();
+    OnBegin();
     npc.playerMovement->CalculatePath(Engine::Vector3(-10, 0, 10));
     ASSERT_TRUE(npc.playerMovement->IsMoving);
     wait->Act(npc, false);
@@ -94,7 +94,7 @@ TEST_F(WaitActionTest, WaitingStandsTheNpcStillAndKeepsItsPatrol) {
 TEST_F(WaitActionTest, NpcsRunningOneWaitAssetAtOnceShareItsTimer) {
     AIController& first = Npc("First", {-10, 0, 0});
     AIController& second = Npc("Second", {-10, 0, 4});
-    Start();
+    OnBegin();
     wait->Duration = 2;
     // Each NPC evaluates the shared wait once a frame: the timer gains two frames' time per frame.
     wait->Act(first, false);

@@ -56,7 +56,7 @@ TEST_F(TreeConsoleCommandTest, TheReportShowsEachNodesLastStateAndTheRunningBran
 
 TEST_F(TreeConsoleCommandTest, OnlyTheBranchBeingContinuedIsMarked) {
     field.world.Step(0.02f);  // she walks up to the player
-    player->transform().SetPosition(field.world.Find("Kid")->transform().position() + Engine::Vector3(1, 0, 0));
+    player->placement().SetPosition(field.world.Find("Kid")->placement().position() + Engine::Vector3(1, 0, 0));
     field.world.Step(0.02f);  // near now: she rests, and the walk she left keeps its last state unmarked
     EXPECT_EQ(TreeConsoleCommand::Report(field.world, "Kid"),
               "Kid: KidFollow\n"

@@ -121,7 +121,7 @@ TEST_F(AIControllerTest, AFollowerCatchesUpWithAWalkingPlayerAndSteadyFramesAllo
             field.world.Step(kDt);
             if (!measure) continue;
             for (AIController* f : followers)
-                worst = std::max(worst, glm::distance(f->position(), mother.transform().position()));
+                worst = std::max(worst, glm::distance(f->position(), mother.placement().position()));
         }
     };
     walkTo(stops[0], false);  // the first leg: every name and room made once
@@ -130,14 +130,14 @@ TEST_F(AIControllerTest, AFollowerCatchesUpWithAWalkingPlayerAndSteadyFramesAllo
     for (int leg = 1; leg < 4; ++leg) walkTo(stops[leg], true);
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_GT(walked, 4 * 24 / (2.4f * kDt) * 0.9f);  // four legs of 24 units at 2.4 units/s
-    EXPECT_LT(glm::distance(mother.transform().position(), stops[3]), 0.3f);
+    EXPECT_LT(glm::distance(mother.placement().position(), stops[3]), 0.3f);
     // Eight followers keep their personal space from one another too, so the
     // crowd spreads about a body's width beyond where one follower would stand.
     const float crowd = 2 * followers[0]->PersonalSpace;
     EXPECT_LT(worst, 4.0f + crowd);
     for (AIController* f : followers) {
         for (int frame = 0; frame < 200; ++frame) field.world.Step(kDt);
-        EXPECT_LT(glm::distance(f->position(), mother.transform().position()), 2.3f + crowd) << f->gameObject()->Name();
+        EXPECT_LT(glm::distance(f->position(), mother.placement().position()), 2.3f + crowd) << f->entity()->Name();
     }
     for (AIController* a : followers)
         for (AIController* b : followers)
@@ -153,7 +153,7 @@ TEST_F(AIControllerTest, PatrollersAndWanderersFromTreeFilesGoRoundAndSteadyFram
     std::vector<Engine::Ref<Engine::GameObject>> posts;
     for (const Vector3 p : {Vector3(-10, 0, -12), Vector3(10, 0, 12), Vector3(-10, 0, 12)}) {
         Engine::GameObject& post = field.world.CreateGameObject("Post");
-        post.transform().SetPosition(p);
+        post.placement().SetPosition(p);
         posts.emplace_back(&post);
     }
     std::vector<AIController*> patrollers, wanderers;

@@ -59,7 +59,7 @@ TEST(IsAtTest, HoldsStrictlyWithinTheRadiusOfANamedSceneObjectOnly) {
         field.world.Step(0.02f);
     }
     Engine::GameObject& mother = field.world.CreateGameObject("Mother");
-    mother.transform().SetPosition({-10, 0, 2});
+    mother.placement().SetPosition({-10, 0, 2});
     context->Set("Mother", Engine::Ref<Engine::Object>(&mother));
     context->Set("Spot", Engine::Vector3(-10, 0, 0));
     struct Case {

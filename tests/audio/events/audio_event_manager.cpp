@@ -56,11 +56,11 @@ TEST_F(AudioEventManagerTest, RaisingAnEventPostsItsSoundOnTheManagersObject) {
     storage->ListenerGroups[0].Event = bagFull;
     storage->ListenerGroups[0].Actions = Actions{As(cue), nullptr};  // a missing action is passed over
     AudioEventManager& manager = Add<AudioEventManager>("Audio", [&](AudioEventManager& m) { m.Storage = storage; });
-    EXPECT_EQ(slot->Value.Get(), manager.gameObject().Get());
+    EXPECT_EQ(slot->Value.Get(), manager.entity().Get());
     bagFull->Raise();
     EXPECT_NEAR(ToneDb(Frames(0.3), 2500, 0.05, 0.25), kToneDb, 0.2);
 
-    manager.gameObject()->SetActive(false);
+    manager.entity()->SetActive(false);
     EXPECT_EQ(bagFull->Listeners.size(), 0u);
     bagFull->Raise();
     EXPECT_LT(ToneDb(Frames(0.3), 2500, 0.0, 0.3), -80);

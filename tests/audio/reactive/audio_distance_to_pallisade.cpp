@@ -23,7 +23,7 @@ TEST_F(DistanceToPallisadeTest, TheParameterIsTheStraightLineDistanceEveryFrame)
     Frame();
     ASSERT_TRUE(sound->GetGameParameter("Distance", distance));
     EXPECT_FLOAT_EQ(distance, 5);
-    player.transform().SetPosition({1, 12, 1});
+    player.placement().SetPosition({1, 12, 1});
     Frame();
     ASSERT_TRUE(sound->GetGameParameter("Distance", distance));
     EXPECT_FLOAT_EQ(distance, 12);

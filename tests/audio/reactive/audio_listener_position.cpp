@@ -14,13 +14,13 @@ class ListenerPositionTest : public GameAudioFixture {};
 
 TEST_F(ListenerPositionTest, TheCamerasRollBecomesATurnAboutX) {
     Engine::GameObject& camera = Object("Main Camera");
-    camera.tag = "MainCamera";
+    camera.tag = "ViewCamera";
     camera.AddComponent<Engine::Camera>();
     auto& listener = Add<Quillfen::Audio::AudioListenerPosition>("Listener", [](auto&) {});
     for (Engine::Vector3 euler : {Engine::Vector3(20, 140, 30), Engine::Vector3(0, 0, 0), Engine::Vector3(10, 270, 300)}) {
-        camera.transform().SetRotation(Engine::FromEuler(euler));
+        camera.placement().SetRotation(Engine::FromEuler(euler));
         Frame();
-        const Engine::Vector3 got = listener.transform().eulerAngles();
+        const Engine::Vector3 got = listener.placement().eulerAngles();
         EXPECT_NEAR(got.x, euler.z, 1e-2) << euler.z;
         EXPECT_NEAR(std::fmod(got.y + 1, 360) - 1, 0, 1e-2);
         EXPECT_NEAR(std::fmod(got.z + 1, 360) - 1, 0, 1e-2);

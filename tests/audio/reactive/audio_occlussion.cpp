@@ -70,7 +70,7 @@ TEST_F(OcclusionTest, NothingHitLeavesTheStateAlone) {
 TEST_F(OcclusionTest, EnteringAndLeavingTheVolumePostTheEvent) {
     Engine::GameObject& player = Object("Mother", {0, 0, 10});
     AudioOcclussion& source = Source(player);
-    auto& volume = source.gameObject()->AddComponent<Engine::Physics::BoxCollider>();
+    auto& volume = source.entity()->AddComponent<Engine::Physics::BoxCollider>();
     volume.size = {3, 3, 3};
     volume.isTrigger = true;
     volume.isStatic = true;
@@ -78,9 +78,9 @@ TEST_F(OcclusionTest, EnteringAndLeavingTheVolumePostTheEvent) {
     walker.AddComponent<Engine::Physics::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
     Frames(0.1);
     // Heard through the occluded state: the walker inside is the first thing the ray meets.
-    walker.transform().SetPosition({0, 0, 0});
+    walker.placement().SetPosition({0, 0, 0});
     EXPECT_NEAR(ToneDb(Frames(0.3), 2500, 0.05, 0.25), kToneDb - 20, 0.3);
-    walker.transform().SetPosition({0, 0, 20});
+    walker.placement().SetPosition({0, 0, 20});
     EXPECT_NEAR(ToneDb(Frames(0.3), 2500, 0.05, 0.25), kToneDb - 20, 0.3);
     EXPECT_LT(ToneDb(Frames(0.6), 2500, 0.35, 0.6), -60);  // and nothing while it stays out
 }

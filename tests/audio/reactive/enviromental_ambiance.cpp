@@ -30,8 +30,8 @@ protected:
         map->SetPixels(4, 2, rgba);
         Engine::GameObject& box = world->CreateGameObject("Zones");
         box.SetActive(false);
-        box.transform().SetPosition({10, 0, 0});
-        box.transform().localScale = {40, 5, 20};
+        box.placement().SetPosition({10, 0, 0});
+        box.placement().localScale = {40, 5, 20};
         auto& zones = box.AddComponent<EnviromentalAmbiance>();
         zones.BlendZones = map;
         zones.RedChannel = "Red";
@@ -80,7 +80,7 @@ TEST_F(EnviromentalAmbianceTest, ThePixelUnderThePlayerSetsTheFourChannels) {
     EXPECT_EQ(Read("Green"), 0);
     EXPECT_NEAR(Read("Blue"), 0.2f, 1e-6);
     EXPECT_EQ(Read("Alpha"), 1);
-    player.transform().SetPosition({30, 0, 10});  // past the far corner: the edge pixel, clamped
+    player.placement().SetPosition({30, 0, 10});  // past the far corner: the edge pixel, clamped
     Frame();
     EXPECT_EQ(Read("Red"), 1);
     EXPECT_EQ(Read("Green"), 1);

@@ -81,7 +81,7 @@ TEST_F(FootstepTest, AWalkerPlantsAFootEachStride) {
     steps.Animator = Engine::Ref<Engine::Component>(&stride);
     Frame();
     for (int i = 0; i < 32; ++i) {  // 3.2 m along the ground at 0.1 m a frame, climbing as well
-        walker.transform().Translate({0.06f, 0.5f, 0.08f});
+        walker.placement().Translate({0.06f, 0.5f, 0.08f});
         Frame();
     }
     EXPECT_EQ(count.raised, 4);

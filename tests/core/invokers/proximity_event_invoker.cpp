@@ -29,7 +29,7 @@ TEST(CoreProximityEventInvoker, RaisesOncePerCrossing) {
         outOfRange->Listeners.push_back(&out);
         Engine::GameObject& a = w.world.CreateGameObject("A");
         Engine::GameObject& b = w.world.CreateGameObject("B");
-        a.transform().SetPosition({1, 2, 3});
+        a.placement().SetPosition({1, 2, 3});
         auto distance = CoreTest::MakeAsset<Data::FloatVariable>("Range");
         distance->Value = 5;
         auto& invoker = w.Inactive("Invoker").AddComponent<Events::ProximityEventInvoker>();
@@ -39,10 +39,10 @@ TEST(CoreProximityEventInvoker, RaisesOncePerCrossing) {
         invoker.ObjectB.Constant = &b;
         invoker.Distance.Variable = distance;
         invoker.Distance.UseVariable = true;
-        invoker.gameObject()->SetActive(true);
+        invoker.entity()->SetActive(true);
         std::string seen;
         for (float d : c.distances) {
-            b.transform().SetPosition(Engine::Vector3(1, 2, 3) + Engine::Vector3(0, 0, d));
+            b.placement().SetPosition(Engine::Vector3(1, 2, 3) + Engine::Vector3(0, 0, d));
             const int before = in.count * 10 + out.count;
             w.world.Step(0.02f);
             const int after = in.count * 10 + out.count;

@@ -10,12 +10,12 @@ using namespace Quillfen::Events;
 
 struct TimerWorld : CoreTest::CoreWorld {
     TimerWorld(float initialTime, bool looping) {
-        world.time().maximumDeltaTime = 1;  // frames of half a second and more
+        world.time().longestFrame = 1;      // frames of half a second and more
         event->Listeners.push_back(&raised);
         timer.InitialTime = initialTime;
         timer.Looping = looping;
         timer.Event = event;
-        timer.gameObject()->SetActive(true);
+        timer.entity()->SetActive(true);
     }
     /// Frames of `dt` seconds; '*' for a frame that raised the event, '.' otherwise.
     std::string Run(int frames, float dt) {

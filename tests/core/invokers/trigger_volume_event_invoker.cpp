@@ -29,13 +29,13 @@ struct TriggerWorld : CoreTest::CoreWorld {
     void WalkThrough(const std::string& tag) {
         Engine::GameObject& walker = world.CreateGameObject("Walker");
         walker.tag = tag;
-        walker.transform().SetPosition({10, 0, 0});
+        walker.placement().SetPosition({10, 0, 0});
         walker.AddComponent<Engine::Physics::SphereCollider>();
         world.Step(0.02f);
-        walker.transform().SetPosition({0, 0, 0});
+        walker.placement().SetPosition({0, 0, 0});
         world.Step(0.02f);
         world.Step(0.02f);
-        walker.transform().SetPosition({10, 0, 0});
+        walker.placement().SetPosition({10, 0, 0});
         world.Step(0.02f);
         world.Destroy(walker);
         world.Step(0.02f);

@@ -29,7 +29,7 @@ class SavableComponent final : public Engine::Component, public ISavable {
 public:
     Quillfen::SaveManager* store = nullptr;
     float value = 0;
-    void Save() override { store->SaveObject(value, gameObject() ? gameObject()->Name() : std::string("gone")); }
+    void Save() override { store->SaveObject(value, entity() ? entity()->Name() : std::string("gone")); }
     void Load() override {}
 };
 

@@ -27,7 +27,7 @@ TEST(CoreEventNote, ShowsThePanelForItsSecondsAndARaiseRestartsTheWait) {
         std::string seen;
         for (int i = 0; i < frames; ++i) {
             w.world.Step(0.25f);
-            seen += panel.activeSelf() ? '#' : '.';
+            seen += panel.switchedOn() ? '#' : '.';
         }
         return seen;
     };

@@ -44,7 +44,7 @@ TEST_F(BootSequenceTest, BuildsTheToolsAt120By36AndWritesTheBanner) {
     EXPECT_EQ(console.Cell(35, 17) >> 8, 0x44FF44u);
     EXPECT_EQ(console.Cell(35, 18) >> 8, 0x4444FFu);
     // Its object survives scene loads.
-    EXPECT_EQ(boot.gameObject()->scene(), dw.world.loadedScenes().front().get());
+    EXPECT_EQ(boot.entity()->scene(), dw.world.loadedScenes().front().get());
 }
 
 TEST_F(BootSequenceTest, OverlayIsDrawnOnceAfterEachRenderedFrame) {
@@ -132,13 +132,13 @@ TEST_F(BootSequenceTest, ASecondBootMakesANewerHostOnTheFirstOverlay) {
     dw.Frame();
 
     // The older host going away leaves the newer one in place, without an overlay to draw on.
-    dw.world.Destroy(*first.gameObject());
+    dw.world.Destroy(*first.entity());
     dw.Frame();
     EXPECT_EQ(Game::_instance, second.m_Game.get());
     EXPECT_EQ(DebugOverlay::instance, nullptr);
     dw.Frame();
     Game::console().Write("still here\n");
-    dw.world.Destroy(*second.gameObject());
+    dw.world.Destroy(*second.entity());
     dw.Frame();
     EXPECT_EQ(Game::_instance, nullptr);
 }
@@ -175,7 +175,7 @@ TEST_F(BootSequenceTest, ASecondBootLeavesTheFirstOverlayDrawingEveryTool) {
     expectToolsOnScreen();
 
     // The newer host going away releases its overlay's buffers; the first one draws on.
-    dw.world.Destroy(*second.gameObject());
+    dw.world.Destroy(*second.entity());
     for (int i = 0; i < 3; ++i) dw.Frame();
     EXPECT_EQ(DebugOverlay::instance, &overlay);
     expectToolsOnScreen();

@@ -28,12 +28,12 @@ TEST(DevtoolsScreenshot, ConsoleWithHelpThenStatsAtLevelTwo) {
     dw.Enter("frobnicate");
     for (int i = 0; i < 5; ++i) dw.Frame();
     ASSERT_EQ(boot.m_Game->stats()->level(), 2);
-    dw.window.RequestScreenshot({dw.world.time().frameCount() + 1, consoleShot});
+    dw.window.RequestScreenshot({dw.world.time().framesBegun() + 1, consoleShot});
     dw.Frame({}, "show");
 
     dw.Frame({Engine::Key::F12});
     for (int i = 0; i < Stats::k_FrameSamples; ++i) dw.Frame();  // the rings fill
-    dw.window.RequestScreenshot({dw.world.time().frameCount() + 1, statsShot});
+    dw.window.RequestScreenshot({dw.world.time().framesBegun() + 1, statsShot});
     dw.Frame();
 
     EXPECT_EQ(dw.window.screenshotsTaken(), (std::vector<std::filesystem::path>{consoleShot, statsShot}));

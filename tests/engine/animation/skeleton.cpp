@@ -35,13 +35,13 @@ Quaternion Target(int bone) {
 TEST(Skeleton, APoseGivesEveryWrittenBoneItsWorldRotationAndLeavesTheOthersHanging) {
     World world(Types(), std::filesystem::path());
     GameObject& carrier = world.CreateGameObject("Carrier");
-    carrier.transform().SetEulerAngles({0, 70, 10});
+    carrier.placement().SetEulerAngles({0, 70, 10});
     GameObject& o = world.CreateGameObject("Walker");
-    o.transform().SetParent(&carrier.transform(), false);
-    o.transform().localScale = {1.2f, 1.2f, 1.2f};
-    o.transform().SetEulerAngles({0, 200, 0});
+    o.placement().SetParent(&carrier.placement(), false);
+    o.placement().localScale = {1.2f, 1.2f, 1.2f};
+    o.placement().SetEulerAngles({0, 200, 0});
     auto& skeleton = o.AddComponent<Skeleton>();
-    BuildHumanoidRig(world, o.transform(), 1.6f);  // after the skeleton woke: found when asked for
+    BuildHumanoidRig(world, o.placement(), 1.6f);  // after the skeleton woke: found when asked for
     ASSERT_NE(skeleton.GetBoneTransform(HumanBone::Head), nullptr);
     const Quaternion spineLocal = AngleAxis(8, {1, 0, 0});
     skeleton.GetBoneTransform(HumanBone::Spine)->localRotation = spineLocal;
@@ -71,9 +71,9 @@ TEST(Skeleton, ARigWithoutABoneIsPosedWithoutIt) {
     World world(Types(), std::filesystem::path());
     GameObject& o = world.CreateGameObject("Walker");
     auto& skeleton = o.AddComponent<Skeleton>();
-    BuildHumanoidRig(world, o.transform(), 1.0f);
+    BuildHumanoidRig(world, o.placement(), 1.0f);
     Transform* hand = skeleton.GetBoneTransform(HumanBone::LeftHand);
-    world.Destroy(hand->gameObject());
+    world.Destroy(hand->entity());
     world.Step(0);
     EXPECT_EQ(skeleton.GetBoneTransform(HumanBone::LeftHand), nullptr);
     skeleton.BeginPose();

@@ -120,7 +120,7 @@ std::vector<float> AudioFixture::Render(double seconds) {
 
 Engine::GameObject& AudioFixture::Object(const std::string& name, Engine::Vector3 position) {
     Engine::GameObject& object = world->CreateGameObject(name);
-    object.transform().SetPosition(position);
+    object.placement().SetPosition(position);
     return object;
 }
 

@@ -48,13 +48,13 @@ TEST_F(SoundComponentTest, SoundsFollowTheirObjectAndTheListenersTurn) {
     EXPECT_EQ(PeakDb(out, 0, 0.05, 0.1), -96.3) << "the bird is to the right";
     EXPECT_NEAR(PeakDb(out, 1, 0.05, 0.1), 0, 0.05);
 
-    bird->transform().SetPosition({-5, 0, 0});
+    bird->placement().SetPosition({-5, 0, 0});
     world->Step(0.01f);
     out = Render(0.1);
     EXPECT_NEAR(PeakDb(out, 0, 0.05, 0.1), 0, 0.05) << "moved to the left";
     EXPECT_EQ(PeakDb(out, 1, 0.05, 0.1), -96.3);
 
-    camera->transform().SetEulerAngles({0, 180, 0});  // the listener turns round
+    camera->placement().SetEulerAngles({0, 180, 0});  // the listener turns round
     world->Step(0.01f);
     out = Render(0.1);
     EXPECT_EQ(PeakDb(out, 0, 0.05, 0.1), -96.3);

@@ -313,7 +313,7 @@ TEST_F(SoundEngineTest, AFrameOfParameterPushesPosesAndNotificationsAllocatesNot
         sound->SetGameParameter("Health", static_cast<float>(i % 50), &mother);
         sound->SetState("Mood", i % 2 ? "Tense" : "Calm");
         if (i % 20 == 0) sound->PostEvent("Play_Short", &mother);
-        mother.transform().SetPosition({static_cast<float>(i % 7), 0, 3});
+        mother.placement().SetPosition({static_cast<float>(i % 7), 0, 3});
         world->Step(0.01f);
         sound->RenderOffline(block.data(), 1);
     };

@@ -5,7 +5,7 @@ namespace EngineTest {
 namespace {
 Engine::Routine Tick(float period, long long* wakeUps) {
     for (;;) {
-        co_await Engine::WaitForSeconds{period};
+        co_await Engine::GameSeconds{period};
         ++*wakeUps;
     }
 }
@@ -19,7 +19,7 @@ BusyWorld::BusyWorld(int components, int routines) : world(std::make_unique<Engi
         if (i % 1000 == 0) parent = &world->CreateGameObject("Group");
         if (i % 10 == 0) {
             object = &world->CreateGameObject("Spinners");
-            object->transform().SetParent(&parent->transform());
+            object->placement().SetParent(&parent->placement());
         }
         spinners.push_back(&object->AddComponent<Spinner>());
     }

@@ -12,7 +12,7 @@ namespace EngineTest {
 /// Turns a little every frame; the per-frame operation measured.
 class Spinner : public Engine::Component {
 public:
-    void Update() override { angle += speed * world().time().deltaTime(); }
+    void OnFrame() override { angle += speed * world().time().frameSeconds(); }
     float angle = 0;   ///< Accumulated turn.
     float speed = 90;  ///< Degrees per second.
 };

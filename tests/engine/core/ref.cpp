@@ -31,7 +31,7 @@ TEST(EngineCoreRef, EmptyOnceTheTargetIsDestroyedOrFreed) {
     EXPECT_EQ(typed.Lock(), nullptr);
     EXPECT_EQ(base, Ref<Component>()) << "a destroyed target equals empty";
     EXPECT_TRUE(any) << "its object lives on";
-    EXPECT_EQ(object.GetComponent<EngineTest::Wiring>(), nullptr);
+    EXPECT_EQ(object.FindComponent<EngineTest::Wiring>(), nullptr);
 
     auto asset = std::make_shared<EngineTest::Settings>();
     Ref<EngineTest::Settings> toAsset(asset);

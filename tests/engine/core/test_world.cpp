@@ -13,12 +13,12 @@ Journal& TheJournal() {
 }
 
 void Recorder::Note(const char* moment) {
-    const std::string who = !label.empty() ? label : (gameObject() ? gameObject()->Name() : std::string("?"));
+    const std::string who = !label.empty() ? label : (entity() ? entity()->Name() : std::string("?"));
     TheJournal().Add(who + "." + moment);
 }
 
-void Recorder::FixedUpdate() {
-    if (TheJournal().fixedSteps) Note("FixedUpdate");
+void Recorder::OnPhysicsStep() {
+    if (TheJournal().fixedSteps) Note("OnPhysicsStep");
 }
 
 ContentFolder::ContentFolder() {

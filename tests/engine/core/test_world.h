@@ -12,10 +12,10 @@
 
 namespace EngineTest {
 
-/// Moments in the order they happened: "Name.Awake", "Name.Update", ...
+/// Moments in the order they happened: "Name.OnSetup", "Name.OnFrame", ...
 struct Journal {
     std::vector<std::string> lines;
-    bool fixedSteps = false;  ///< FixedUpdate is written only when set.
+    bool fixedSteps = false;  ///< OnPhysicsStep is written only when set.
     void Add(const std::string& line) { lines.push_back(line); }
     /// Lines since the last Take, then forgets them.
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
@@ -27,14 +27,14 @@ Journal& TheJournal();
 class Recorder : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<Recorder>& t);
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void FixedUpdate() override;
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnSetup() override { Note("OnSetup"); }
+    void OnActivate() override { Note("OnActivate"); }
+    void OnBegin() override { Note("OnBegin"); }
+    void OnPhysicsStep() override;
+    void OnFrame() override { Note("OnFrame"); }
+    void OnLateFrame() override { Note("OnLateFrame"); }
+    void OnDeactivate() override { Note("OnDeactivate"); }
+    void OnTeardown() override { Note("OnTeardown"); }
     std::string label;  ///< Written instead of the object's name when set.
 
 protected:

@@ -23,8 +23,8 @@ protected:
 };
 
 TEST_F(EngineCoreTransform, WorldPoseComposesThroughParents) {
-    Transform& parent = world.CreateGameObject("Parent").transform();
-    Transform& child = world.CreateGameObject("Child").transform();
+    Transform& parent = world.CreateGameObject("Parent").placement();
+    Transform& child = world.CreateGameObject("Child").placement();
     parent.localPosition = {10, 0, 0};
     parent.localRotation = FromEuler({0, 90, 0});
     parent.localScale = {2, 2, 2};
@@ -33,20 +33,20 @@ TEST_F(EngineCoreTransform, WorldPoseComposesThroughParents) {
     ExpectNear(child.position(), {12, 0, 0});  // +z of the parent is world +x, scaled by 2
     ExpectNear(child.forward(), {1, 0, 0});
     ExpectNear(child.right(), {0, 0, -1});
-    ExpectNear(child.lossyScale(), {2, 2, 2});
-    ExpectNear(parent.TransformPoint({0, 0, 1}), {12, 0, 0});
-    ExpectNear(parent.InverseTransformPoint({12, 0, 0}), {0, 0, 1});
-    ExpectNear(parent.TransformDirection({0, 0, 1}), {1, 0, 0});
-    ExpectNear(parent.InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+    ExpectNear(child.globalScale(), {2, 2, 2});
+    ExpectNear(parent.ToWorld({0, 0, 1}), {12, 0, 0});
+    ExpectNear(parent.ToLocal({12, 0, 0}), {0, 0, 1});
+    ExpectNear(parent.ToWorldDirection({0, 0, 1}), {1, 0, 0});
+    ExpectNear(parent.ToLocalDirection({1, 0, 0}), {0, 0, 1});
     const Vector4 viaMatrix = child.localToWorldMatrix() * Vector4(0, 1, 0, 1);
-    ExpectNear(Vector3(viaMatrix), child.TransformPoint({0, 1, 0}));
+    ExpectNear(Vector3(viaMatrix), child.ToWorld({0, 1, 0}));
     const Vector4 back = child.worldToLocalMatrix() * viaMatrix;
     ExpectNear(Vector3(back), {0, 1, 0});
 }
 
 TEST_F(EngineCoreTransform, SettingWorldValuesUnderARotatedParent) {
-    Transform& parent = world.CreateGameObject("Parent").transform();
-    Transform& child = world.CreateGameObject("Child").transform();
+    Transform& parent = world.CreateGameObject("Parent").placement();
+    Transform& child = world.CreateGameObject("Child").placement();
     parent.localPosition = {1, 2, 3};
     parent.localRotation = FromEuler({20, 70, 10});
     child.SetParent(&parent);
@@ -59,14 +59,14 @@ TEST_F(EngineCoreTransform, SettingWorldValuesUnderARotatedParent) {
 }
 
 TEST_F(EngineCoreTransform, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
-    Transform& parent = world.CreateGameObject("Parent").transform();
-    Transform& child = world.CreateGameObject("Child").transform();
+    Transform& parent = world.CreateGameObject("Parent").placement();
+    Transform& child = world.CreateGameObject("Child").placement();
     parent.localPosition = {5, 0, 0};
     parent.localScale = {2, 2, 2};
     child.localPosition = {1, 1, 1};
     ASSERT_TRUE(child.SetParent(&parent, true));
     ExpectNear(child.position(), {1, 1, 1});
-    ExpectNear(child.lossyScale(), {1, 1, 1});
+    ExpectNear(child.globalScale(), {1, 1, 1});
     ASSERT_TRUE(child.SetParent(nullptr, false));
     ExpectNear(child.position(), child.localPosition);
     EXPECT_FALSE(parent.SetParent(&parent));
@@ -76,10 +76,10 @@ TEST_F(EngineCoreTransform, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
 }
 
 TEST_F(EngineCoreTransform, SiblingOrderIsTheOrderOfChildrenAndRoots) {
-    Transform& parent = world.CreateGameObject("Parent").transform();
-    Transform& a = world.CreateGameObject("A").transform();
-    Transform& b = world.CreateGameObject("B").transform();
-    Transform& c = world.CreateGameObject("C").transform();
+    Transform& parent = world.CreateGameObject("Parent").placement();
+    Transform& a = world.CreateGameObject("A").placement();
+    Transform& b = world.CreateGameObject("B").placement();
+    Transform& c = world.CreateGameObject("C").placement();
     for (Transform* t : {&a, &b, &c}) t->SetParent(&parent);
     c.SetSiblingIndex(0);
     EXPECT_EQ(parent.GetChild(0), &c);

@@ -57,14 +57,14 @@ protected:
 
 TEST_F(EngineCoreLifecycle, LoadWakesActiveObjectsParentsFirstAndStartsBeforeTheFirstUpdate) {
     world->LoadScene("Nested");
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Awake", "Root.OnEnable", "RootOff.Awake", "Child.Awake", "Child.OnEnable"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnSetup", "Root.OnActivate", "RootOff.OnSetup", "Child.OnSetup", "Child.OnActivate"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Start", "Child.Start", "Root.Update", "Child.Update", "Root.LateUpdate",
-                                          "Child.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnBegin", "Child.OnBegin", "Root.OnFrame", "Child.OnFrame", "Root.OnLateFrame",
+                                          "Child.OnLateFrame"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Update", "Child.Update", "Root.LateUpdate", "Child.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnFrame", "Child.OnFrame", "Root.OnLateFrame", "Child.OnLateFrame"}));
     EXPECT_EQ(world->activeScene().name, "Nested");
-    EXPECT_EQ(world->activeScene().buildIndex, 0);
+    EXPECT_EQ(world->activeScene().manifestIndex, 0);
 }
 
 TEST_F(EngineCoreLifecycle, PhysicsStepsRunBeforeUpdateAtTheFixedRate) {
@@ -72,12 +72,12 @@ TEST_F(EngineCoreLifecycle, PhysicsStepsRunBeforeUpdateAtTheFixedRate) {
     world->LoadScene("Nested");
     TheJournal().Take();
     world->Step(0.05f);  // two whole physics steps fit in 0.05 s
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Start", "Child.Start", "Root.FixedUpdate", "Child.FixedUpdate",
-                                          "Root.FixedUpdate", "Child.FixedUpdate", "Root.Update", "Child.Update",
-                                          "Root.LateUpdate", "Child.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnBegin", "Child.OnBegin", "Root.OnPhysicsStep", "Child.OnPhysicsStep",
+                                          "Root.OnPhysicsStep", "Child.OnPhysicsStep", "Root.OnFrame", "Child.OnFrame",
+                                          "Root.OnLateFrame", "Child.OnLateFrame"}));
     world->Step(0.01f);  // 0.06 s: the third step is due
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.FixedUpdate", "Child.FixedUpdate", "Root.Update", "Child.Update",
-                                          "Root.LateUpdate", "Child.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnPhysicsStep", "Child.OnPhysicsStep", "Root.OnFrame", "Child.OnFrame",
+                                          "Root.OnLateFrame", "Child.OnLateFrame"}));
 }
 
 TEST_F(EngineCoreLifecycle, ActivatingAParentWakesItsSubtreeOnceAndDeactivatingDisablesIt) {
@@ -86,44 +86,44 @@ TEST_F(EngineCoreLifecycle, ActivatingAParentWakesItsSubtreeOnceAndDeactivatingD
     TheJournal().Take();
     GameObject& grandchild = Named("Grandchild");
     grandchild.SetActive(true);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Grandchild.Awake", "Grandchild.OnEnable"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Grandchild.OnSetup", "Grandchild.OnActivate"}));
     Named("Root").SetActive(false);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnDisable", "Child.OnDisable", "Grandchild.OnDisable"}));
-    EXPECT_FALSE(grandchild.activeInHierarchy());
-    EXPECT_TRUE(grandchild.activeSelf());
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnDeactivate", "Child.OnDeactivate", "Grandchild.OnDeactivate"}));
+    EXPECT_FALSE(grandchild.activeInTree());
+    EXPECT_TRUE(grandchild.switchedOn());
     world->Step(kDt);
     EXPECT_EQ(TheJournal().Take(), Lines{});
     Named("Root").SetActive(true);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnEnable", "Child.OnEnable", "Grandchild.OnEnable"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnActivate", "Child.OnActivate", "Grandchild.OnActivate"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Grandchild.Start", "Root.Update", "Child.Update", "Grandchild.Update",
-                                          "Root.LateUpdate", "Child.LateUpdate", "Grandchild.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Grandchild.OnBegin", "Root.OnFrame", "Child.OnFrame", "Grandchild.OnFrame",
+                                          "Root.OnLateFrame", "Child.OnLateFrame", "Grandchild.OnLateFrame"}));
 }
 
 TEST_F(EngineCoreLifecycle, DisablingAComponentStopsItsFrameCallsAndAnEnabledLateComerStartsFirst) {
     world->LoadScene("Nested");
     world->Step(kDt);
     TheJournal().Take();
-    Named("Child").GetComponent<Recorder>()->SetEnabled(false);
-    EXPECT_EQ(TheJournal().Take(), Lines{"Child.OnDisable"});
+    Named("Child").FindComponent<Recorder>()->SetEnabled(false);
+    EXPECT_EQ(TheJournal().Take(), Lines{"Child.OnDeactivate"});
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Update", "Root.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnFrame", "Root.OnLateFrame"}));
     std::vector<Recorder*> rootRecorders;
-    Named("Root").GetComponents(rootRecorders);
+    Named("Root").FindComponents(rootRecorders);
     ASSERT_EQ(rootRecorders.size(), 2u);
-    rootRecorders[1]->SetEnabled(true);  // awoken at load while disabled: no second Awake
-    EXPECT_EQ(TheJournal().Take(), Lines{"RootOff.OnEnable"});
+    rootRecorders[1]->SetEnabled(true);  // awoken at load while disabled: no second OnSetup
+    EXPECT_EQ(TheJournal().Take(), Lines{"RootOff.OnActivate"});
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"RootOff.Start", "Root.Update", "RootOff.Update", "Root.LateUpdate",
-                                          "RootOff.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"RootOff.OnBegin", "Root.OnFrame", "RootOff.OnFrame", "Root.OnLateFrame",
+                                          "RootOff.OnLateFrame"}));
 }
 
 /// Destroys, disables or creates objects from inside Update.
 class Meddler : public Component {
 public:
     std::function<void(Meddler&)> onUpdate;
-    void Update() override {
-        TheJournal().Add(gameObject()->Name() + ".Update");
+    void OnFrame() override {
+        TheJournal().Add(entity()->Name() + ".OnFrame");
         if (onUpdate) onUpdate(*this);
     }
 };
@@ -141,15 +141,15 @@ TEST_F(EngineCoreLifecycle, DestroyingDuringIterationSkipsNobodyAndCallsNobodyDe
     // A disables C's recorder and destroys B: B still runs this frame (destruction is at the frame's end), C does not.
     meddler.onUpdate = [&](Meddler& self) {
         self.world().Destroy(b);
-        c.GetComponent<Recorder>()->SetEnabled(false);
+        c.FindComponent<Recorder>()->SetEnabled(false);
         self.onUpdate = nullptr;
     };
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"A.Update", "C.OnDisable", "B.Update", "B.LateUpdate", "B.OnDisable",
-                                          "B.OnDestroy"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"A.OnFrame", "C.OnDeactivate", "B.OnFrame", "B.OnLateFrame", "B.OnDeactivate",
+                                          "B.OnTeardown"}));
     EXPECT_FALSE(refB);
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), Lines{"A.Update"});
+    EXPECT_EQ(TheJournal().Take(), Lines{"A.OnFrame"});
 }
 
 TEST_F(EngineCoreLifecycle, ObjectsCreatedDuringAFrameStartNextFrameBeforeTheirFirstUpdate) {
@@ -161,9 +161,9 @@ TEST_F(EngineCoreLifecycle, ObjectsCreatedDuringAFrameStartNextFrameBeforeTheirF
         self.onUpdate = nullptr;
     };
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"A.Update", "Made.Awake", "Made.OnEnable"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"A.OnFrame", "Made.OnSetup", "Made.OnActivate"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Made.Start", "A.Update", "Made.Update", "Made.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Made.OnBegin", "A.OnFrame", "Made.OnFrame", "Made.OnLateFrame"}));
 }
 
 TEST_F(EngineCoreLifecycle, ComponentsAddedInBulkDuringUpdateJoinFromTheNextFrame) {
@@ -173,19 +173,19 @@ TEST_F(EngineCoreLifecycle, ComponentsAddedInBulkDuringUpdateJoinFromTheNextFram
     a.AddComponent<Recorder>();
     // Enough to move the per-frame lists while they are being walked.
     meddler.onUpdate = [](Meddler& self) {
-        for (int i = 0; i < 200; ++i) self.gameObject()->AddComponent<Recorder>().label = "Late";
+        for (int i = 0; i < 200; ++i) self.entity()->AddComponent<Recorder>().label = "Late";
         self.onUpdate = nullptr;
     };
     TheJournal().Take();
     world->Step(kDt);
     Lines lines = TheJournal().Take();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.Update"), 3) << "both recorders and the meddler, once each";
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnEnable"), 200) << "labelled only after their OnEnable";
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Update"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnFrame"), 3) << "both recorders and the meddler, once each";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnActivate"), 200) << "labelled only after their OnActivate";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.OnFrame"), 0);
     world->Step(kDt);
     lines = TheJournal().Take();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Start"), 200);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.Update"), 200);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.OnBegin"), 200);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Late.OnFrame"), 200);
 }
 
 TEST_F(EngineCoreLifecycle, ASceneLoadDestroysTheOldSceneButKeepsObjectsMarkedToSurvive) {
@@ -197,10 +197,10 @@ TEST_F(EngineCoreLifecycle, ASceneLoadDestroysTheOldSceneButKeepsObjectsMarkedTo
     world->Step(kDt);
     TheJournal().Take();
     world->LoadScene(1);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Loose.OnDisable", "Loose.OnDestroy", "Fresh.Awake", "Fresh.OnEnable"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Loose.OnDeactivate", "Loose.OnTeardown", "Fresh.OnSetup", "Fresh.OnActivate"}));
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Fresh.Start", "Root.Update", "Child.Update", "Fresh.Update", "Root.LateUpdate",
-                                          "Child.LateUpdate", "Fresh.LateUpdate"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Fresh.OnBegin", "Root.OnFrame", "Child.OnFrame", "Fresh.OnFrame", "Root.OnLateFrame",
+                                          "Child.OnLateFrame", "Fresh.OnLateFrame"}));
     EXPECT_EQ(world->activeScene().name, "Other");
     EXPECT_EQ(Named("Root").scene(), world->loadedScenes().front().get());
     EXPECT_EQ(Named("Root").scene()->name, "Persistent");
@@ -213,17 +213,17 @@ TEST_F(EngineCoreLifecycle, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     meddler.onUpdate = [](Meddler& self) { self.world().LoadScene("Other"); };
     TheJournal().Take();
     world->Step(kDt);
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.Update", "Child.Update", "Root.Update", "Root.LateUpdate",
-                                          "Child.LateUpdate", "Root.OnDisable", "Child.OnDisable", "Root.OnDestroy",
-                                          "RootOff.OnDestroy", "Child.OnDestroy", "Fresh.Awake", "Fresh.OnEnable"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Root.OnFrame", "Child.OnFrame", "Root.OnFrame", "Root.OnLateFrame",
+                                          "Child.OnLateFrame", "Root.OnDeactivate", "Child.OnDeactivate", "Root.OnTeardown",
+                                          "RootOff.OnTeardown", "Child.OnTeardown", "Fresh.OnSetup", "Fresh.OnActivate"}));
 }
 
 /// Loads the next scene as soon as it wakes, as a boot scene does.
 class Booter : public Component {
 public:
     static void Describe(TypeBuilder<Booter>& t) { t.Base<Component>(); }
-    void Awake() override {
-        TheJournal().Add("Booter.Awake");
+    void OnSetup() override {
+        TheJournal().Add("Booter.OnSetup");
         world().LoadScene("Other");
     }
 };
@@ -237,8 +237,8 @@ TEST_F(EngineCoreLifecycle, ASceneThatLoadsTheNextWhileWakingHandsOverAfterItsWa
         {"id": 1, "name": "Boot", "components": [{"type": "Test.Booter"}, {"type": "Test.Recorder"}]}]})");
     World boot(bootTypes, content.path());
     boot.LoadScene("Boot");
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Booter.Awake", "Boot.Awake", "Boot.OnEnable", "Boot.OnDisable",
-                                          "Boot.OnDestroy", "Fresh.Awake", "Fresh.OnEnable"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Booter.OnSetup", "Boot.OnSetup", "Boot.OnActivate", "Boot.OnDeactivate",
+                                          "Boot.OnTeardown", "Fresh.OnSetup", "Fresh.OnActivate"}));
     EXPECT_EQ(boot.activeScene().name, "Other");
 }
 
@@ -246,7 +246,7 @@ TEST_F(EngineCoreLifecycle, ASceneThatLoadsTheNextWhileWakingHandsOverAfterItsWa
 class Survivor : public Component {
 public:
     static void Describe(TypeBuilder<Survivor>& t) { t.Base<Component>(); }
-    void Awake() override { world().KeepAcrossLoads(*gameObject()); }
+    void OnSetup() override { world().KeepAcrossLoads(*entity()); }
 };
 
 TEST_F(EngineCoreLifecycle, ARootThatSurvivesLoadsWhileWakingDoesNotMakeTheNextRootMissItsWake) {
@@ -259,7 +259,7 @@ TEST_F(EngineCoreLifecycle, ARootThatSurvivesLoadsWhileWakingDoesNotMakeTheNextR
         {"id": 2, "name": "Next", "components": [{"type": "Test.Recorder"}]}]})");
     World boot(survivorTypes, content.path());
     boot.LoadScene("Boot");
-    EXPECT_EQ(TheJournal().Take(), (Lines{"Boot.Awake", "Boot.OnEnable", "Next.Awake", "Next.OnEnable"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"Boot.OnSetup", "Boot.OnActivate", "Next.OnSetup", "Next.OnActivate"}));
     EXPECT_EQ(boot.loadedScenes().front()->rootObjects().size(), 1u);
 }
 
@@ -270,10 +270,10 @@ TEST_F(EngineCoreLifecycle, DelayedDestroyWaitsForGameTime) {
     TheJournal().Take();
     for (int frame = 1; frame <= 4; ++frame) {
         world->Step(kDt);
-        EXPECT_EQ(TheJournal().Take().back(), "A.LateUpdate") << "frame " << frame;
+        EXPECT_EQ(TheJournal().Take().back(), "A.OnLateFrame") << "frame " << frame;
     }
     world->Step(kDt);  // 0.05 s reached
-    EXPECT_EQ(TheJournal().Take(), (Lines{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_EQ(TheJournal().Take(), (Lines{"A.OnFrame", "A.OnLateFrame", "A.OnDeactivate", "A.OnTeardown"}));
 }
 
 TEST_F(EngineCoreLifecycle, DestroyingAComponentLeavesItsObjectAndSharedOwnersKeepItReadable) {
@@ -286,7 +286,7 @@ TEST_F(EngineCoreLifecycle, DestroyingAComponentLeavesItsObjectAndSharedOwnersKe
     world->Step(kDt);
     EXPECT_FALSE(ref);
     ASSERT_NE(kept, nullptr);
-    EXPECT_FALSE(kept->gameObject());
+    EXPECT_FALSE(kept->entity());
     EXPECT_EQ(static_cast<EngineTest::Wiring&>(*kept).Speed, 4);
 }
 
@@ -295,16 +295,16 @@ TEST_F(EngineCoreLifecycle, QueriesSeeActiveObjectsInHierarchyOrder) {
     std::vector<Recorder*> found;
     world->FindAll(found);
     ASSERT_EQ(found.size(), 3u);
-    EXPECT_EQ(found[0]->gameObject()->Name(), "Root");
-    EXPECT_EQ(found[2]->gameObject()->Name(), "Child");
+    EXPECT_EQ(found[0]->entity()->Name(), "Root");
+    EXPECT_EQ(found[2]->entity()->Name(), "Child");
     found.clear();
     world->FindAll(found, true);
     EXPECT_EQ(found.size(), 4u);
     EXPECT_EQ(world->Find("Grandchild"), nullptr);
     EXPECT_EQ(world->Find("Child"), &Named("Child"));
-    EXPECT_EQ(Named("Root").GetComponentInChildren<Recorder>(), Named("Root").GetComponent<Recorder>());
-    EXPECT_EQ(Named("Grandchild").GetComponentInParent<Recorder>(), Named("Grandchild").GetComponent<Recorder>());
-    EXPECT_EQ(Named("Root").transform().Find("Grandchild"), &Named("Grandchild").transform());
+    EXPECT_EQ(Named("Root").FindComponentBelow<Recorder>(), Named("Root").FindComponent<Recorder>());
+    EXPECT_EQ(Named("Grandchild").FindComponentAbove<Recorder>(), Named("Grandchild").FindComponent<Recorder>());
+    EXPECT_EQ(Named("Root").placement().Find("Grandchild"), &Named("Grandchild").placement());
 }
 
 }  // namespace

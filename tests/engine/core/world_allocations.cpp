@@ -9,7 +9,7 @@ namespace {
 
 TEST(EngineCoreAllocations, SteadyStateFramesAllocateNothing) {
     EngineTest::BusyWorld busy(10000, 1000);
-    busy.world->Destroy(*busy.spinners.front()->gameObject(), 3600);  // waits through every frame below
+    busy.world->Destroy(*busy.spinners.front()->entity(), 3600);      // waits through every frame below
     for (int i = 0; i < 120; ++i) busy.world->Step(1.0f / 60);  // every routine has gone on at least once
     const long long wakeUpsBefore = busy.wakeUps;
     Engine::AllocationCounter counter;

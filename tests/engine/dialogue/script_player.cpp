@@ -144,7 +144,7 @@ TEST(EngineDialoguePlayer, ADestroyedPresenterEndsTheDialogue) {
     elsewhere.framesPerLine = 3;
     stage.player->Play(elsewhere, "A_O");
     stage.world->Step(0.02f);
-    stage.world->Destroy(*elsewhere.gameObject());
+    stage.world->Destroy(*elsewhere.entity());
     for (int i = 0; i < 10; ++i) stage.world->Step(0.02f);
     EXPECT_FALSE(stage.player->IsRunning());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "the presenter was destroyed"));

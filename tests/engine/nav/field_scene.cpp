@@ -15,16 +15,16 @@ const char* kScene = R"({"objects": [
   {"id": 1, "name": "Ground", "position": [-10, 0, -10], "components": [
     {"type": "Engine.Physics.MeshCollider", "fields": {"HeightField": {"Resolution": 4, "Size": [20, 5, 20],
       "Heights": [0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0]}}},
-    {"type": "Engine.NavMeshSurface", "fields": {"Area": "Terrain"}}]},
+    {"type": "Engine.NavSurface", "fields": {"Area": "Terrain"}}]},
   {"id": 2, "name": "Road", "position": [-2, 0.1, 0], "components": [
     {"type": "Engine.Physics.BoxCollider", "fields": {"Size": [16, 0.2, 2]}},
-    {"type": "Engine.NavMeshSurface", "fields": {"Area": "Road"}}]},
+    {"type": "Engine.NavSurface", "fields": {"Area": "Road"}}]},
   {"id": 3, "name": "Rock", "position": [-5, 0.5, 5], "components": [
     {"type": "Engine.Physics.BoxCollider", "fields": {"Size": [2, 1, 2]}},
-    {"type": "Engine.NavMeshSurface", "fields": {"Area": "Not Walkable"}}]},
+    {"type": "Engine.NavSurface", "fields": {"Area": "Not Walkable"}}]},
   {"id": 4, "name": "Crate", "position": [5, 0.5, -6], "components": [
     {"type": "Engine.Physics.BoxCollider", "fields": {"Size": [3, 1, 3]}},
-    {"type": "Engine.NavMeshSurface", "fields": {"Area": "Terrain"}}]}
+    {"type": "Engine.NavSurface", "fields": {"Area": "Terrain"}}]}
 ]})";
 
 }  // namespace

@@ -97,8 +97,8 @@ TEST_F(FieldNavMesh, CornersCanBeWalkedStraightBetween) {
             int off = 0;
             for (int s = 0; s <= steps; ++s) {
                 const Vector3 p = glm::mix(k[i - 1], k[i], static_cast<float>(s) / static_cast<float>(steps));
-                NavMeshHit hit;
-                if (!navMesh->SamplePosition(p, 0.5f, mask, hit) || glm::length(Vector2(hit.position.x - p.x, hit.position.z - p.z)) > 0.02f) ++off;
+                NavPoint hit;
+                if (!navMesh->SnapToMesh(p, 0.5f, mask, hit) || glm::length(Vector2(hit.position.x - p.x, hit.position.z - p.z)) > 0.02f) ++off;
                 if (std::abs(p.x + 5) < 1 && std::abs(p.z - 5) < 1) ++off;  // inside the rock
             }
             EXPECT_EQ(off, 0) << "leg " << i;
@@ -118,8 +118,8 @@ TEST_F(FieldNavMesh, UnreachableDestinationGivesAPartialPath) {
 }
 
 TEST_F(FieldNavMesh, NearestPointWithinARadiusAndNotBeyond) {
-    NavMeshHit hit;
-    ASSERT_TRUE(navMesh->SamplePosition({0, 0, 13}, 4, kAllNavAreas, hit));
+    NavPoint hit;
+    ASSERT_TRUE(navMesh->SnapToMesh({0, 0, 13}, 4, kAllNavAreas, hit));
     EXPECT_TRUE(hit.hit);
     EXPECT_GT(hit.distance, 3);
     EXPECT_LT(hit.distance, 4);
@@ -127,16 +127,16 @@ TEST_F(FieldNavMesh, NearestPointWithinARadiusAndNotBeyond) {
     EXPECT_GT(hit.position.z, 9);
     EXPECT_EQ(hit.mask, Mask("Terrain"));
 
-    const NavMeshHit before = hit;
-    EXPECT_FALSE(navMesh->SamplePosition({0, 0, 13}, 3, kAllNavAreas, hit));
+    const NavPoint before = hit;
+    EXPECT_FALSE(navMesh->SnapToMesh({0, 0, 13}, 3, kAllNavAreas, hit));
     EXPECT_EQ(hit.position, before.position) << "a failed query changes nothing";
     EXPECT_EQ(hit.distance, before.distance);
 
     // On the road, by area.
-    ASSERT_TRUE(navMesh->SamplePosition({0, 0.2f, 0}, 2, Mask("Road"), hit));
+    ASSERT_TRUE(navMesh->SnapToMesh({0, 0.2f, 0}, 2, Mask("Road"), hit));
     EXPECT_EQ(hit.mask, Mask("Road"));
     EXPECT_LT(hit.distance, 0.2f);
-    ASSERT_TRUE(navMesh->SamplePosition({0, 0.2f, 0}, 2, Mask("Terrain"), hit));
+    ASSERT_TRUE(navMesh->SnapToMesh({0, 0.2f, 0}, 2, Mask("Terrain"), hit));
     EXPECT_EQ(hit.mask, Mask("Terrain"));
     EXPECT_NEAR(std::abs(hit.position.z), 1, 0.35f) << "the terrain beside the road";
 }
@@ -170,14 +170,14 @@ TEST_F(FieldNavMesh, FailedPathQueriesChangeNothing) {
 
 TEST_F(FieldNavMesh, PathQueriesAllocateNothing) {
     NavMeshPath path;
-    NavMeshHit hit;
+    NavPoint hit;
     ASSERT_TRUE(navMesh->CalculatePath({0, 0, -5}, {0, 0, 5}, Mask("Terrain"), path));
     bool found = true;
     AllocationCounter counter;
     for (int i = 0; i < 50; ++i) {
         found &= navMesh->CalculatePath({0, 0, -5}, {0, 0, 5}, Mask("Terrain"), path);
         found &= navMesh->CalculatePath({-9, 0, -9}, {9, 0, 9}, kAllNavAreas, path);
-        found &= navMesh->SamplePosition({0, 0, 13}, 4, kAllNavAreas, hit);
+        found &= navMesh->SnapToMesh({0, 0, 13}, 4, kAllNavAreas, hit);
     }
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_TRUE(found) << "the queries answered (an early failure would allocate nothing either)";

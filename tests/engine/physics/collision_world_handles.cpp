@@ -21,7 +21,7 @@ BodyDesc UnitBoxAt(Vector3 position) {
 
 /// Distance along +z from the origin to the nearest body on layer 0, or -1.
 float NearestAlongZ(const CollisionWorld& world) {
-    RaycastHit hit;
+    RayHit hit;
     if (!world.Raycast({0, 0, 0}, {0, 0, 1}, std::numeric_limits<float>::infinity(), 1u, hit)) return -1;
     return hit.distance;
 }

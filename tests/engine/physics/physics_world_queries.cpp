@@ -31,7 +31,7 @@ protected:
         RegisterPhysicsTypes(types);
         world.AddSystem(physics);
         auto& ground = world.CreateGameObject("Ground");
-        ground.transform().localPosition = {-10, 0, -10};
+        ground.placement().localPosition = {-10, 0, -10};
         auto& terrain = ground.AddComponent<MeshCollider>();
         terrain.heightField.resolution = 4;
         terrain.heightField.heights.assign(25, 0.0f);
@@ -44,7 +44,7 @@ protected:
 
     GameObject& Box(const char* name, Vector3 at, int layer) {
         auto& o = world.CreateGameObject(name);
-        o.transform().localPosition = at;
+        o.placement().localPosition = at;
         o.layer = layer;
         o.AddComponent<BoxCollider>();
         return o;
@@ -77,12 +77,12 @@ TEST_F(Queries, RayHonoursMaskAndMaximumLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RaycastHit hit;
+        RayHit hit;
         const bool found = physics.Raycast({0, 1, 0}, {0, 0, 2}, c.maxDistance, c.mask, hit);
         ASSERT_EQ(found, c.expected != nullptr);
         if (!found) continue;
-        EXPECT_EQ(hit.gameObject->Name(), c.expected);
-        EXPECT_EQ(hit.collider, hit.gameObject->GetComponent<Collider>());
+        EXPECT_EQ(hit.entity->Name(), c.expected);
+        EXPECT_EQ(hit.collider, hit.entity->FindComponent<Collider>());
         EXPECT_NEAR(hit.distance, c.distance, 1e-3);
         EXPECT_NEAR(hit.point.z, c.distance, 1e-3);
         EXPECT_NEAR(hit.normal.z, -1, 1e-3);
@@ -90,13 +90,13 @@ TEST_F(Queries, RayHonoursMaskAndMaximumLength) {
 }
 
 TEST_F(Queries, CameraRayIsUnlimitedAndSkipsTheReservedLayer) {
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(physics.Raycast({0, 1, -500}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.gameObject, a);
+    EXPECT_EQ(hit.entity, a);
     EXPECT_NEAR(hit.distance, 504.5f, 1e-2);
 
     ASSERT_TRUE(physics.Raycast({3, 40, 2}, {0, -1, 0}, hit));
-    EXPECT_EQ(hit.gameObject->Name(), "Ground");
+    EXPECT_EQ(hit.entity->Name(), "Ground");
     EXPECT_NEAR(hit.point.y, 0, 1e-4);
     EXPECT_NEAR(hit.normal.y, 1, 1e-4);
 
@@ -104,10 +104,10 @@ TEST_F(Queries, CameraRayIsUnlimitedAndSkipsTheReservedLayer) {
 }
 
 TEST_F(Queries, CollidersFollowTheirObjectsAtTheNextStep) {
-    a->transform().localPosition = {0, 1, 7};
-    a->transform().localScale = {1, 1, 3};  // 3 deep: front face at z 5.5
+    a->placement().localPosition = {0, 1, 7};
+    a->placement().localScale = {1, 1, 3};  // 3 deep: front face at z 5.5
     physics.debugDraw = true;  // lines go nowhere without a renderer, but every shape is walked
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(physics.Raycast({0, 1, 0}, {0, 0, 1}, 100, 1u << 0, hit));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3) << "moved only when the physics steps";
     world.Step(0.02f);
@@ -120,26 +120,26 @@ TEST_F(Queries, CollidersFollowTheirObjectsAtTheNextStep) {
 }
 
 TEST_F(Queries, SphereSweepReportsNearestHitsWithinCapacity) {
-    RaycastHit hits[8];
+    RayHit hits[8];
     int n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
     ASSERT_EQ(n, 3);
-    EXPECT_EQ(hits[0].gameObject, near);
+    EXPECT_EQ(hits[0].entity, near);
     EXPECT_NEAR(hits[0].distance, 2.0f, 1e-2);
-    EXPECT_EQ(hits[1].gameObject, a);
+    EXPECT_EQ(hits[1].entity, a);
     EXPECT_NEAR(hits[1].distance, 4.0f, 1e-2);
     EXPECT_NEAR(hits[1].point.z, 4.5f, 1e-2);
-    EXPECT_EQ(hits[2].gameObject, b);
+    EXPECT_EQ(hits[2].entity, b);
     EXPECT_NEAR(hits[2].distance, 9.0f, 1e-2);
 
     // A full buffer keeps the nearest ones.
     n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 2, AllLayers);
     ASSERT_EQ(n, 2);
-    EXPECT_EQ(hits[0].gameObject, near);
-    EXPECT_EQ(hits[1].gameObject, a);
+    EXPECT_EQ(hits[0].entity, near);
+    EXPECT_EQ(hits[1].entity, a);
 
     n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 20, hits, 8, DefaultQueryLayers & ~(1u << 8));
     ASSERT_EQ(n, 1);
-    EXPECT_EQ(hits[0].gameObject, a);
+    EXPECT_EQ(hits[0].entity, a);
 
     n = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 3.9f, hits, 8, DefaultQueryLayers);
     EXPECT_EQ(n, 0) << "A lies beyond the sweep";
@@ -147,30 +147,30 @@ TEST_F(Queries, SphereSweepReportsNearestHitsWithinCapacity) {
 }
 
 TEST_F(Queries, SphereSweepCountsInitialOverlapsAtDistanceZero) {
-    RaycastHit hits[8];
+    RayHit hits[8];
     // Starts inside A's reach (A spans z 4.5..5.5; the sphere 4.3..5.3).
     int n = physics.SphereCast({0, 1, 4.8f}, 0.5f, {0, 0, 1}, 20, hits, 8, AllLayers);
     ASSERT_EQ(n, 2);
-    EXPECT_EQ(hits[0].gameObject, a);
+    EXPECT_EQ(hits[0].entity, a);
     EXPECT_EQ(hits[0].distance, 0);
-    EXPECT_EQ(hits[1].gameObject, b);
+    EXPECT_EQ(hits[1].entity, b);
     EXPECT_NEAR(hits[1].distance, 4.2f, 1e-2);
 
     // The pick-up search: a short sweep straight down from inside a box.
     n = physics.SphereCast({0.2f, 1.2f, 5}, 1.0f, {0, -1, 0}, 0.01f, hits, 8, 1u << 0);
     ASSERT_EQ(n, 1);
-    EXPECT_EQ(hits[0].gameObject, a);
+    EXPECT_EQ(hits[0].entity, a);
     EXPECT_EQ(hits[0].distance, 0);
 
     // A sphere resting on the terrain overlaps it.
     n = physics.SphereCast({-3, 0.4f, -3}, 0.5f, {0, -1, 0}, 0.01f, hits, 8, AllLayers);
     ASSERT_EQ(n, 1);
-    EXPECT_EQ(hits[0].gameObject->Name(), "Ground");
+    EXPECT_EQ(hits[0].entity->Name(), "Ground");
 }
 
 TEST_F(Queries, QueriesAllocateNothing) {
-    RaycastHit hit;
-    RaycastHit hits[4];
+    RayHit hit;
+    RayHit hits[4];
     auto query = [&] {
         int found = 0;
         found += physics.Raycast({0, 1, 0}, {0, 0, 1}, kInf, AllLayers, hit);
@@ -193,13 +193,13 @@ TEST_F(Queries, TheDrawnTerrainMeshIsWhatCollides) {
     terrain->Resolution = 32;
     terrain->Generate();
     auto& hills = world.CreateGameObject("Hills");
-    hills.transform().localPosition = {100, 0, 0};
+    hills.placement().localPosition = {100, 0, 0};
     hills.AddComponent<MeshCollider>().sharedMesh = Ref<Mesh>(terrain.get());
     world.Step(0.02f);
     for (Vector3 p : {Vector3(3, 0, 4), Vector3(20, 0, 31.5f), Vector3(37, 0, 9)}) {
-        RaycastHit hit;
+        RayHit hit;
         ASSERT_TRUE(physics.Raycast(p + Vector3(100, 50, 0), {0, -1, 0}, hit));
-        EXPECT_EQ(hit.gameObject, &hills);
+        EXPECT_EQ(hit.entity, &hills);
         EXPECT_NEAR(hit.point.y, terrain->HeightAt(p.x, p.z), 0.02f);
     }
 }

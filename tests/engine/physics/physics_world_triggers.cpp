@@ -23,13 +23,13 @@ std::vector<std::string> journal;
 /// Writes "<object> <moment> <other object>".
 class TriggerLog final : public Component {
 public:
-    void OnTriggerEnter(Collider& other) override { Note("enter", other); }
-    void OnTriggerStay(Collider& other) override { Note("stay", other); }
-    void OnTriggerExit(Collider& other) override { Note("exit", other); }
+    void OnOverlapBegin(Collider& other) override { Note("enter", other); }
+    void OnOverlapStay(Collider& other) override { Note("stay", other); }
+    void OnOverlapEnd(Collider& other) override { Note("exit", other); }
 
 private:
     void Note(const char* moment, Collider& other) {
-        journal.push_back(gameObject()->Name() + " " + moment + " " + other.gameObject()->Name());
+        journal.push_back(entity()->Name() + " " + moment + " " + other.entity()->Name());
     }
 };
 
@@ -56,7 +56,7 @@ protected:
 
     GameObject& Walker(const char* name, float x) {
         auto& o = world.CreateGameObject(name);
-        o.transform().localPosition = {x, 0, 0};
+        o.placement().localPosition = {x, 0, 0};
         o.AddComponent<SphereCollider>();
         o.AddComponent<TriggerLog>();
         return o;
@@ -78,12 +78,12 @@ protected:
 TEST_F(Triggers, EnterStayExitOverSteps) {
     GameObject& walker = Walker("Walker", -5);
     EXPECT_EQ(Step(), Lines{});
-    walker.transform().localPosition = {-1.2f, 0, 0};  // touches the volume's side at x -1
+    walker.placement().localPosition = {-1.2f, 0, 0};  // touches the volume's side at x -1
     EXPECT_EQ(Step(), (Lines{"Volume enter Walker", "Walker enter Volume"}));
     EXPECT_EQ(Step(), (Lines{"Volume stay Walker", "Walker stay Volume"}));
-    walker.transform().localPosition = {0.5f, 0, 0};
+    walker.placement().localPosition = {0.5f, 0, 0};
     EXPECT_EQ(Step(), (Lines{"Volume stay Walker", "Walker stay Volume"}));
-    walker.transform().localPosition = {5, 0, 0};
+    walker.placement().localPosition = {5, 0, 0};
     EXPECT_EQ(Step(), (Lines{"Volume exit Walker", "Walker exit Volume"}));
     EXPECT_EQ(Step(), Lines{});
 }
@@ -93,7 +93,7 @@ TEST_F(Triggers, PairsAreToldInIdOrderExitsFirst) {
     GameObject& second = Walker("Second", 0.3f);
     EXPECT_EQ(Step(), (Lines{"Volume enter First", "First enter Volume", "Volume enter Second",
                              "Second enter Volume"}));
-    first.transform().localPosition = {9, 0, 0};
+    first.placement().localPosition = {9, 0, 0};
     GameObject& third = Walker("Third", -0.3f);
     EXPECT_EQ(Step(), (Lines{"Volume exit First", "First exit Volume", "Volume enter Third", "Third enter Volume",
                              "Volume stay Second", "Second stay Volume"}));
@@ -115,7 +115,7 @@ TEST_F(Triggers, DeactivatedInsideTheVolumeEndsThePairOnce) {
 TEST_F(Triggers, DisabledColliderEndsThePairForBothObjects) {
     GameObject& walker = Walker("Walker", 0);
     Step();
-    walker.GetComponent<SphereCollider>()->SetEnabled(false);
+    walker.FindComponent<SphereCollider>()->SetEnabled(false);
     EXPECT_EQ(Step(), (Lines{"Volume exit Walker", "Walker exit Volume"}));
     EXPECT_EQ(Step(), Lines{});
 }
@@ -132,7 +132,7 @@ TEST_F(Triggers, AHandlerThatDeactivatesItsVolumeStopsItsOtherPairs) {
     // A volume that switches itself off on the first entry (as one-shot triggers do).
     class OneShot final : public Component {
     public:
-        void OnTriggerEnter(Collider&) override { gameObject()->SetActive(false); }
+        void OnOverlapBegin(Collider&) override { entity()->SetActive(false); }
     };
     volume->AddComponent<OneShot>();
     Walker("First", 0);
@@ -148,11 +148,11 @@ TEST_F(Triggers, SteadyStepsAllocateNothing) {
     GameObject& walker = Walker("Walker", 0);
     Walker("Passer", -5);
     // The journal's strings would be the only allocations: keep the logs quiet.
-    volume->GetComponent<TriggerLog>()->SetEnabled(false);
-    walker.GetComponent<TriggerLog>()->SetEnabled(false);
+    volume->FindComponent<TriggerLog>()->SetEnabled(false);
+    walker.FindComponent<TriggerLog>()->SetEnabled(false);
     auto steps = [&](int n) {
         for (int i = 0; i < n; ++i) {
-            walker.transform().localPosition = {0.01f * static_cast<float>(i % 10), 0, 0};  // moving inside the volume
+            walker.placement().localPosition = {0.01f * static_cast<float>(i % 10), 0, 0};  // moving inside the volume
             physics.FixedStep(world);
         }
     };

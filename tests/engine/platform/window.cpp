@@ -55,10 +55,10 @@ TEST(Window, OpensAGlContextAndWritesScreenshotsOfChosenFrames) {
     }
     ASSERT_EQ(window.screenshotsTaken().size(), 1u);
     // Keeping the screen awake follows the time settings.
-    world.time().neverSleep = true;
+    world.time().keepScreenAwake = true;
     window.Present(world.time());
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
-    world.time().neverSleep = false;
+    world.time().keepScreenAwake = false;
     window.Present(world.time());
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     int w = 0, h = 0, n = 0;

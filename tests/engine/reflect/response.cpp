@@ -34,9 +34,9 @@ TEST(EngineCoreResponses, InvokePerformsEveryWiredCallInOrder) {
         {"id": 2, "name": "Door", "components": [{"type": "Test.Wiring", "id": 20}]}]})");
     World world(types, content.path());
     world.LoadScene("Wired");
-    Wiring* button = world.Find("Button")->GetComponent<Wiring>();
+    Wiring* button = world.Find("Button")->FindComponent<Wiring>();
     GameObject* door = world.Find("Door");
-    Wiring* doorWiring = door->GetComponent<Wiring>();
+    Wiring* doorWiring = door->FindComponent<Wiring>();
     ASSERT_EQ(button->OnPoke.calls.size(), 10u);
     button->OnPoke.Invoke();
     EXPECT_EQ(doorWiring->log, (std::vector<std::string>{"Ping", "SetFlag true", "SetCount 3", "SetSpeed", "Say hello",
@@ -45,7 +45,7 @@ TEST(EngineCoreResponses, InvokePerformsEveryWiredCallInOrder) {
     auto counter = world.assets().Load<EngineTest::Settings>("assets/Counter.asset");
     EXPECT_EQ(counter->calls, 1);
     EXPECT_EQ(counter->lastText, "done");
-    EXPECT_FALSE(door->activeSelf());
+    EXPECT_FALSE(door->switchedOn());
 
     // A destroyed target is skipped; the rest still run.
     world.Destroy(*door);

@@ -23,8 +23,8 @@ protected:
     void TearDown() override { Screen::SetSize(1280, 720); }
     Camera& MakeCamera(const Pose& pose) {
         GameObject& o = world->CreateGameObject("Camera");
-        o.transform().SetPosition(pose.position);
-        o.transform().SetEulerAngles(pose.euler);
+        o.placement().SetPosition(pose.position);
+        o.placement().SetEulerAngles(pose.euler);
         Camera& c = o.AddComponent<Camera>();
         c.FieldOfView = pose.fov;
         Screen::SetSize(pose.width, pose.height);
@@ -35,17 +35,17 @@ protected:
 
 TEST_F(CameraTest, ProjectsAlongItsAxesWithTheOriginBottomLeft) {
     Camera& c = MakeCamera({{0, 0, 0}, {0, 0, 0}, 90, 800, 400});
-    Vector3 centre = c.WorldToScreenPoint({0, 0, 10});
+    Vector3 centre = c.ToScreen({0, 0, 10});
     EXPECT_NEAR(centre.x, 400, 1e-3);
     EXPECT_NEAR(centre.y, 200, 1e-3);
     EXPECT_NEAR(centre.z, 10, 1e-4);
     // 90 degrees vertically: a point 45 degrees up sits on the top edge.
-    EXPECT_NEAR(c.WorldToScreenPoint({0, 10, 10}).y, 400, 1e-2);
-    EXPECT_NEAR(c.WorldToScreenPoint({0, -10, 10}).y, 0, 1e-2);
+    EXPECT_NEAR(c.ToScreen({0, 10, 10}).y, 400, 1e-2);
+    EXPECT_NEAR(c.ToScreen({0, -10, 10}).y, 0, 1e-2);
     // +x is to the right on screen (left-handed world).
-    EXPECT_GT(c.WorldToScreenPoint({1, 0, 10}).x, 400);
-    EXPECT_NEAR(c.WorldToScreenPoint({20, 0, 10}).x, 800, 1e-2);  // aspect 2: half-width is 2 x 10
-    EXPECT_LT(c.WorldToScreenPoint({0, 0, -5}).z, 0);             // behind the camera
+    EXPECT_GT(c.ToScreen({1, 0, 10}).x, 400);
+    EXPECT_NEAR(c.ToScreen({20, 0, 10}).x, 800, 1e-2);            // aspect 2: half-width is 2 x 10
+    EXPECT_LT(c.ToScreen({0, 0, -5}).z, 0);                       // behind the camera
 }
 
 TEST_F(CameraTest, WorldToScreenAndScreenRaysRoundTrip) {
@@ -67,13 +67,13 @@ TEST_F(CameraTest, WorldToScreenAndScreenRaysRoundTrip) {
                                                   << pose.position.z << " screen " << s01.x << "," << s01.y
                                                   << " depth " << depth);
                 Vector3 screen(s01.x * pose.width, s01.y * pose.height, depth);
-                Vector3 world = c.ScreenToWorldPoint(screen);
-                Vector3 back = c.WorldToScreenPoint(world);
+                Vector3 world = c.FromScreen(screen);
+                Vector3 back = c.ToScreen(world);
                 EXPECT_NEAR(back.x, screen.x, 0.05);  // pixels
                 EXPECT_NEAR(back.y, screen.y, 0.05);
                 EXPECT_NEAR(back.z, depth, 1e-3 * (1 + depth));
 
-                Ray ray = c.ScreenPointToRay(Vector2(screen));
+                Ray ray = c.RayThroughScreen(Vector2(screen));
                 EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5);
                 // The ray passes through the world point, in front of its origin.
                 Vector3 toPoint = world - ray.origin;
@@ -83,7 +83,7 @@ TEST_F(CameraTest, WorldToScreenAndScreenRaysRoundTrip) {
                 }
                 EXPECT_NEAR(glm::length(toPoint - ray.direction * along), 0, 1e-3 * (1 + depth));
                 // The origin lies on the near plane.
-                EXPECT_NEAR(c.WorldToScreenPoint(ray.origin).z, c.NearClipPlane, 1e-4);
+                EXPECT_NEAR(c.ToScreen(ray.origin).z, c.NearClipPlane, 1e-4);
             }
     }
 }
@@ -92,7 +92,7 @@ TEST_F(CameraTest, MainCameraIsTheEnabledCameraTaggedMainCamera) {
     Camera& other = MakeCamera({{0, 0, 0}, {0, 0, 0}, 60, 1280, 720});
     EXPECT_EQ(Camera::Main(*world), nullptr);
     Camera& main = MakeCamera({{0, 0, 0}, {0, 0, 0}, 60, 1280, 720});
-    main.gameObject()->tag = "MainCamera";
+    main.entity()->tag = "ViewCamera";
     EXPECT_EQ(Camera::Main(*world), &main);
     main.SetEnabled(false);
     EXPECT_EQ(Camera::Main(*world), nullptr);

@@ -32,13 +32,13 @@ protected:
         world->AddSystem(*system);
 
         GameObject& cam = world->CreateGameObject("Camera");
-        cam.tag = "MainCamera";
-        cam.transform().SetPosition({0, 10, -10});
-        cam.transform().LookAt({0, 0, 0});
+        cam.tag = "ViewCamera";
+        cam.placement().SetPosition({0, 10, -10});
+        cam.placement().LookAt({0, 0, 0});
         camera = &cam.AddComponent<Camera>();
 
         GameObject& sun = world->CreateGameObject("Sun");
-        sun.transform().SetRotation(LookRotation({0.1f, -1, 0.05f}));
+        sun.placement().SetRotation(LookRotation({0.1f, -1, 0.05f}));
         light = &sun.AddComponent<Light>();
         light->Intensity = 2;
 
@@ -48,17 +48,17 @@ protected:
         auto& r = plane.AddComponent<MeshRenderer>();
         r.Primitive = PrimitiveType::Plane;
         r.Material = Ref<Material>(ground);
-        plane.transform().localScale = {3, 1, 3};
+        plane.placement().localScale = {3, 1, 3};
 
         GameObject& box = world->CreateGameObject("Box");
-        box.transform().SetPosition({0, 2, 0});
-        box.transform().localScale = {3, 0.5f, 3};
+        box.placement().SetPosition({0, 2, 0});
+        box.placement().localScale = {3, 0.5f, 3};
         boxRenderer = &box.AddComponent<MeshRenderer>();
         boxRenderer->Primitive = PrimitiveType::Box;
     }
 
     Testing::Rgba At(Vector3 worldPoint) {
-        Vector3 s = camera->WorldToScreenPoint(worldPoint);
+        Vector3 s = camera->ToScreen(worldPoint);
         return Testing::ScreenPixel(static_cast<int>(s.x), static_cast<int>(s.y));
     }
 
@@ -73,13 +73,13 @@ protected:
 
 TEST_F(RenderSystemTest, GroundUnderTheBoxIsInShadowAndTheSkyIsBlue) {
     // Look past the box's edge at the ground in its shadow and beside it.
-    boxRenderer->gameObject()->transform().SetPosition({0, 1.2f, 3});
+    boxRenderer->entity()->placement().SetPosition({0, 1.2f, 3});
     system->Render(*world);
     Testing::Rgba shadowed = At({0.15f, 0, 3.1f});
     Testing::Rgba lit = At({-10, 0, -6});
     EXPECT_GT(Brightness(lit), Brightness(shadowed) + 60) << "lit " << lit.r << " shadowed " << shadowed.r;
     // Above the horizon: the default day sky, blue over red.
-    camera->transform().LookAt({0, 30, 40});
+    camera->placement().LookAt({0, 30, 40});
     system->Render(*world);
     Testing::Rgba sky = Testing::ScreenPixel(Screen::width() / 2, Screen::height() - 5);
     EXPECT_GT(sky.b, sky.r + 40);
@@ -92,7 +92,7 @@ TEST_F(RenderSystemTest, PointLightBrightensWhatItReaches) {
     Testing::Rgba unlit = At({-10, 0, -6});
     int dark = Brightness(unlit);
     GameObject& lamp = world->CreateGameObject("Lamp");
-    lamp.transform().SetPosition({-10, 1, -6});
+    lamp.placement().SetPosition({-10, 1, -6});
     Light& point = lamp.AddComponent<Light>();
     point.Type = LightType::Point;
     point.Color = {1, 0.2f, 0.05f, 1};
@@ -107,7 +107,7 @@ TEST_F(RenderSystemTest, PointLightBrightensWhatItReaches) {
 }
 
 TEST_F(RenderSystemTest, CullingMaskChangesWhatIsDrawnAtRunTime) {
-    boxRenderer->gameObject()->layer = 3;
+    boxRenderer->entity()->layer = 3;
     auto red = std::make_shared<Material>();
     red->Color = {1, 0, 0, 1};
     red->Lit = false;
@@ -172,13 +172,13 @@ TEST_F(RenderSystemTest, PostProcessingEffectsApplyOnlyWhenTheProfileHoldsThem) 
 
 TEST_F(RenderSystemTest, SkeletonIsDrawnInItsTintAndFollowsItsBones) {
     boxRenderer->SetEnabled(false);
-    camera->transform().SetPosition({0, 1, -3});
-    camera->transform().LookAt({0, 1, 0});
+    camera->placement().SetPosition({0, 1, -3});
+    camera->placement().LookAt({0, 1, 0});
     GameObject& figure = world->CreateGameObject("Figure");
     SkeletonRenderer& skeleton = figure.AddComponent<SkeletonRenderer>();
     skeleton.BuildRig = true;
     skeleton.Tint = {0.9f, 0.1f, 0.1f, 1};
-    skeleton.Awake();
+    skeleton.OnSetup();
     for (int i = 0; i < kHumanBoneCount; ++i)
         ASSERT_NE(skeleton.Bone(static_cast<HumanBone>(i)), nullptr) << HumanBoneName(static_cast<HumanBone>(i));
     EXPECT_EQ(skeleton.Bone(HumanBone::LeftHand)->parent(), skeleton.Bone(HumanBone::LeftLowerArm));
@@ -208,7 +208,7 @@ TEST_F(RenderSystemTest, RenderSettingsSwitchTheSkyAtRunTime) {
     GameObject& env = world->CreateGameObject("Environment");
     RenderSettings& settings = env.AddComponent<RenderSettings>();
     settings.Sky = Ref<SkyMaterial>(day);
-    camera->transform().LookAt({0, 30, 40});
+    camera->placement().LookAt({0, 30, 40});
     system->Render(*world);
     int dayBrightness = Brightness(Testing::ScreenPixel(Screen::width() / 2, Screen::height() - 5));
     settings.SetSky(Ref<SkyMaterial>(night));
@@ -244,8 +244,8 @@ TEST_F(RenderSystemTest, MaterialsTextureAndBlend) {
     glass->Transparent = true;
     boxRenderer->Material = Ref<Material>(glass);
     boxRenderer->SetEnabled(true);
-    boxRenderer->gameObject()->transform().SetPosition({-8, 1, 0});
-    boxRenderer->gameObject()->transform().localScale = {2, 2, 2};
+    boxRenderer->entity()->placement().SetPosition({-8, 1, 0});
+    boxRenderer->entity()->placement().localScale = {2, 2, 2};
     system->Render(*world);
     Testing::Rgba behindGlass = At({-8, 2, 0});
     EXPECT_GT(behindGlass.r, 200);
@@ -276,8 +276,8 @@ TEST_F(RenderSystemTest, RoundPrimitivesGetTheDetailTheirSizeOnScreenNeeds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ball.transform().localScale = Vector3(c.scale);
-        ball.transform().SetPosition(c.position);
+        ball.placement().localScale = Vector3(c.scale);
+        ball.placement().SetPosition(c.position);
         system->renderer().options.detailBySize = c.bySize;
         const RenderList& list = system->CollectView(*world, *camera);
         const DrawItem* drawn = nullptr;
@@ -295,7 +295,7 @@ TEST_F(RenderSystemTest, SteadyFramesAllocateNothing) {
     GameObject& figure = world->CreateGameObject("Figure");
     SkeletonRenderer& skeleton = figure.AddComponent<SkeletonRenderer>();
     skeleton.BuildRig = true;
-    skeleton.Awake();
+    skeleton.OnSetup();
     for (int i = 0; i < 3; ++i) {
         Debug::DrawLine({0, 0, 0}, {1, 1, 1});
         system->Render(*world);

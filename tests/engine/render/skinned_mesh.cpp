@@ -139,8 +139,8 @@ protected:
         world->assets().Add("assets/characters/Mother.skinmesh", mesh);
         GameObject& o = world->CreateGameObject("Mother");
         o.SetActive(false);
-        o.transform().SetEulerAngles({0, 30, 0});
-        o.transform().localPosition = {0.5f, 0, 0.2f};
+        o.placement().SetEulerAngles({0, 30, 0});
+        o.placement().localPosition = {0.5f, 0, 0.2f};
         skinned = &o.AddComponent<SkinnedMeshRenderer>();
         skinned->Mesh = Ref<SkinnedMesh>(mesh);
         o.SetActive(true);
@@ -149,7 +149,7 @@ protected:
         world.reset();
         render.reset();
     }
-    Transform& Bone(HumanBone b) { return *skinned->transform().Find(HumanBoneName(b)); }
+    Transform& Bone(HumanBone b) { return *skinned->placement().Find(HumanBoneName(b)); }
 
     std::unique_ptr<World> world;
     std::unique_ptr<RenderSystem> render;
@@ -159,7 +159,7 @@ protected:
 
 // The compute pass writes what skinning on the CPU gives, for a posed rig.
 TEST_F(SkinnedRenderTest, TheGpuPosesEveryVertexAsItsBonesSay) {
-    ASSERT_NE(skinned->transform().Find("Hips"), nullptr);  // the rig was built in the mesh's bind pose
+    ASSERT_NE(skinned->placement().Find("Hips"), nullptr);  // the rig was built in the mesh's bind pose
     Bone(HumanBone::LeftUpperArm).localRotation = AngleAxis(-70, {0, 0, 1});
     Bone(HumanBone::RightLowerLeg).localRotation = AngleAxis(50, {1, 0, 0});
     Bone(HumanBone::Head).localRotation = AngleAxis(35, {0, 1, 0});
@@ -180,7 +180,7 @@ TEST_F(SkinnedRenderTest, TheGpuPosesEveryVertexAsItsBonesSay) {
         for (int k = 0; k < 4; ++k) m += skin[v.bones[k]] * v.weights[k];
         const Vector3 expected(m * Vector4(v.position, 1));
         worst = std::max(worst, glm::length(gpu[i].position - expected));
-        moved += glm::length(expected - (skinned->transform().TransformPoint(v.position))) > 0.05f;
+        moved += glm::length(expected - (skinned->placement().ToWorld(v.position))) > 0.05f;
         ASSERT_LT(std::abs(glm::length(gpu[i].normal) - 1), 1e-3f);
         ASSERT_EQ(gpu[i].color, v.color);
     }
@@ -199,14 +199,14 @@ TEST_F(SkinnedRenderTest, TheGpuPosesEveryVertexAsItsBonesSay) {
 TEST_F(SkinnedRenderTest, ASkinnedFigureCastsAShadowOnTheGround) {
     GameObject& ground = world->CreateGameObject("Ground");
     ground.AddComponent<MeshRenderer>().Primitive = PrimitiveType::Plane;
-    ground.transform().localScale = {4, 1, 4};
+    ground.placement().localScale = {4, 1, 4};
     GameObject& sun = world->CreateGameObject("Sun");
     sun.AddComponent<Light>().ShadowStrength = 1;
-    sun.transform().SetEulerAngles({50, 0, 0});  // from behind, shadows fall towards +z
+    sun.placement().SetEulerAngles({50, 0, 0});  // from behind, shadows fall towards +z
     GameObject& eye = world->CreateGameObject("Camera");
     Camera& camera = eye.AddComponent<Camera>();
-    eye.transform().localPosition = {0.5f, 9, 1.2f};
-    eye.transform().SetEulerAngles({90, 0, 0});
+    eye.placement().localPosition = {0.5f, 9, 1.2f};
+    eye.placement().SetEulerAngles({90, 0, 0});
     camera.FieldOfView = 30;
     camera.ShadowDistance = 12;  // the shadow map spans the little stage, not the default reach
     world->Step(1.0f / 60);
@@ -219,9 +219,9 @@ TEST_F(SkinnedRenderTest, ASkinnedFigureCastsAShadowOnTheGround) {
     // The ground behind the figure's chest in the sun's direction: the torso's
     // shadow is wide enough to stay dark through the shadow filter's soft edge.
     const Vector3 chest = Bone(HumanBone::UpperChest).position();
-    const Vector3 d = sun.transform().forward();
+    const Vector3 d = sun.placement().forward();
     const Vector3 shade = chest + d * (chest.y / -d.y);
-    const Vector2 at = Vector2(camera.WorldToScreenPoint(shade));
+    const Vector2 at = Vector2(camera.ToScreen(shade));
     const auto shaded = Testing::ScreenPixel(static_cast<int>(at.x), static_cast<int>(at.y));
     skinned->CastShadows = false;
     world->Step(1.0f / 60);

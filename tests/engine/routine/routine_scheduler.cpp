@@ -18,8 +18,8 @@ const char* phase = "outside";
 
 class PhaseProbe : public Component {
 public:
-    void Update() override { phase = "after Update"; }
-    void LateUpdate() override { phase = "after LateUpdate"; }
+    void OnFrame() override { phase = "after Update"; }
+    void OnLateFrame() override { phase = "after OnLateFrame"; }
 };
 
 struct Resumed {
@@ -30,20 +30,20 @@ struct Resumed {
 template <class Wait>
 Routine WaitOnce(Wait wait, World* world, Resumed* out) {
     co_await wait;
-    out->frame = world->time().frameCount();
+    out->frame = world->time().framesBegun();
     out->phase = phase;
 }
 
 Routine Frames(int count, std::vector<std::int64_t>* seen, World* world) {
     for (int i = 0; i < count; ++i) {
         co_await NextFrame{};
-        seen->push_back(world->time().frameCount());
+        seen->push_back(world->time().framesBegun());
     }
 }
 
 Routine WaitForRoutine(RoutineHandle other, World* world, Resumed* out) {
     co_await other;
-    out->frame = world->time().frameCount();
+    out->frame = world->time().framesBegun();
     out->phase = phase;
 }
 
@@ -72,7 +72,7 @@ class EngineCoreRoutines : public ::testing::Test, public Stage {};
 struct WaitCase {
     const char* name;
     std::function<Routine(World*, Resumed*)> start;  ///< Started between frames, after frame 0.
-    float timeScale;
+    float gameSpeed;
     std::int64_t frame;  ///< Frame it resumes in, at 0.1 s per frame.
     const char* phase;
 };
@@ -80,24 +80,24 @@ struct WaitCase {
 TEST_F(EngineCoreRoutines, EachWaitResumesOnItsFrameAndInItsPhase) {
     const WaitCase cases[] = {
         {"next frame", [](World* w, Resumed* r) { return WaitOnce(NextFrame{}, w, r); }, 1, 1, "after Update"},
-        {"zero seconds", [](World* w, Resumed* r) { return WaitOnce(WaitForSeconds{0}, w, r); }, 1, 1, "after Update"},
-        {"0.25 s", [](World* w, Resumed* r) { return WaitOnce(WaitForSeconds{0.25f}, w, r); }, 1, 3, "after Update"},
-        {"0.3 s exactly", [](World* w, Resumed* r) { return WaitOnce(WaitForSeconds{0.3f}, w, r); }, 1, 3, "after Update"},
-        {"0.2 s at half speed", [](World* w, Resumed* r) { return WaitOnce(WaitForSeconds{0.2f}, w, r); }, 0.5f, 4,
+        {"zero seconds", [](World* w, Resumed* r) { return WaitOnce(GameSeconds{0}, w, r); }, 1, 1, "after Update"},
+        {"0.25 s", [](World* w, Resumed* r) { return WaitOnce(GameSeconds{0.25f}, w, r); }, 1, 3, "after Update"},
+        {"0.3 s exactly", [](World* w, Resumed* r) { return WaitOnce(GameSeconds{0.3f}, w, r); }, 1, 3, "after Update"},
+        {"0.2 s at half speed", [](World* w, Resumed* r) { return WaitOnce(GameSeconds{0.2f}, w, r); }, 0.5f, 4,
          "after Update"},
-        {"0.2 real s at half speed", [](World* w, Resumed* r) { return WaitOnce(WaitForSecondsRealtime{0.2f}, w, r); },
+        {"0.2 real s at half speed", [](World* w, Resumed* r) { return WaitOnce(RealSeconds{0.2f}, w, r); },
          0.5f, 2, "after Update"},
-        {"paused game time", [](World* w, Resumed* r) { return WaitOnce(WaitForSeconds{0.1f}, w, r); }, 0, -1, ""},
-        {"end of frame", [](World* w, Resumed* r) { return WaitOnce(WaitForEndOfFrame{}, w, r); }, 1, 1,
-         "after LateUpdate"},
+        {"paused game time", [](World* w, Resumed* r) { return WaitOnce(GameSeconds{0.1f}, w, r); }, 0, -1, ""},
+        {"end of frame", [](World* w, Resumed* r) { return WaitOnce(FrameEnd{}, w, r); }, 1, 1,
+         "after OnLateFrame"},
         {"until frame 3",
-         [](World* w, Resumed* r) { return WaitOnce(WaitUntil{[w] { return w->time().frameCount() >= 3; }}, w, r); }, 1,
+         [](World* w, Resumed* r) { return WaitOnce(Until{[w] { return w->time().framesBegun() >= 3; }}, w, r); }, 1,
          3, "after Update"},
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(c.name);
         Stage fresh;  // a world of its own per case
-        fresh.world->time().timeScale = c.timeScale;
+        fresh.world->time().gameSpeed = c.gameSpeed;
         Resumed resumed;
         fresh.host->StartRoutine(c.start(fresh.world.get(), &resumed));
         for (int frame = 1; frame <= 6 && resumed.frame < 0; ++frame) fresh.world->Step(0.1f);
@@ -186,10 +186,10 @@ TEST_F(EngineCoreRoutines, ARoutineMayStopItselfMidStep) {
 }
 
 Routine LoadAndNote(World* world, Resumed* out, float* progressSeen) {
-    std::shared_ptr<SceneLoad> load = world->LoadSceneAsync("Next");
+    std::shared_ptr<SceneLoad> load = world->LoadSceneInBackground("Next");
     *progressSeen = load->progress();
     co_await *load;
-    out->frame = world->time().frameCount();
+    out->frame = world->time().framesBegun();
     out->phase = world->activeScene().name;
 }
 
@@ -209,7 +209,7 @@ TEST_F(EngineCoreRoutines, AwaitingABackgroundLoadResumesTheFrameAfterTheSwitch)
 
 TEST_F(EngineCoreRoutines, ABackgroundLoadHeldBackStopsAtNinetyPercent) {
     world->LoadScene("Empty");
-    std::shared_ptr<SceneLoad> load = world->LoadSceneAsync(1);
+    std::shared_ptr<SceneLoad> load = world->LoadSceneInBackground(1);
     load->switchWhenReady = false;
     for (int i = 0; i < 3; ++i) world->Step(0.1f);
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);

@@ -153,7 +153,7 @@ TEST_F(EngineCoreContentErrors, EachBrokenFolderIsRefusedWithItsMessage) {
         EXPECT_EQ(EngineTest::TheJournal().Take(), std::vector<std::string>{});
         EXPECT_EQ(world.activeScene().name, "Good");
         world.Step(0.01f);
-        EXPECT_EQ(EngineTest::TheJournal().Take(), (std::vector<std::string>{"Calm.Update", "Calm.LateUpdate"}));
+        EXPECT_EQ(EngineTest::TheJournal().Take(), (std::vector<std::string>{"Calm.OnFrame", "Calm.OnLateFrame"}));
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(EngineCoreContentErrors, ABrokenBackgroundLoadIsRefusedFromTheFrameThatWo
     content.Write("scenes/Broken.scene", R"({"objects": [{"id": 1, "name": "Hero", "layer": -1}]})");
     World world(types, content.path());
     world.LoadScene("Good");
-    std::shared_ptr<SceneLoad> load = world.LoadSceneAsync("Broken");
+    std::shared_ptr<SceneLoad> load = world.LoadSceneInBackground("Broken");
     try {
         world.Step(0.01f);
         ADD_FAILURE();
@@ -218,7 +218,7 @@ TEST_F(EngineCoreContentErrors, ABrokenBackgroundLoadIsRefusedFromTheFrameThatWo
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(world.activeScene().name, "Good");
     world.Step(0.01f);  // the world goes on after the refusal
-    EXPECT_EQ(world.time().frameCount(), 2);
+    EXPECT_EQ(world.time().framesBegun(), 2);
 }
 
 TEST_F(EngineCoreContentErrors, TemplatesAreBuiltFreshAtTheGivenPoseOrTheirOwnRotation) {
@@ -230,15 +230,15 @@ TEST_F(EngineCoreContentErrors, TemplatesAreBuiltFreshAtTheGivenPoseOrTheirOwnRo
     World world(types, content.path());
     EngineTest::TheJournal().Take();
     GameObject& first = world.Spawn("templates/Lamp.template", {5, 0, 0});
-    GameObject& second = world.Spawn("templates/Lamp.template", {0, 0, 0}, FromEuler({0, 0, 0}), &first.transform());
-    EXPECT_EQ(EngineTest::TheJournal().Take(), (std::vector<std::string>{"Lamp.Awake", "Lamp.OnEnable", "Bulb.Awake", "Bulb.OnEnable", "Lamp.Awake", "Lamp.OnEnable", "Bulb.Awake", "Bulb.OnEnable"}));
-    EXPECT_NEAR(first.transform().eulerAngles().y, 90.0f, 0.01f);
-    EXPECT_NEAR(first.transform().Find("Bulb")->position().y, 1.0f, 1e-5f);
-    EXPECT_EQ(second.transform().parent(), &first.transform());
-    EXPECT_NEAR(second.transform().eulerAngles().y, 0.0f, 0.01f);
-    auto* wiring = second.GetComponent<EngineTest::Wiring>();
+    GameObject& second = world.Spawn("templates/Lamp.template", {0, 0, 0}, FromEuler({0, 0, 0}), &first.placement());
+    EXPECT_EQ(EngineTest::TheJournal().Take(), (std::vector<std::string>{"Lamp.OnSetup", "Lamp.OnActivate", "Bulb.OnSetup", "Bulb.OnActivate", "Lamp.OnSetup", "Lamp.OnActivate", "Bulb.OnSetup", "Bulb.OnActivate"}));
+    EXPECT_NEAR(first.placement().eulerAngles().y, 90.0f, 0.01f);
+    EXPECT_NEAR(first.placement().Find("Bulb")->position().y, 1.0f, 1e-5f);
+    EXPECT_EQ(second.placement().parent(), &first.placement());
+    EXPECT_NEAR(second.placement().eulerAngles().y, 0.0f, 0.01f);
+    auto* wiring = second.FindComponent<EngineTest::Wiring>();
     ASSERT_NE(wiring, nullptr);
-    EXPECT_EQ(wiring->Target.Get(), &second.transform().GetChild(0)->gameObject()) << "references stay within the copy";
+    EXPECT_EQ(wiring->Target.Get(), &second.placement().GetChild(0)->entity()) << "references stay within the copy";
     EXPECT_EQ(wiring->Partner.Get(), wiring);
     try {
         world.Spawn("templates/Pair.template", {0, 0, 0});

@@ -17,8 +17,8 @@ using namespace Engine::UI;
 namespace {
 
 Image& AddImage(World& world, GameObject& parent, const char* name, Vector2 at, Color color) {
-    RectTransform& rt = UITest::MakeWidget(world, parent, name, at, {10, 10});
-    Image& image = rt.gameObject()->AddComponent<Image>();
+    LayoutBox& rt = UITest::MakeWidget(world, parent, name, at, {10, 10});
+    Image& image = rt.entity()->AddComponent<Image>();
     image.color = color;
     return image;
 }
@@ -34,10 +34,10 @@ TEST(UICanvasMesh, SiblingsDrawInOrderFadedByTheirGroups) {
     auto world = UITest::MakeWorld(800, 600);
     Canvas& canvas = UITest::MakeCanvas(*world);
     canvas.scaleFactor = 2;
-    GameObject& root = *canvas.gameObject();
+    GameObject& root = *canvas.entity();
     Image& first = AddImage(*world, root, "First", {0, 0}, {1, 0, 0, 1});
     Image& second = AddImage(*world, root, "Second", {20, 0}, {0, 1, 0, 0.8f});
-    Image& child = AddImage(*world, *second.gameObject(), "Child", {5, 5}, {0, 0, 1, 1});
+    Image& child = AddImage(*world, *second.entity(), "Child", {5, 5}, {0, 0, 1, 1});
 
     UIMesh mesh = Build(canvas);
     ASSERT_EQ(mesh.vertices.size(), 18u);  // two triangles each
@@ -49,21 +49,21 @@ TEST(UICanvasMesh, SiblingsDrawInOrderFadedByTheirGroups) {
     EXPECT_EQ(mesh.vertices[6].position, (Vector2{40, 0}));
     EXPECT_EQ(mesh.vertices[12].position, (Vector2{50, 10}));
 
-    second.transform().SetSiblingIndex(0);
+    second.placement().SetSiblingIndex(0);
     EXPECT_EQ(Build(canvas).vertices[0].color, (Vector4{0, 1, 0, 0.8f})) << "moved to the back";
 
     // Groups multiply down the tree; a group at 0 draws nothing below it.
-    second.gameObject()->AddComponent<CanvasGroup>().alpha = 0.5f;
-    child.gameObject()->AddComponent<CanvasGroup>().alpha = 0.5f;
+    second.entity()->AddComponent<CanvasGroup>().alpha = 0.5f;
+    child.entity()->AddComponent<CanvasGroup>().alpha = 0.5f;
     mesh = Build(canvas);
     EXPECT_FLOAT_EQ(mesh.vertices[0].color.w, 0.4f);
     EXPECT_FLOAT_EQ(mesh.vertices[6].color.w, 0.25f);
-    second.gameObject()->GetComponent<CanvasGroup>()->alpha = 0;
+    second.entity()->FindComponent<CanvasGroup>()->alpha = 0;
     EXPECT_EQ(Build(canvas).vertices.size(), 6u);
 
     // Inactive objects and disabled graphics draw nothing; an empty fill neither.
-    second.gameObject()->GetComponent<CanvasGroup>()->alpha = 1;
-    child.gameObject()->SetActive(false);
+    second.entity()->FindComponent<CanvasGroup>()->alpha = 1;
+    child.entity()->SetActive(false);
     first.SetEnabled(false);
     EXPECT_EQ(Build(canvas).vertices.size(), 6u);
     first.SetEnabled(true);
@@ -75,13 +75,13 @@ TEST(UICanvasMesh, SiblingsDrawInOrderFadedByTheirGroups) {
 TEST(UICanvasMesh, TexturesStartBatchesAndPlainColourJoinsAny) {
     auto world = UITest::MakeWorld(800, 600);
     Canvas& canvas = UITest::MakeCanvas(*world);
-    GameObject& root = *canvas.gameObject();
+    GameObject& root = *canvas.entity();
     auto disc = world->assets().Load<Sprite>("assets/ui/Disc.png");
     AddImage(*world, root, "Plain", {0, 0}, {1, 1, 1, 1});
     AddImage(*world, root, "Icon", {0, 0}, {1, 1, 1, 1}).sprite = disc;
     AddImage(*world, root, "Icon2", {0, 0}, {1, 1, 1, 1}).sprite = disc;
-    RectTransform& label = UITest::MakeWidget(*world, root, "Label", {0, 0}, {200, 40});
-    label.gameObject()->AddComponent<Text>().text = "Øl";
+    LayoutBox& label = UITest::MakeWidget(*world, root, "Label", {0, 0}, {200, 40});
+    label.entity()->AddComponent<Text>().text = "Øl";
     AddImage(*world, root, "Plain2", {0, 0}, {1, 1, 1, 1});
     const UIMesh mesh = Build(canvas);
     ASSERT_EQ(mesh.batches.size(), 2u);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_system.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
@@ -48,19 +48,19 @@ TEST_F(ShowcaseInterface, GaugeHalvesAndHalfOpacityWord) {
     GameObject* ring = world->Find("Ring Fill");
     GameObject* caption = world->Find("Caption");
     ASSERT_TRUE(ring && caption);
-    Image& fill = *ring->GetComponent<Image>();
+    Image& fill = *ring->FindComponent<Image>();
     ASSERT_EQ(fill.imageType, ImageType::Filled);
     ASSERT_EQ(fill.fillAmount(), 0.5f);
 
     Frame();
     const UITest::ScreenImage with = Frame();
-    const auto c = ring->GetComponent<RectTransform>()->GetWorldCorners();
+    const auto c = ring->FindComponent<LayoutBox>()->WorldCorners();
     const Vector2 lo{c[0].x, c[0].y}, size = Vector2{c[2].x, c[2].y} - lo;
     const Vector2 filledAt = lo + size * Vector2{0.25f, 0.5f}, emptyAt = lo + size * Vector2{0.75f, 0.5f};
 
     // Where the caption's faded word is drawn, and its brightest pixel.
-    Text& text = *caption->GetComponent<Text>();
-    const Vector2 origin = Vector2(caption->GetComponent<RectTransform>()->GetWorldCorners()[0]);
+    Text& text = *caption->FindComponent<Text>();
+    const Vector2 origin = Vector2(caption->FindComponent<LayoutBox>()->WorldCorners()[0]);
     const float s = world->FindFirst<Canvas>()->scale();
     Vector2 fadedLo{1e9f, 1e9f}, fadedHi{-1e9f, -1e9f}, plainLo = fadedLo, plainHi = fadedHi;
     int faded = 0;
@@ -106,17 +106,17 @@ TEST_F(ShowcaseInterface, ContinuePutsTheInterfaceAway) {
     GameObject* button = world->Find("Button");
     GameObject* canvas = world->Find("Canvas");
     ASSERT_TRUE(button && canvas);
-    EventSystem events;
+    PointerRouter events;
     world->AddSystem(events);
     Frame();
-    const auto c = button->GetComponent<RectTransform>()->GetWorldCorners();
+    const auto c = button->FindComponent<LayoutBox>()->WorldCorners();
     const Vector2 centre = (Vector2{c[0].x, c[0].y} + Vector2{c[2].x, c[2].y}) * 0.5f;
     for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         world->input().BeginFrame();
         world->input().SetTouch({0, centre, {0, 0}, phase});
         world->Step(1.0f / 60);
     }
-    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_FALSE(canvas->switchedOn());
     world->RemoveSystem(events);
 }
 

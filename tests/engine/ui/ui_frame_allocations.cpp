@@ -6,7 +6,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_mesh.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_mesh.h"
@@ -19,17 +19,17 @@ namespace {
 
 TEST(UIFrameAllocations, SteadyFramesAllocateNothing) {
     auto world = UITest::MakeWorld(800, 600);
-    EventSystem events;
+    PointerRouter events;
     world->AddSystem(events);
     Canvas& canvas = UITest::MakeCanvas(*world);
     for (int i = 0; i < 8; ++i) {
-        RectTransform& slot = UITest::MakeWidget(*world, *canvas.gameObject(), "Slot", {10.0f + 60.0f * static_cast<float>(i), 10}, {50, 50});
-        Image& image = slot.gameObject()->AddComponent<Image>();
+        LayoutBox& slot = UITest::MakeWidget(*world, *canvas.entity(), "Slot", {10.0f + 60.0f * static_cast<float>(i), 10}, {50, 50});
+        Image& image = slot.entity()->AddComponent<Image>();
         image.imageType = ImageType::Filled;
         image.SetFillAmount(0.3f);
-        slot.gameObject()->AddComponent<Button>();
-        RectTransform& label = UITest::MakeWidget(*world, *slot.gameObject(), "Count", {0, 0}, {50, 20});
-        label.gameObject()->AddComponent<Text>().text = "<alpha=#80>" + std::to_string(i) + "</color> x";
+        slot.entity()->AddComponent<Button>();
+        LayoutBox& label = UITest::MakeWidget(*world, *slot.entity(), "Count", {0, 0}, {50, 20});
+        label.entity()->AddComponent<Text>().text = "<alpha=#80>" + std::to_string(i) + "</color> x";
     }
     UIMesh mesh;
     auto frame = [&](int i, TouchPhase phase) {

@@ -30,8 +30,8 @@ void ExpectNear(Rgb got, Rgb want, const char* what, int tolerance = 3) {
 }
 
 Image& AddImage(World& world, GameObject& parent, const char* name, Vector2 at, Vector2 size, Color color) {
-    RectTransform& rt = UITest::MakeWidget(world, parent, name, at, size);
-    Image& image = rt.gameObject()->AddComponent<Image>();
+    LayoutBox& rt = UITest::MakeWidget(world, parent, name, at, size);
+    Image& image = rt.entity()->AddComponent<Image>();
     image.color = color;
     return image;
 }
@@ -45,10 +45,10 @@ TEST(UIRenderer, DrawsFillsButtonsAndRichTextOverTheFrame) {
     Canvas& canvas = UITest::MakeCanvas(*world);
     canvas.uiScaleMode = CanvasScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = {480, 270};
-    GameObject& root = *canvas.gameObject();
-    RectTransform& back = UITest::MakeWidget(*world, root, "Background", {0, 0}, {0, 0});
-    back.anchorMax = {1, 1};
-    back.gameObject()->AddComponent<Image>().color = {0.1f, 0.1f, 0.15f, 1};
+    GameObject& root = *canvas.entity();
+    LayoutBox& back = UITest::MakeWidget(*world, root, "Background", {0, 0}, {0, 0});
+    back.anchorHigh = {1, 1};
+    back.entity()->AddComponent<Image>().color = {0.1f, 0.1f, 0.15f, 1};
 
     // A disc sprite filled halfway, clockwise from the bottom: its left half shows.
     Image& gauge = AddImage(*world, root, "Gauge", {40, 40}, {120, 120}, {0.9f, 0.6f, 0.1f, 1});
@@ -59,16 +59,16 @@ TEST(UIRenderer, DrawsFillsButtonsAndRichTextOverTheFrame) {
     gauge.SetFillAmount(0.5f);
 
     Image& buttonImage = AddImage(*world, root, "Button", {220, 60}, {200, 70}, {0.2f, 0.5f, 0.9f, 1});
-    buttonImage.gameObject()->AddComponent<Button>();
-    RectTransform& label = UITest::MakeWidget(*world, *buttonImage.gameObject(), "Label", {0, 0}, {200, 70});
-    Text& labelText = label.gameObject()->AddComponent<Text>();
+    buttonImage.entity()->AddComponent<Button>();
+    LayoutBox& label = UITest::MakeWidget(*world, *buttonImage.entity(), "Label", {0, 0}, {200, 70});
+    Text& labelText = label.entity()->AddComponent<Text>();
     labelText.text = "Fortsæt";
     labelText.fontSize = 30;
     labelText.horizontalAlignment = HorizontalAlignment::Center;
     labelText.verticalAlignment = VerticalAlignment::Middle;
 
-    RectTransform& line = UITest::MakeWidget(*world, root, "Line", {20, 190}, {440, 60});
-    Text& text = line.gameObject()->AddComponent<Text>();
+    LayoutBox& line = UITest::MakeWidget(*world, root, "Line", {20, 190}, {440, 60});
+    Text& text = line.entity()->AddComponent<Text>();
     text.text = "Half <alpha=#80>faded</color> word";
     text.fontSize = 34;
 
@@ -92,7 +92,7 @@ TEST(UIRenderer, DrawsFillsButtonsAndRichTextOverTheFrame) {
     // inside them is half-way between the background and white.
     ASSERT_EQ(text.glyphs().size(), 13u);
     Vector2 fadedLo{1e9f, 1e9f}, fadedHi{-1e9f, -1e9f}, plainLo = fadedLo, plainHi = fadedHi;
-    const Vector2 origin = Vector2(line.GetWorldCorners()[0]);
+    const Vector2 origin = Vector2(line.WorldCorners()[0]);
     for (const GlyphQuad& q : text.glyphs()) {
         const bool faded = q.color.a < 0.9f;
         Vector2& lo = faded ? fadedLo : plainLo;
@@ -114,9 +114,9 @@ TEST(UIRenderer, OnlyLaysTheCanvasesOutWhileTheSceneDrawsNothing) {
     world->AddSystem(scene);
     world->AddSystem(renderer);
     Canvas& canvas = UITest::MakeCanvas(*world);
-    RectTransform& cover = UITest::MakeWidget(*world, *canvas.gameObject(), "Cover", {0, 0}, {0, 0});
-    cover.anchorMax = {1, 1};
-    cover.gameObject()->AddComponent<Image>().color = {1, 0, 1, 1};
+    LayoutBox& cover = UITest::MakeWidget(*world, *canvas.entity(), "Cover", {0, 0}, {0, 0});
+    cover.anchorHigh = {1, 1};
+    cover.entity()->AddComponent<Image>().color = {1, 0, 1, 1};
     const Vector2 middle{window.width() / 2.0f, window.height() / 2.0f};
 
     scene.drawEnabled = false;
@@ -140,10 +140,10 @@ TEST(UIRenderer, ASpritesEdgeOnAPixelCentreStaysClear) {
     UIRenderer renderer;
     world->AddSystem(renderer);
     Canvas& canvas = UITest::MakeCanvas(*world);
-    GameObject& root = *canvas.gameObject();
-    RectTransform& back = UITest::MakeWidget(*world, root, "Background", {0, 0}, {0, 0});
-    back.anchorMax = {1, 1};
-    back.gameObject()->AddComponent<Image>().color = {0, 0, 0, 1};
+    GameObject& root = *canvas.entity();
+    LayoutBox& back = UITest::MakeWidget(*world, root, "Background", {0, 0}, {0, 0});
+    back.anchorHigh = {1, 1};
+    back.entity()->AddComponent<Image>().color = {0, 0, 0, 1};
     Image& ring = AddImage(*world, root, "Ring", {100.5f, 100}, {60, 60}, {1, 1, 1, 1});
     ring.sprite = world->assets().Load<Sprite>("assets/ui/Disc.png");
     ring.imageType = ImageType::Filled;

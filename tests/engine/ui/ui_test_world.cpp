@@ -80,7 +80,7 @@ PointerEventData& PointerLog::Last() {
     return last;
 }
 
-std::string PointerLog::Who() const { return label.empty() ? gameObject()->Name() : label; }
+std::string PointerLog::Who() const { return label.empty() ? entity()->Name() : label; }
 
 void PointerLog::Note(const char* what, PointerEventData& d) {
     Lines().push_back(Who() + "." + what + (d.used ? " (used)" : ""));
@@ -90,18 +90,18 @@ void PointerLog::Note(const char* what, PointerEventData& d) {
 
 UI::Canvas& MakeCanvas(World& world, const std::string& name, int sortingOrder) {
     GameObject& o = world.CreateGameObject(name);
-    o.AddComponent<UI::RectTransform>();
+    o.AddComponent<UI::LayoutBox>();
     auto& canvas = o.AddComponent<UI::Canvas>();
     canvas.uiScaleMode = UI::CanvasScaleMode::ConstantPixelSize;
     canvas.sortingOrder = sortingOrder;
     return canvas;
 }
 
-UI::RectTransform& MakeWidget(World& world, GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+UI::LayoutBox& MakeWidget(World& world, GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
     GameObject& o = world.CreateGameObject(name);
-    o.transform().SetParent(&parent.transform(), false);
-    auto& rt = o.AddComponent<UI::RectTransform>();
-    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    o.placement().SetParent(&parent.placement(), false);
+    auto& rt = o.AddComponent<UI::LayoutBox>();
+    rt.anchorLow = rt.anchorHigh = rt.pivot = {0, 0};
     rt.sizeOffset = size;
     rt.pivotOffset = position;
     return rt;

@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/type_info.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 
 namespace UITest {
 
@@ -71,7 +71,7 @@ Engine::UI::Canvas& MakeCanvas(Engine::World& world, const std::string& name = "
 
 /// A widget object below `parent` whose rectangle has its bottom-left corner
 /// at `position` in the parent's rectangle (anchors and pivot at the bottom-left).
-Engine::UI::RectTransform& MakeWidget(Engine::World& world, Engine::GameObject& parent, const std::string& name,
+Engine::UI::LayoutBox& MakeWidget(Engine::World& world, Engine::GameObject& parent, const std::string& name,
                                       Engine::Vector2 position, Engine::Vector2 size);
 
 /// Sets one touch for the next Step (the input frame is begun first when `newFrame`).

@@ -30,11 +30,11 @@ struct Drag {
         w.bag.kinds[0]->AddMoralAmount = -1;
         Engine::GameObject& panelObject = w.world.CreateGameObject("Description");
         panel = &panelObject;
-        panelObject.AddComponent<Engine::UI::RectTransform>();
+        panelObject.AddComponent<Engine::UI::LayoutBox>();
         description = &panelObject.AddComponent<Engine::UI::Text>();
         panelObject.SetActive(false);
         Engine::GameObject& origin = w.world.CreateGameObject("Icon Home");
-        origin.transform().SetPosition({40, 30, 0});
+        origin.placement().SetPosition({40, 30, 0});
         Engine::GameObject& widget = *row.updater->ItemSlots[0];
         widget.SetActive(false);
         drag = &widget.AddComponent<DragAndDrop>();
@@ -51,7 +51,7 @@ struct Drag {
         drag->DescriptionOffset = 120;
         widget.SetActive(true);
         dropCue->Listeners.push_back(&dropRecorder);
-        w.mother->transform().SetPosition({3, 0, -2});
+        w.mother->placement().SetPosition({3, 0, -2});
     }
 
     /// Presses at (40, 30), begins, moves by `by`, ends there.
@@ -65,11 +65,11 @@ struct Drag {
         drag->OnEndDrag(e);
     }
     void Midway(Vector2 at) const {
-        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_TRUE(panel->switchedOn());
         EXPECT_FALSE(row.Button(0).interactable);
         EXPECT_EQ(w.bag.inventory->SelectedItemIndex, -1);
-        EXPECT_EQ(Vector2(row.Icon(0).transform().position()), at);
-        EXPECT_EQ(Vector2(panel->transform().position()), at + Vector2(0, 120));
+        EXPECT_EQ(Vector2(row.Icon(0).placement().position()), at);
+        EXPECT_EQ(Vector2(panel->placement().position()), at + Vector2(0, 120));
     }
 
     QuillfenTest::ItemWorld& w;
@@ -118,14 +118,14 @@ TEST(DragAndDrop, ShortDragsReturnTheIconLongOnesDropAUnitAtTheMother) {
         w.bag.Fill({{0, 2}, {1, 1}});
         w.bag.inventory->SelectedItemIndex = 1;
         d.Run(c.by, true);
-        EXPECT_EQ(Vector2(d.row.Icon(0).transform().position()), Vector2(40, 30)) << "the icon goes home";
-        EXPECT_FALSE(d.panel->activeSelf());
+        EXPECT_EQ(Vector2(d.row.Icon(0).placement().position()), Vector2(40, 30)) << "the icon goes home";
+        EXPECT_FALSE(d.panel->switchedOn());
         EXPECT_TRUE(d.row.Button(0).interactable);
         EXPECT_EQ(w.bag.Slots(), (c.drops ? std::vector<Slot>{{0, 1}, {1, 1}} : std::vector<Slot>{{0, 2}, {1, 1}}));
         EXPECT_EQ(d.drops.size(), c.drops ? 1u : 0u);
         Engine::GameObject* dropped = w.world.Find("Dropped Bread");
         ASSERT_EQ(dropped != nullptr, c.drops);
-        if (dropped) EXPECT_EQ(dropped->transform().position(), Vector3(3, 0, -2));
+        if (dropped) EXPECT_EQ(dropped->placement().position(), Vector3(3, 0, -2));
     }
 }
 

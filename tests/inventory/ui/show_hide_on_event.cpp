@@ -39,18 +39,18 @@ TEST(SplitAndFlash, TheSharingButtonsStandInForTheStatsButtonBetweenStartAndEnd)
     holder.SetActive(true);
 
     start->Raise();
-    EXPECT_FALSE(stats.activeSelf());
-    EXPECT_TRUE(one.activeSelf());
-    EXPECT_TRUE(two.activeSelf());
-    EXPECT_TRUE(flash.activeSelf());
+    EXPECT_FALSE(stats.switchedOn());
+    EXPECT_TRUE(one.switchedOn());
+    EXPECT_TRUE(two.switchedOn());
+    EXPECT_TRUE(flash.switchedOn());
     end->Raise();
-    EXPECT_TRUE(stats.activeSelf());
-    EXPECT_FALSE(one.activeSelf());
-    EXPECT_FALSE(two.activeSelf());
-    EXPECT_FALSE(flash.activeSelf());
+    EXPECT_TRUE(stats.switchedOn());
+    EXPECT_FALSE(one.switchedOn());
+    EXPECT_FALSE(two.switchedOn());
+    EXPECT_FALSE(flash.switchedOn());
     holder.SetActive(false);
     start->Raise();
-    EXPECT_TRUE(stats.activeSelf()) << "no longer listening";
+    EXPECT_TRUE(stats.switchedOn()) << "no longer listening";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/text.h"
 #include "inventory/ui/inventory_ui_updater.h"
 #include "tests/inventory/item_world.h"
@@ -20,7 +20,7 @@ namespace QuillfenTest {
 struct SlotRow {
     SlotRow(ItemWorld& w, int count) {
         Engine::GameObject& canvas = w.world.CreateGameObject("HUD");
-        canvas.AddComponent<Engine::UI::RectTransform>();
+        canvas.AddComponent<Engine::UI::LayoutBox>();
         canvas.AddComponent<Engine::UI::Canvas>();
         Engine::GameObject& holder = w.world.CreateGameObject("Slot Row");
         holder.SetActive(false);
@@ -31,13 +31,13 @@ struct SlotRow {
         updater->UpdateInventoryUI = w.bag.update;
         for (int i = 0; i < count; ++i) {
             Engine::GameObject& root = w.world.CreateGameObject("Slot " + std::to_string(i));
-            root.transform().SetParent(&canvas.transform());
-            root.AddComponent<Engine::UI::RectTransform>();
+            root.placement().SetParent(&canvas.placement());
+            root.AddComponent<Engine::UI::LayoutBox>();
             auto& button = root.AddComponent<Engine::UI::Button>();
             auto child = [&](const char* name) -> Engine::GameObject& {
                 Engine::GameObject& c = w.world.CreateGameObject(name);
-                c.transform().SetParent(&root.transform());
-                c.AddComponent<Engine::UI::RectTransform>();
+                c.placement().SetParent(&root.placement());
+                c.AddComponent<Engine::UI::LayoutBox>();
                 return c;
             };
             auto& icon = child("Icon").AddComponent<Engine::UI::Image>();
@@ -64,7 +64,7 @@ struct SlotRow {
     Engine::UI::Button& Button(int i) const { return *updater->ButtonList[static_cast<std::size_t>(i)]; }
     std::string Count(int i) const { return updater->ItemCountText[static_cast<std::size_t>(i)]->text; }
     bool Highlighted(int i) const {
-        return updater->InventorySelectedSprites[static_cast<std::size_t>(i)]->gameObject()->activeSelf();
+        return updater->InventorySelectedSprites[static_cast<std::size_t>(i)]->entity()->switchedOn();
     }
 
     Quillfen::Player::InventoryUIUpdater* updater = nullptr;

@@ -72,7 +72,7 @@ struct Scene {
         std::vector<Quillfen::Player::PickUpItemTutorial*> all;
         w.world.FindAll(all);
         std::vector<std::string> names;
-        for (auto* p : all) names.push_back(p->gameObject()->Name());
+        for (auto* p : all) names.push_back(p->entity()->Name());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -94,7 +94,7 @@ TEST(ItemLoader, ASaveRecordsTheItemsLeftAndTheSceneStartsWithExactlyThose) {
         Scene first(s.store, false);
         first.w.inTutorial->InTutorial = true;
         for (int k : {1, 3}) first.authored[static_cast<std::size_t>(k)]
-                                 ->GetComponent<Quillfen::Player::PickUpItemTutorial>()->AddAndRemove();
+                                 ->FindComponent<Quillfen::Player::PickUpItemTutorial>()->AddAndRemove();
         const auto pairs = first.Save();  // in the frame of the takes, before the objects are gone
         ASSERT_EQ(pairs.size(), 3u);
         EXPECT_EQ(pairs[0].first + pairs[1].first + pairs[2].first, 0 + 2 + 4);
@@ -102,8 +102,8 @@ TEST(ItemLoader, ASaveRecordsTheItemsLeftAndTheSceneStartsWithExactlyThose) {
     }
     Scene again(s.store, true);
     EXPECT_EQ(again.LyingThere(), (std::vector<std::string>{"Saved Kind0", "Saved Kind2", "Saved Kind4"}));
-    for (Engine::GameObject* a : again.authored) EXPECT_FALSE(a->activeSelf()) << a->Name();
-    EXPECT_EQ(again.w.world.Find("Saved Kind2")->transform().position(), kSpots[2]);
+    for (Engine::GameObject* a : again.authored) EXPECT_FALSE(a->switchedOn()) << a->Name();
+    EXPECT_EQ(again.w.world.Find("Saved Kind2")->placement().position(), kSpots[2]);
     // saving again records each item once: not the switched-off authored ones beside their copies
     const auto twice = again.Save();
     EXPECT_EQ(twice.size(), 3u);
@@ -114,7 +114,7 @@ TEST(ItemLoader, WithoutASaveTheAuthoredItemsStayAndNothingIsCreated) {
     Store s;
     Scene scene(s.store, true);  // the store has no save yet
     EXPECT_EQ(scene.LyingThere().size(), 5u);
-    for (Engine::GameObject* a : scene.authored) EXPECT_TRUE(a->activeSelf());
+    for (Engine::GameObject* a : scene.authored) EXPECT_TRUE(a->switchedOn());
 }
 
 TEST(ItemLoader, AnEmptySaveCreatesNothingAndStillRemovesTheAuthoredItems) {
@@ -122,7 +122,7 @@ TEST(ItemLoader, AnEmptySaveCreatesNothingAndStillRemovesTheAuthoredItems) {
     {
         Scene first(s.store, false);
         first.w.inTutorial->InTutorial = true;
-        for (Engine::GameObject* a : first.authored) a->GetComponent<Quillfen::Player::PickUpItemTutorial>()->AddAndRemove();
+        for (Engine::GameObject* a : first.authored) a->FindComponent<Quillfen::Player::PickUpItemTutorial>()->AddAndRemove();
         EXPECT_TRUE(first.Save().empty());
     }
     Scene again(s.store, true);
@@ -158,7 +158,7 @@ TEST(ItemLoader, ALoaderOfAnUnloadedSceneSavesNothing) {
     second->KidHealth.Constant = 1;
     second->UseStore(s.store);
     second->Register(*scene.loader);
-    scene.w.world.Destroy(*scene.loader->gameObject());
+    scene.w.world.Destroy(*scene.loader->entity());
     scene.w.Frames(1);
     second->SaveCurrentState("Auto");
     for (const auto& record : second->StoredData.Data) EXPECT_NE(record.Key, "Items");

@@ -18,7 +18,7 @@ constexpr int kItemLayer = 9;
 template <class Search>
 Search& AddSearch(ItemWorld& w, std::shared_ptr<Quillfen::Events::GameEvent> loot, float radius) {
     Engine::GameObject& holder = w.world.CreateGameObject("Loot");
-    holder.transform().SetPosition(ItemWorld::kMotherStart);
+    holder.placement().SetPosition(ItemWorld::kMotherStart);
     holder.SetActive(false);
     auto& search = holder.AddComponent<Search>();
     search.LayerMask = 1 << kItemLayer;

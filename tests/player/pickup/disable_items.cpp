@@ -17,9 +17,9 @@ TEST(DisableItems, HidesItsObjectOnceTheTimeHasPassed) {
     timer.Object = Engine::Ref<Engine::GameObject>(&shown);
     timer.Timer = 1;
     w.Frames(45);
-    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_TRUE(shown.switchedOn());
     w.Frames(10);
-    EXPECT_FALSE(shown.activeSelf());
+    EXPECT_FALSE(shown.switchedOn());
 }
 
 }  // namespace

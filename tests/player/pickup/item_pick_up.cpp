@@ -16,7 +16,7 @@ using QuillfenTest::Slot;
 void TapOn(Engine::GameObject& item) {
     Engine::PointerEventData press;
     std::vector<Engine::Component*> all;
-    item.GetComponents(all);
+    item.FindComponents(all);
     for (Engine::Component* c : all) c->OnPointerDown(press);
 }
 
@@ -27,7 +27,7 @@ TEST(ItemPickUp, EachTapTakesOneUnitAndTheLastRemovesTheItem) {
     EXPECT_TRUE(w.pickingUp->IsPickingUp);
     EXPECT_TRUE(w.mother->IsMoving);
     w.WalkOut();
-    EXPECT_LT(glm::distance(w.mother->transform().position(), Vector3(6, 0, 4)), 0.6f);
+    EXPECT_LT(glm::distance(w.mother->placement().position(), Vector3(6, 0, 4)), 0.6f);
     EXPECT_EQ(w.bag.Slots(), (std::vector<Slot>{{0, 1}}));
     EXPECT_FALSE(w.pickingUp->IsPickingUp);
     ASSERT_TRUE(w.world.Find("Bread")) << "one unit is left";
@@ -61,7 +61,7 @@ TEST(ItemPickUp, AnyItemTouchedFirstTakesTheUnitAndEndsTheWalk) {
     TapOn(far);
     // the child (any collider) walks into the berries while the mother is on her way
     Engine::GameObject& child = w.world.CreateGameObject("Child");
-    child.transform().SetPosition({-8, 0, 0});
+    child.placement().SetPosition({-8, 0, 0});
     child.AddComponent<Engine::Physics::CapsuleCollider>().radius = 0.2f;
     w.WalkOut();
     EXPECT_EQ(w.bag.Slots(), (std::vector<Slot>{{2, 1}}));
@@ -92,8 +92,8 @@ TEST(ItemPickUp, TheGameAndTheTutorialComponentsTakeTurns) {
         Engine::GameObject& item = w.AddItem("Herbs", 6, ItemWorld::kMotherStart + Vector3(0, 0.3f, 0), 3);
         w.pickingUp->IsPickingUp = true;
         w.Frames(3);
-        auto* game = item.GetComponent<Quillfen::Player::AddItemClickAndRemove>();
-        auto* tutorial = item.GetComponent<Quillfen::Player::PickUpItemTutorial>();
+        auto* game = item.FindComponent<Quillfen::Player::AddItemClickAndRemove>();
+        auto* tutorial = item.FindComponent<Quillfen::Player::PickUpItemTutorial>();
         EXPECT_EQ(w.bag.Slots(), (std::vector<Slot>{{6, 1}})) << c.what;
         EXPECT_EQ(game->addedAmount, c.inTutorial ? 0 : 1) << c.what;
         EXPECT_EQ(tutorial->addedAmount, c.inTutorial ? 1 : 0) << c.what;
@@ -105,7 +105,7 @@ TEST(ItemPickUp, TheTutorialPickUpTakesItsStepAfterEveryTakeAddedOrNot) {
     w.inTutorial->InTutorial = true;
     w.bag.Fill({{5, 1}});  // 8.5 of 20
     Engine::GameObject& item = w.AddItem("Sack", 4, {8, 0.3f, 3}, 3);  // 4.5 each: two fit, the third does not
-    auto* pickUp = item.GetComponent<Quillfen::Player::PickUpItemTutorial>();
+    auto* pickUp = item.FindComponent<Quillfen::Player::PickUpItemTutorial>();
     auto& gate = w.world.CreateGameObject("Tutorial").AddComponent<QuillfenTest::StepGate>();
     pickUp->Continue = Engine::Ref<Engine::Component>(&gate);
     pickUp->RaiseEventInt = 7;
@@ -121,7 +121,7 @@ TEST(ItemPickUp, AUsedPressWalksNobody) {
     Engine::GameObject& item = w.AddItem("Bread", 0, {6, 0.3f, 4});
     Engine::PointerEventData used;
     used.used = true;
-    item.GetComponent<Quillfen::Player::AddItemClickAndRemove>()->OnPointerDown(used);
+    item.FindComponent<Quillfen::Player::AddItemClickAndRemove>()->OnPointerDown(used);
     EXPECT_FALSE(w.pickingUp->IsPickingUp);
     EXPECT_FALSE(w.mother->IsMoving);
 }

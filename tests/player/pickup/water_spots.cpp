@@ -15,7 +15,7 @@ using QuillfenTest::ItemWorld;
 /// A trigger box at x = 10 the walker enters and leaves by teleporting.
 Engine::GameObject& AddSpot(ItemWorld& w) {
     Engine::GameObject& spot = w.world.CreateGameObject("Spot");
-    spot.transform().SetPosition({10, 0.5f, 10});
+    spot.placement().SetPosition({10, 0.5f, 10});
     auto& box = spot.AddComponent<Engine::Physics::BoxCollider>();
     box.size = {1, 1, 1};
     box.isTrigger = true;
@@ -25,14 +25,14 @@ Engine::GameObject& AddSpot(ItemWorld& w) {
 
 struct Visitor {
     explicit Visitor(ItemWorld& w) : w(w), body(w.world.CreateGameObject("Visitor")) {
-        body.transform().SetPosition({-10, 0.5f, -10});
+        body.placement().SetPosition({-10, 0.5f, -10});
         body.AddComponent<Engine::Physics::SphereCollider>().radius = 0.3f;
     }
     /// Steps in, one frame, steps out, one frame.
     void Visit() {
-        body.transform().SetPosition({10, 0.5f, 10});
+        body.placement().SetPosition({10, 0.5f, 10});
         w.Frames(1);
-        body.transform().SetPosition({-10, 0.5f, -10});
+        body.placement().SetPosition({-10, 0.5f, -10});
         w.Frames(1);
     }
     ItemWorld& w;

@@ -21,7 +21,7 @@ protected:
     RemoteConfigManagerTest() { Quillfen::RegisterServicesTypes(registry); }
 
     void OnConfigFetched(const Engine::Net::ConfigResponse&) override {
-        fetchFrames.push_back(world.time().frameCount());
+        fetchFrames.push_back(world.time().framesBegun());
     }
 
     /// A manager on an object, `configure`d before it wakes.
@@ -46,7 +46,7 @@ TEST_F(RemoteConfigManagerTest, FetchesInTheFirstFrameAndThenEveryUpdateFrequenc
     auto subscription = client.Subscribe(*this);
     AddManager();
     EXPECT_EQ(client.customUserID(), Quillfen::Telemetry::Logger::SessionID());
-    world.time().timeScale = 0;
+    world.time().gameSpeed = 0;
     for (int frame = 0; frame < 12; ++frame) world.Step(0.5f);  // 0, 0.5, ... 5.5 s of real time
     EXPECT_EQ(fetchFrames, (std::vector<std::int64_t>{1, 5, 9}));  // at 0, 2 and 4 s
 }

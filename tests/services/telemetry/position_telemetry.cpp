@@ -55,9 +55,9 @@ TEST_F(PositionTelemetryTest, SamplesTheFlaggedAxesInTheSecondFrameAndThenEveryF
         auto& telemetry = object.AddComponent<PositionTelemetry>();
         telemetry.traceFrequency = 0.5f;
         telemetry.positionFormat = static_cast<RecordAxis>(c.format);
-        world.time().timeScale = 0;  // paused game time does not stop the sampling
+        world.time().gameSpeed = 0;  // paused game time does not stop the sampling
         for (int frame = 1; frame <= 6; ++frame) {
-            object.transform().SetPosition({float(frame), 10.0f * frame, 100.0f * frame});
+            object.placement().SetPosition({float(frame), 10.0f * frame, 100.0f * frame});
             world.Step(0.25f);
         }
         EXPECT_EQ(telemetry.tracer.PosTrace, c.trace);
@@ -69,12 +69,12 @@ TEST_F(PositionTelemetryTest, SamplesTheFlaggedAxesInTheSecondFrameAndThenEveryF
 
 TEST_F(PositionTelemetryTest, SendTraceAppendsTheTraceAsOneJsonLineAndBeginsAnother) {
     Engine::GameObject& object = world.CreateGameObject("Mother \"M\"");
-    object.transform().SetPosition({1.5f, 2, -3});
+    object.placement().SetPosition({1.5f, 2, -3});
     auto& telemetry = object.AddComponent<PositionTelemetry>();
     telemetry.traceFrequency = 0.25f;
     for (int frame = 1; frame <= 3; ++frame) {
         world.Step(0.25f);
-        object.transform().SetPosition({4, 5, 6});
+        object.placement().SetPosition({4, 5, 6});
     }
     telemetry.SendTrace();
     world.Step(0.25f);

@@ -18,7 +18,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 #include "engine/ui/register_types.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
@@ -74,12 +74,12 @@ protected:
         return {q[0], q[1], q[2]};
     }
     Rgb At(Vector3 world) {
-        return Pixel(Vector2(Camera::Main(*this->world)->WorldToScreenPoint(world)));
+        return Pixel(Vector2(Camera::Main(*this->world)->ToScreen(world)));
     }
     // Where the sun's ray through `point` meets the ground (y = 0).
     Vector3 ShadowOf(Vector3 point) {
-        Light* sun = world->Find("Sun")->GetComponent<Light>();
-        Vector3 d = sun->transform().forward();
+        Light* sun = world->Find("Sun")->FindComponent<Light>();
+        Vector3 d = sun->placement().forward();
         return point + d * (point.y / -d.y);
     }
 
@@ -109,7 +109,7 @@ TEST_F(Showcase, SkyShadowsAndLightLookRight) {
     // The shadow of the crate's top (towards its left back corner, where the
     // shadow is clear of the crate as seen, and a filter's width inside the
     // shadow's edges) against grass in the sun beside it.
-    Vector3 crateTop = world->Find("Crate")->transform().TransformPoint({-0.3f, 0.5f, 0.3f});
+    Vector3 crateTop = world->Find("Crate")->placement().ToWorld({-0.3f, 0.5f, 0.3f});
     Vector3 shadowed = ShadowOf(crateTop);
     Vector3 lit = shadowed + Vector3(-2, 0, 0);
     Rgb inShadow = At(shadowed), inSun = At(lit);
@@ -119,9 +119,9 @@ TEST_F(Showcase, SkyShadowsAndLightLookRight) {
 
     // The warm fire light reddens the ground around it.
     GameObject* fire = world->Find("Fire Light");
-    Vector3 nearFire = fire->transform().position() + Vector3(0.9f, -fire->transform().position().y, -0.5f);
+    Vector3 nearFire = fire->placement().position() + Vector3(0.9f, -fire->placement().position().y, -0.5f);
     Rgb withFire = At(nearFire);
-    fire->GetComponent<Light>()->SetEnabled(false);
+    fire->FindComponent<Light>()->SetEnabled(false);
     Frame();
     Rgb withoutFire = At(nearFire);
     EXPECT_GT(withFire.r, withoutFire.r + 25);
@@ -132,7 +132,7 @@ TEST_F(Showcase, SkyShadowsAndLightLookRight) {
 // the caption's half-opacity word.
 TEST_F(Showcase, InterfaceDrawsOverTheScene) {
     Frame();
-    auto corners = world->Find("Ring Fill")->GetComponent<UI::RectTransform>()->GetWorldCorners();
+    auto corners = world->Find("Ring Fill")->FindComponent<UI::LayoutBox>()->WorldCorners();
     Vector2 min(corners[0]), max(corners[2]);
     Vector2 centre = (min + max) * 0.5f, quarter = (max - min) * 0.25f;
     // Half filled clockwise from the bottom: the left half is yellow, the right
@@ -147,8 +147,8 @@ TEST_F(Showcase, InterfaceDrawsOverTheScene) {
 
     // The brightest pixel of a glyph: full-opacity white against half-opacity white over the sky.
     GameObject* caption = world->Find("Caption");
-    UI::Text* text = caption->GetComponent<UI::Text>();
-    auto box = caption->GetComponent<UI::RectTransform>()->GetWorldCorners();
+    UI::Text* text = caption->FindComponent<UI::Text>();
+    auto box = caption->FindComponent<UI::LayoutBox>()->WorldCorners();
     float scale = world->FindFirst<UI::Canvas>()->scale();
     auto brightest = [&](const UI::GlyphQuad& q) {
         int best = 0;

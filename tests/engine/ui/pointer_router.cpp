@@ -1,6 +1,6 @@
 // Pointer events: what reaches which object, in which order, with which data,
 // from touches injected into the input state and delivered by stepping the World.
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +23,17 @@ constexpr float kFrame = 1.0f / 60;
 /// A world with an event system and one canvas covering an 800 x 600 screen.
 struct Scene {
     std::unique_ptr<World> world = UITest::MakeWorld(800, 600);
-    EventSystem events;
+    PointerRouter events;
     Canvas& canvas = UITest::MakeCanvas(*world);
     Scene() { world->AddSystem(events); }
     ~Scene() { world->RemoveSystem(events); }
 
     /// An image widget with a PointerLog.
     GameObject& Widget(const std::string& name, Vector2 at, Vector2 size, GameObject* parent = nullptr) {
-        RectTransform& rt = UITest::MakeWidget(*world, parent ? *parent : *canvas.gameObject(), name, at, size);
-        rt.gameObject()->AddComponent<Image>();
-        rt.gameObject()->AddComponent<PointerLog>();
-        return *rt.gameObject();
+        LayoutBox& rt = UITest::MakeWidget(*world, parent ? *parent : *canvas.entity(), name, at, size);
+        rt.entity()->AddComponent<Image>();
+        rt.entity()->AddComponent<PointerLog>();
+        return *rt.entity();
     }
     void Touch(Vector2 at, TouchPhase phase, int finger = 0) {
         UITest::Touch(*world, finger, at, phase);
@@ -119,8 +119,8 @@ TEST(UIEventSystem, ATapBetweenTwoFramesIsStillATap) {
 TEST(UIEventSystem, TheUsedFlagPassesFromHandlerToHandlerOfOneEvent) {
     Scene s;
     GameObject& ground = s.Widget("Ground", {0, 0}, {800, 600});
-    ground.GetComponent<PointerLog>()->label = "first";
-    ground.GetComponent<PointerLog>()->markUsed = true;
+    ground.FindComponent<PointerLog>()->label = "first";
+    ground.FindComponent<PointerLog>()->markUsed = true;
     ground.AddComponent<PointerLog>().label = "second";
     s.Tap({10, 10});
     // Each event starts unused; the first handler marks it for the second.
@@ -128,7 +128,7 @@ TEST(UIEventSystem, TheUsedFlagPassesFromHandlerToHandlerOfOneEvent) {
                                "second.Click (used)"}));
 
     // Disabled components get nothing.
-    ground.GetComponent<PointerLog>()->SetEnabled(false);
+    ground.FindComponent<PointerLog>()->SetEnabled(false);
     s.Tap({10, 10});
     EXPECT_EQ(s.Take(), (Lines{"second.Down", "second.Up", "second.Click"}));
 }
@@ -140,15 +140,15 @@ TEST(UIEventSystem, TheTopmostTargetTakesThePointer) {
     s.Tap({50, 50});
     EXPECT_EQ(s.Take(), (Lines{"Upper.Down", "Upper.Up", "Upper.Click"})) << "later siblings are on top";
 
-    upper.transform().SetSiblingIndex(0);
+    upper.placement().SetSiblingIndex(0);
     s.Tap({50, 50});
     EXPECT_EQ(s.Take(), (Lines{"Lower.Down", "Lower.Up", "Lower.Click"})) << "sibling order is drawing order";
-    upper.transform().SetSiblingIndex(1);
+    upper.placement().SetSiblingIndex(1);
 
-    upper.GetComponent<Image>()->raycastTarget = false;
+    upper.FindComponent<Image>()->raycastTarget = false;
     s.Tap({50, 50});
     EXPECT_EQ(s.Take(), (Lines{"Lower.Down", "Lower.Up", "Lower.Click"})) << "not a raycast target";
-    upper.GetComponent<Image>()->raycastTarget = true;
+    upper.FindComponent<Image>()->raycastTarget = true;
 
     upper.SetActive(false);
     s.Tap({50, 50});
@@ -158,11 +158,11 @@ TEST(UIEventSystem, TheTopmostTargetTakesThePointer) {
     upper.AddComponent<CanvasGroup>().blocksRaycasts = false;
     s.Tap({50, 50});
     EXPECT_EQ(s.Take(), (Lines{"Lower.Down", "Lower.Up", "Lower.Click"})) << "group lets the pointer through";
-    upper.GetComponent<CanvasGroup>()->blocksRaycasts = true;
+    upper.FindComponent<CanvasGroup>()->blocksRaycasts = true;
 
     // A canvas of higher sorting order is on top of this one, whatever the order they were made in.
     Canvas& overlay = UITest::MakeCanvas(*s.world, "Overlay", 5);
-    s.Widget("Popup", {0, 0}, {100, 100}, overlay.gameObject().Get());
+    s.Widget("Popup", {0, 0}, {100, 100}, overlay.entity().Get());
     s.Tap({50, 50});
     EXPECT_EQ(s.Take(), (Lines{"Popup.Down", "Popup.Up", "Popup.Click"}));
     s.Tap({150, 150});
@@ -173,25 +173,25 @@ TEST(UIEventSystem, ButtonsClickWhileInteractableAndTakeTheirChildrensPresses) {
     Scene s;
     GameObject& object = s.Widget("Continue", {100, 100}, {200, 80});
     Button& button = object.AddComponent<Button>();
-    auto& log = *object.GetComponent<PointerLog>();
+    auto& log = *object.FindComponent<PointerLog>();
     button.onClick.calls.push_back({Ref<Object>(&log), UITest::Types().Find<PointerLog>()->FindMethod("Clicked"), {}});
     // A label over the button, as buttons have.
-    RectTransform& label = UITest::MakeWidget(*s.world, object, "Label", {10, 10}, {180, 60});
-    label.gameObject()->AddComponent<Text>().text = "Continue";
+    LayoutBox& label = UITest::MakeWidget(*s.world, object, "Label", {10, 10}, {180, 60});
+    label.entity()->AddComponent<Text>().text = "Continue";
 
     s.Touch({200, 140}, TouchPhase::Began);
     EXPECT_TRUE(button.isPressed());
-    EXPECT_EQ(object.GetComponent<Image>()->tint, button.colors.pressedColor);
+    EXPECT_EQ(object.FindComponent<Image>()->tint, button.colors.pressedColor);
     s.Touch({200, 140}, TouchPhase::Ended);
     EXPECT_EQ(s.Take(), (Lines{"Continue.Down", "Continue.Up", "Continue.Click", "Continue.Clicked"}));
-    EXPECT_EQ(object.GetComponent<Image>()->tint, button.colors.normalColor);
+    EXPECT_EQ(object.FindComponent<Image>()->tint, button.colors.normalColor);
 
     // Not interactable: shown disabled, no click response, but it still takes
     // the pointer and its object's other components still hear it.
     button.interactable = false;
     s.Tap({200, 140});
     EXPECT_EQ(s.Take(), (Lines{"Continue.Down", "Continue.Up", "Continue.Click"}));
-    EXPECT_EQ(object.GetComponent<Image>()->tint, button.colors.disabledColor);
+    EXPECT_EQ(object.FindComponent<Image>()->tint, button.colors.disabledColor);
     EXPECT_FALSE(button.isPressed());
 }
 

@@ -23,12 +23,12 @@ template <class T> class TypeBuilder;
 
 namespace Engine::UI {
 
-class RectTransform : public Component {
+class LayoutBox : public Component {
 public:
-    static void Describe(TypeBuilder<RectTransform>& t);
+    static void Describe(TypeBuilder<LayoutBox>& t);
 
-    Vector2 anchorMin{0.5f, 0.5f};   ///< Parent point (0..1) the bottom-left anchor is at.
-    Vector2 anchorMax{0.5f, 0.5f};   ///< Parent point (0..1) the top-right anchor is at.
+    Vector2 anchorLow{0.5f, 0.5f};   ///< Parent point (0..1) the bottom-left anchor is at.
+    Vector2 anchorHigh{0.5f, 0.5f};  ///< Parent point (0..1) the top-right anchor is at.
     Vector2 pivot{0.5f, 0.5f};       ///< Own point (0..1) placed at the pivot offset; rotation and scale turn around it.
     Vector2 sizeOffset{100, 100};    ///< Size beyond the distance between the anchors, in canvas units.
     Vector2 pivotOffset{0, 0};       ///< Pivot's offset from the anchor reference point, in canvas units.
@@ -36,7 +36,7 @@ public:
     /// Own rectangle in its own space (the pivot at the origin), up to date.
     Rect rect();
     /// Corners in world space (screen pixels for a canvas): bottom-left, top-left, top-right, bottom-right.
-    std::array<Vector3, 4> GetWorldCorners();
+    std::array<Vector3, 4> WorldCorners();
     /// Whether a screen point lies inside the rectangle as drawn (rotation and scale included).
     bool ContainsScreenPoint(Vector2 screenPoint);
 
@@ -45,7 +45,7 @@ public:
     /// The rectangle as last placed, without placing it again.
     const Rect& placedRect() const { return current; }
 
-    RectLayout layout() const { return {anchorMin, anchorMax, pivot, sizeOffset, pivotOffset}; }
+    RectLayout layout() const { return {anchorLow, anchorHigh, pivot, sizeOffset, pivotOffset}; }
 
 private:
     friend class Canvas;

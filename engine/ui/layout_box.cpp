@@ -1,4 +1,4 @@
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_box.h"
 
 #include "engine/core/game_object.h"
 #include "engine/reflect/describe.h"
@@ -6,17 +6,17 @@
 
 namespace Engine::UI {
 
-void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
+void LayoutBox::Describe(TypeBuilder<LayoutBox>& t) {
     t.Base<Component>();
-    t.Field("AnchorMin", &RectTransform::anchorMin);
-    t.Field("AnchorMax", &RectTransform::anchorMax);
-    t.Field("Pivot", &RectTransform::pivot);
-    t.Field("SizeOffset", &RectTransform::sizeOffset);
-    t.Field("PivotOffset", &RectTransform::pivotOffset);
+    t.Field("AnchorLow", &LayoutBox::anchorLow);
+    t.Field("AnchorHigh", &LayoutBox::anchorHigh);
+    t.Field("Pivot", &LayoutBox::pivot);
+    t.Field("SizeOffset", &LayoutBox::sizeOffset);
+    t.Field("PivotOffset", &LayoutBox::pivotOffset);
 }
 
-void RectTransform::Place(const Rect& parent) {
-    Vector3& local = transform().localPosition;
+void LayoutBox::Place(const Rect& parent) {
+    Vector3& local = placement().localPosition;
     // Somebody moved the Transform since the last placement: keep that move.
     if (placed && (local.x != placedPosition.x || local.y != placedPosition.y))
         pivotOffset += Vector2{local.x, local.y} - placedPosition;
@@ -28,19 +28,19 @@ void RectTransform::Place(const Rect& parent) {
     placed = true;
 }
 
-void RectTransform::PlaceChain() {
-    GameObject& self = *gameObject();
-    if (Canvas* canvas = self.GetComponent<Canvas>()) {
+void LayoutBox::PlaceChain() {
+    GameObject& self = *entity();
+    if (Canvas* canvas = self.FindComponent<Canvas>()) {
         canvas->PlaceRoot();
         return;
     }
     Rect parentRect;
-    if (Transform* parent = self.transform().parent()) {
-        GameObject& above = parent->gameObject();
-        if (auto* rt = above.GetComponent<RectTransform>()) {
+    if (Transform* parent = self.placement().parent()) {
+        GameObject& above = parent->entity();
+        if (auto* rt = above.FindComponent<LayoutBox>()) {
             rt->PlaceChain();
             parentRect = rt->current;
-        } else if (Canvas* canvas = above.GetComponent<Canvas>()) {
+        } else if (Canvas* canvas = above.FindComponent<Canvas>()) {
             canvas->PlaceRoot();
             parentRect = canvas->rect();
         }
@@ -48,14 +48,14 @@ void RectTransform::PlaceChain() {
     Place(parentRect);
 }
 
-Rect RectTransform::rect() {
-    if (gameObject()) PlaceChain();
+Rect LayoutBox::rect() {
+    if (entity()) PlaceChain();
     return current;
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() {
+std::array<Vector3, 4> LayoutBox::WorldCorners() {
     const Rect r = rect();
-    const Matrix4 m = transform().localToWorldMatrix();
+    const Matrix4 m = placement().localToWorldMatrix();
     const Vector2 lo = r.min, hi = r.max();
     const Vector2 local[4] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
     std::array<Vector3, 4> out;
@@ -63,9 +63,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
     return out;
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
+bool LayoutBox::ContainsScreenPoint(Vector2 screenPoint) {
     const Rect r = rect();
-    const Vector4 local = transform().worldToLocalMatrix() * Vector4(screenPoint, 0, 1);
+    const Vector4 local = placement().worldToLocalMatrix() * Vector4(screenPoint, 0, 1);
     return r.Contains({local.x, local.y});
 }
 

@@ -9,9 +9,9 @@ namespace Engine {
 
 template <class T> class TypeBuilder;
 
-class NavMeshAgent final : public Component {
+class NavWalker final : public Component {
 public:
-    static void Describe(TypeBuilder<NavMeshAgent>& t);
+    static void Describe(TypeBuilder<NavWalker>& t);
 
     float speed = 3.5f;             ///< World units per second when it moves its object.
     float stoppingDistance = 0;     ///< Arrival radius around the last corner.
@@ -30,7 +30,7 @@ public:
     /// Drops the path.
     void ResetPath();
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     NavMeshPath current;

@@ -1,5 +1,5 @@
 #pragma once
-// Pointer events: each frame (PreUpdate) every touch of the input state is
+// Pointer events: each frame (BeforeFrame) every touch of the input state is
 // followed, and the object it acts on gets, through every enabled component:
 //
 //   OnPointerDown   the touch began on it
@@ -30,7 +30,7 @@ namespace Engine::UI {
 
 class Canvas;
 
-class EventSystem : public System {
+class PointerRouter : public System {
 public:
     float dragThreshold = 10;  ///< Pixels a touch moves before it is a drag.
 
@@ -38,7 +38,7 @@ public:
     void SetWorldPointerTarget(WorldPointerTarget resolver) { worldTarget = std::move(resolver); }
 
     /// Lays out every canvas, then delivers this frame's pointer events.
-    void PreUpdate(World& world) override;
+    void BeforeFrame(World& world) override;
 
     /// Whether a widget is under `screenPoint` (canvases as laid out this frame).
     bool IsPointerOverUI(Vector2 screenPoint);

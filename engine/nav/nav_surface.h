@@ -11,9 +11,9 @@ namespace Engine {
 
 template <class T> class TypeBuilder;
 
-class NavMeshSurface final : public Component {
+class NavSurface final : public Component {
 public:
-    static void Describe(TypeBuilder<NavMeshSurface>& t);
+    static void Describe(TypeBuilder<NavSurface>& t);
     std::string area = "Walkable";  ///< Area name of the object's geometry.
 };
 

@@ -1,4 +1,4 @@
-#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_walker.h"
 
 #include <algorithm>
 
@@ -7,18 +7,18 @@
 
 namespace Engine {
 
-void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t) {
+void NavWalker::Describe(TypeBuilder<NavWalker>& t) {
     t.Base<Component>();
-    t.Field("Speed", &NavMeshAgent::speed);
-    t.Field("StoppingDistance", &NavMeshAgent::stoppingDistance);
-    t.Field("UpdatePosition", &NavMeshAgent::updatePosition);
-    t.Field("IsStopped", &NavMeshAgent::isStopped);
-    t.Method("Stop", &NavMeshAgent::Stop);
-    t.Method("Resume", &NavMeshAgent::Resume);
-    t.Method("ResetPath", &NavMeshAgent::ResetPath);
+    t.Field("Speed", &NavWalker::speed);
+    t.Field("StoppingDistance", &NavWalker::stoppingDistance);
+    t.Field("UpdatePosition", &NavWalker::updatePosition);
+    t.Field("IsStopped", &NavWalker::isStopped);
+    t.Method("Stop", &NavWalker::Stop);
+    t.Method("Resume", &NavWalker::Resume);
+    t.Method("ResetPath", &NavWalker::ResetPath);
 }
 
-bool NavMeshAgent::SetPath(const NavMeshPath& path) {
+bool NavWalker::SetPath(const NavMeshPath& path) {
     if (path.status == NavMeshPathStatus::Invalid || path.corners().empty()) return false;
     current = path;  // copied into the reserved room: no allocation
     corner = current.corners().size() > 1 ? 1 : 0;
@@ -26,16 +26,16 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     return true;
 }
 
-void NavMeshAgent::ResetPath() {
+void NavWalker::ResetPath() {
     current.ClearCorners();
     corner = 0;
 }
 
-void NavMeshAgent::Update() {
+void NavWalker::OnFrame() {
     if (!updatePosition || isStopped || !hasPath()) return;
     const auto& corners = current.corners();
-    Transform& t = transform();
-    float budget = speed * world().time().deltaTime();
+    Transform& t = placement();
+    float budget = speed * world().time().frameSeconds();
     while (budget > 0 && corner < static_cast<int>(corners.size())) {
         const Vector3 target = corners[static_cast<std::size_t>(corner)];
         const bool last = corner + 1 == static_cast<int>(corners.size());

@@ -1,5 +1,5 @@
 // The navigation agent holds a path, moves only when configured to, and stops.
-#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_walker.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,18 @@ protected:
         world.AddSystem(navMesh);
         world.Step(0.02f);
         walker = &world.CreateGameObject("Walker");
-        walker->transform().localPosition = {-8, 0, -5};
-        agent = &walker->AddComponent<NavMeshAgent>();
+        walker->placement().localPosition = {-8, 0, -5};
+        agent = &walker->AddComponent<NavWalker>();
         EXPECT_TRUE(navMesh.CalculatePath({-8, 0, -5}, {8, 0, -5}, kAllNavAreas, path));
     }
-    Vector3 Position() const { return walker->transform().position(); }
+    Vector3 Position() const { return walker->placement().position(); }
 
     NavTest::FieldContent content;
     World world;
     NavMesh navMesh;
     NavMeshPath path;
     GameObject* walker = nullptr;
-    NavMeshAgent* agent = nullptr;
+    NavWalker* agent = nullptr;
 };
 
 TEST_F(Agent, HoldsThePathAndMovesNothingByDefault) {

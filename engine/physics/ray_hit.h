@@ -9,9 +9,9 @@ class GameObject;
 
 namespace Engine::Physics {
 
-struct RaycastHit {
+struct RayHit {
     Collider* collider = nullptr;      ///< The collider hit.
-    GameObject* gameObject = nullptr;  ///< Its scene object.
+    GameObject* entity = nullptr;      ///< Its scene object.
     Vector3 point{0, 0, 0};            ///< World point of the hit (on the collider's surface).
     Vector3 normal{0, 0, 0};           ///< Surface normal there, unit length (zero for an initial overlap).
     float distance = 0;                ///< Along the query's direction; 0 when the shape started inside.

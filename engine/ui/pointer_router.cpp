@@ -1,4 +1,4 @@
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_router.h"
 
 #include <glm/geometric.hpp>
 
@@ -14,20 +14,20 @@ using Handler = void (Component::*)(PointerEventData&);
 
 /// Hands one event to every enabled component of `target`, in component order.
 void Deliver(GameObject* target, Handler handler, PointerEventData& data) {
-    if (!target || target->IsDestroyed() || !target->activeInHierarchy()) return;
+    if (!target || target->IsDestroyed() || !target->activeInTree()) return;
     data.used = false;
     const auto& list = target->components();
     // Components added by a handler take part from the next event on.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<Component> c = list[i];
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) (c.get()->*handler)(data);
+        if (!c->IsDestroyed() && c->IsLive()) (c.get()->*handler)(data);
     }
 }
 
 }  // namespace
 
-GameObject* EventSystem::Resolve(Vector2 screenPoint, WorldPointerHit& worldHit, bool& viaWorld) {
+GameObject* PointerRouter::Resolve(Vector2 screenPoint, WorldPointerHit& worldHit, bool& viaWorld) {
     viaWorld = false;
     if (GameObject* hit = RaycastCanvases(canvases, screenPoint)) return &PointerReceiver(*hit);
     if (worldTarget && worldTarget(screenPoint, worldHit) && worldHit.object) {
@@ -37,9 +37,9 @@ GameObject* EventSystem::Resolve(Vector2 screenPoint, WorldPointerHit& worldHit,
     return nullptr;
 }
 
-bool EventSystem::IsPointerOverUI(Vector2 screenPoint) { return RaycastCanvases(canvases, screenPoint) != nullptr; }
+bool PointerRouter::IsPointerOverUI(Vector2 screenPoint) { return RaycastCanvases(canvases, screenPoint) != nullptr; }
 
-EventSystem::Pointer* EventSystem::Find(int fingerId, bool create) {
+PointerRouter::Pointer* PointerRouter::Find(int fingerId, bool create) {
     for (Pointer& p : pointers)
         if (p.down && p.data.pointerId == fingerId) return &p;
     if (create)
@@ -48,7 +48,7 @@ EventSystem::Pointer* EventSystem::Find(int fingerId, bool create) {
     return nullptr;
 }
 
-void EventSystem::RefreshWorldHit(Pointer& p) {
+void PointerRouter::RefreshWorldHit(Pointer& p) {
     if (!p.viaWorld || !worldTarget) return;
     WorldPointerHit hit;
     p.data.hasWorldHit = worldTarget(p.data.position, hit) && hit.object;
@@ -58,7 +58,7 @@ void EventSystem::RefreshWorldHit(Pointer& p) {
     }
 }
 
-void EventSystem::Press(Pointer& p, const Touch& touch) {
+void PointerRouter::Press(Pointer& p, const Touch& touch) {
     p.data = PointerEventData{};
     p.data.pointerId = touch.fingerId;
     p.data.position = p.data.pressPosition = touch.position;
@@ -75,7 +75,7 @@ void EventSystem::Press(Pointer& p, const Touch& touch) {
     Deliver(target, &Component::OnPointerDown, p.data);
 }
 
-void EventSystem::Move(Pointer& p, const Touch& touch) {
+void PointerRouter::Move(Pointer& p, const Touch& touch) {
     p.data.delta = touch.position - p.data.position;
     p.data.position = touch.position;
     GameObject* target = p.data.pointerPress.Get();
@@ -89,7 +89,7 @@ void EventSystem::Move(Pointer& p, const Touch& touch) {
     if (p.dragging && moved) Deliver(target, &Component::OnDrag, p.data);
 }
 
-void EventSystem::Release(Pointer& p, const Touch& touch, bool cancelled) {
+void PointerRouter::Release(Pointer& p, const Touch& touch, bool cancelled) {
     p.data.delta = touch.position - p.data.position;
     p.data.position = touch.position;
     GameObject* target = p.data.pointerPress.Get();
@@ -106,7 +106,7 @@ void EventSystem::Release(Pointer& p, const Touch& touch, bool cancelled) {
     p.dragging = false;
 }
 
-void EventSystem::PreUpdate(World& world) {
+void PointerRouter::BeforeFrame(World& world) {
     Canvas::Collect(world, canvases);
     for (Canvas* c : canvases) c->UpdateLayout();
 
