@@ -4,6 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <type_traits>
+
+#include "engine/core/std_compat.h"
 
 namespace Engine {
 
@@ -11,7 +14,10 @@ namespace {
 template <class N>
 bool ReadNumber(const std::string& text, N& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    std::from_chars_result read{};
+    if constexpr (std::is_floating_point_v<N>) read = FloatFromChars(text.data(), end, value);
+    else read = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = read;
     return ec == std::errc() && ptr == end;
 }
 

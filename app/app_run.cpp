@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_recording.h"
 #include "engine/log/log.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/storage/settings_store.h"
 
 namespace Engine {
@@ -56,91 +57,105 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// The recordings a run reads (--replay) and writes (--record), and its frame count (-1: until it quits).
-struct Recordings {
-    std::unique_ptr<InputReplay> replay;
-    std::unique_ptr<InputRecorder> recorder;
-    std::int64_t frames = -1;
-};
-
-Recordings OpenRecordings(const AppOptions& options) {
-    Recordings r;
-    if (!options.replay.empty()) r.replay = std::make_unique<InputReplay>(InputReplay::Load(options.replay));
-    if (!options.record.empty()) r.recorder = std::make_unique<InputRecorder>(options.record);
-    // A replay without --frames plays the recorded run to its end.
-    r.frames = options.frames >= 0 ? options.frames : r.replay ? r.replay->endFrame() : -1;
-    return r;
-}
-
-/// The seconds the next frame steps: fixed by --dt, else the replay's recorded time, else measured.
-float FrameSeconds(const AppOptions& options, const InputReplay* replay, std::chrono::steady_clock::time_point& last) {
-    const auto now = std::chrono::steady_clock::now();
-    const float measured = std::chrono::duration<float>(now - last).count();
-    last = now;
-    if (options.dt) return *options.dt;
-    if (replay && replay->frameTime()) return *replay->frameTime();
-    return measured;
-}
-
-/// One frame: input (polled or replayed, and recorded), the step and the modules' frame end.
-/// False when the run ends: a module closed (the window) or the game asked to quit.
-bool RunFrame(World& world, AttachedModules& attached, Recordings& rec, const AppOptions& options,
-              std::chrono::steady_clock::time_point& last) {
-    InputState& input = world.input();
-    input.BeginFrame();
-    bool open = true;
-    if (rec.replay) rec.replay->Apply(world.time().framesBegun() + 1, input);
-    else
-        for (auto& module : attached.modules) open = module->PollInput(input) && open;
-    if (!open) return false;
-    const float dt = FrameSeconds(options, rec.replay.get(), last);
-    if (rec.recorder) rec.recorder->Record(world.time().framesBegun() + 1, input, dt);
-    world.Step(dt);
-    for (auto& module : attached.modules) module->EndFrame(world);
-    return !world.quitRequested;
-}
-
-/// Runs frames until the count is done or a frame ends the run, paced when the options ask for it.
-void RunFrames(World& world, AttachedModules& attached, Recordings& rec, const AppOptions& options) {
-    FramePacer pacer;
-    const bool paced = PacesFrames(options);
-    auto last = std::chrono::steady_clock::now();
-    for (std::int64_t done = 0; rec.frames < 0 || done < rec.frames; ++done) {
-        if (!RunFrame(world, attached, rec, options, last)) return;
-        if (paced)
-            if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().aimedFrameRate); wait > 0)
-                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
-}
-
-}  // namespace
-
-int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServices& services, std::ostream& errors) {
-    try {
-        const std::filesystem::path manifest = std::filesystem::path(options.content) / "manifest.json";
-        if (!std::filesystem::exists(manifest)) throw ContentError(manifest.string() + ": not found");
-        DataDirectoryForRun dataDirectory(options.dataDir);
-        World world(types, options.content);
+/// Everything one run keeps between frames, on the heap: in a browser the
+/// frames go on after RunApp has handed them to the frame loop.
+struct AppRun {
+    // Modules are made from the run's own copy of the options, which they may keep.
+    AppRun(const AppOptions& flags, const TypeRegistry& types, const AppServices& services)
+        : options(flags), dataDirectory(options.dataDir), world(types, options.content) {
         const std::string startScene = StartScene(options, world.manifest());
         if (options.seed) world.random().Seed(*options.seed);
-        Recordings recordings = OpenRecordings(options);
-        AttachedModules attached{world, {}};
+        if (!options.replay.empty()) replay = std::make_unique<InputReplay>(InputReplay::Load(options.replay));
+        if (!options.record.empty()) recorder = std::make_unique<InputRecorder>(options.record);
+        // A replay without --frames plays the recorded run to its end.
+        frames = options.frames >= 0 ? options.frames : replay ? replay->endFrame() : -1;
         for (const auto& factory : services.modules)
             if (auto module = factory(options)) {
                 module->Attach(world);
                 attached.modules.push_back(std::move(module));
             }
         world.LoadScene(startScene);
-        RunFrames(world, attached, recordings, options);
-        if (recordings.recorder) recordings.recorder->Finish();
-        return kExitOk;
-    } catch (const UsageError& e) {
-        errors << "quillfen: " << e.what() << '\n';
-        return kExitUsage;
-    } catch (const std::exception& e) {
-        errors << "quillfen: " << e.what() << '\n';
-        return kExitFailure;
+        paced = PacesFrames(options) && !Platform::FrameLoopPaces();
+        last = std::chrono::steady_clock::now();
     }
+
+    /// One frame; false once the run is over.
+    bool Frame() {
+        if (frames >= 0 && done >= frames) return Finish();
+        InputState& input = world.input();
+        input.BeginFrame();
+        bool open = true;
+        if (replay) replay->Apply(world.time().framesBegun() + 1, input);
+        else
+            for (auto& module : attached.modules) open = module->PollInput(input) && open;
+        if (!open) return Finish();
+
+        const auto now = std::chrono::steady_clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (options.dt) dt = *options.dt;
+        else if (replay && replay->frameTime()) dt = *replay->frameTime();
+        if (recorder) recorder->Record(world.time().framesBegun() + 1, input, dt);
+
+        world.Step(dt);
+        for (auto& module : attached.modules) module->EndFrame(world);
+        ++done;
+        if (world.quitRequested) return Finish();
+        if (paced)
+            if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().aimedFrameRate); wait > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        return true;
+    }
+
+    bool Finish() {
+        if (recorder) recorder->Finish();
+        recorder.reset();
+        return false;
+    }
+
+    const AppOptions options;
+    DataDirectoryForRun dataDirectory;
+    World world;
+    std::unique_ptr<InputReplay> replay;
+    std::unique_ptr<InputRecorder> recorder;
+    std::int64_t frames = -1;  ///< Frames to run; -1 until the window closes or the game quits.
+    std::int64_t done = 0;
+    AttachedModules attached{world, {}};
+    FramePacer pacer;
+    bool paced = false;
+    std::chrono::steady_clock::time_point last;
+};
+
+/// Turns what a run threw into the exit status, written to `errors`.
+int Failed(std::ostream& errors, const std::exception& e, bool usage) {
+    errors << "quillfen: " << e.what() << '\n';
+    return usage ? kExitUsage : kExitFailure;
+}
+}  // namespace
+
+int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServices& services, std::ostream& errors) {
+    std::shared_ptr<AppRun> run;
+    try {
+        const std::filesystem::path manifest = std::filesystem::path(options.content) / "manifest.json";
+        if (!std::filesystem::exists(manifest)) throw ContentError(manifest.string() + ": not found");
+        run = std::make_shared<AppRun>(options, types, services);
+    } catch (const UsageError& e) {
+        return Failed(errors, e, true);
+    } catch (const std::exception& e) {
+        return Failed(errors, e, false);
+    }
+    auto status = std::make_shared<int>(kExitOk);
+    Platform::RunFrameLoop([run, status, &errors]() mutable {
+        try {
+            if (run->Frame()) return true;
+        } catch (const std::exception& e) {
+            *status = Failed(errors, e, false);
+            run->Finish();
+        }
+        run.reset();  // the run ends here, wherever the frame loop runs
+        return false;
+    });
+    return *status;
 }
 
 }  // namespace Engine

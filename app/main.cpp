@@ -32,12 +32,13 @@ int main(int argc, char** argv) {
         std::cout << Engine::UsageText(SceneNames(options.content));
         return Engine::kExitOk;
     }
-    Engine::TerminalLogSink terminal;
-    Engine::RepeatSummarySink log(terminal);  // a flood of like messages is told in one line
+    // Static: in a browser the frames run on after main's stack frame is gone.
+    static Engine::TerminalLogSink terminal;
+    static Engine::RepeatSummarySink log(terminal);  // a flood of like messages is told in one line
     Engine::Log::Attach(&log);
-    Engine::TypeRegistry types;
+    static Engine::TypeRegistry types;
     Engine::RegisterGameTypes(types);
-    Engine::AppServices services;
+    static Engine::AppServices services;
     Engine::AddPlatformModules(services);
     const int status = Engine::RunApp(options, types, services, std::cerr);
     Engine::Log::Detach(&log);

@@ -6,7 +6,9 @@
 #   root on the include path. Modules list the modules they use. A module is
 #   compiled in unity batches unless NO_UNITY says its code runs faster apart.
 #   ENGINE and GAME modules are gathered into the `engine` and `game` libraries.
-#   Every module is also recorded for qf_write_module_graph.
+#   Every module is also recorded for qf_write_module_graph. A backend file
+#   `name_web.cpp` is the browser build's twin of `name.cpp`: each build
+#   compiles one of the two (a `_web.cpp` without a twin only in the browser).
 #
 # qf_write_module_graph(FILE <path> GAME_FOLDERS <folders...>)
 #   Writes every module (name, folders, public and private uses) and the game
@@ -59,6 +61,7 @@ function(qf_module name)
   foreach(dir ${M_SKIP})
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
   endforeach()
+  qf_platform_sources(sources)
   if(NOT sources)  # a folder with no code yet is skipped
     return()
   endif()
@@ -79,6 +82,26 @@ function(qf_module name)
   elseif(M_GAME)
     set_property(GLOBAL APPEND PROPERTY QF_GAME_MODULES ${name})
   endif()
+endfunction()
+
+# Keeps the files of `list` this build compiles: in the browser a `_web.cpp`
+# file stands in for its twin; elsewhere `_web.cpp` files are left out.
+function(qf_platform_sources list)
+  set(kept)
+  foreach(file ${${list}})
+    if(file MATCHES "_web\\.cpp$")
+      if(EMSCRIPTEN)
+        list(APPEND kept ${file})
+      endif()
+      continue()
+    endif()
+    string(REGEX REPLACE "\\.cpp$" "_web.cpp" twin ${file})
+    if(EMSCRIPTEN AND EXISTS ${twin})
+      continue()
+    endif()
+    list(APPEND kept ${file})
+  endforeach()
+  set(${list} ${kept} PARENT_SCOPE)
 endfunction()
 
 # A JSON array of strings.

@@ -1,6 +1,9 @@
 #include "player/player_input_handler.h"
 
+#include <cstdio>
+
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/reflect/describe.h"
 
 namespace Quillfen::Player {
@@ -32,6 +35,14 @@ void PlayerInputHandler::OnFrame() {
     movement->CalculatePath(screenPos);
     cast = true;
     castAt = screenPos;
+    if (untoldPress && movement->IsMoving && !movement->Waypoints.empty()) {
+        // Once per press, not per path: a held finger recomputes the path all along.
+        untoldPress = false;
+        const Engine::Vector3 to = movement->Waypoints.back();
+        char where[64];
+        std::snprintf(where, sizeof where, " walks to (%.2f, %.2f)", static_cast<double>(to.x), static_cast<double>(to.z));
+        Engine::Log::Info(movement->entity()->Name() + where, this);
+    }
 }
 
 }  // namespace Quillfen::Player

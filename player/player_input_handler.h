@@ -6,6 +6,7 @@
 // that has not moved since its point was cast keeps walking her to that point
 // of the world: the camera follows her, so the ground under a still finger
 // slides, and she would otherwise walk on for as long as it is held.
+// The first path of each press is told in the log ("PlayerController walks to (x, z)").
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
@@ -31,6 +32,7 @@ public:
         navigate = condition;
         nextCalculationTime = 0;
         cast = false;
+        if (condition) untoldPress = true;
     }
 
     void OnFrame() override;
@@ -38,6 +40,7 @@ public:
 private:
     bool cast = false;                ///< The held finger's point has been cast since navigation went on.
     Engine::Vector2 castAt{0, 0};     ///< Where on the screen it was cast, pixels.
+    bool untoldPress = false;  ///< A press began whose walk the log has not told yet.
 };
 
 }  // namespace Quillfen::Player

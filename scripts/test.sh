@@ -4,6 +4,8 @@
 # AddressSanitizer, since routines (coroutines) are where dangling frames hide.
 # Last, the fuzzing harnesses are built (clang, with only what they link) and
 # replay their seed corpora, the regression inputs of every parser of outside input.
+# Then the browser build is made (its libraries from Debian's sources, cached in
+# build-web/) and played by touch in headless Chromium (scripts/web.sh test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,3 +20,5 @@ ninja -C build-asan -j"$jobs" test_engine_core test_engine_dialogue
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(EngineCore|EngineDialogue)')
 
 BUILD_JOBS="$jobs" bash scripts/fuzz.sh replay
+
+bash scripts/web.sh test

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/std_compat.h"
+
 namespace Quillfen {
 
 std::string FloatText(float value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = Engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
@@ -16,7 +18,7 @@ std::optional<float> ParseFloatText(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     float value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto result = Engine::FloatFromChars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }

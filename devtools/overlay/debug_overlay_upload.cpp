@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr const char* k_PositionBuffer = "positionBuffer";
 constexpr const char* k_Scales = "scales";
 constexpr int k_VerticesPerInstance = 6;
 
@@ -48,8 +47,8 @@ void DebugOverlay::ClearFrame() {
 }
 
 void DebugOverlay::BindMaterials(DebugOverlayResources& r) const {
-    r.glyphMaterial->SetBuffer(k_PositionBuffer, *m_QuadInstanceBuffer);
-    r.lineMaterial->SetBuffer(k_PositionBuffer, *m_LineInstanceBuffer);
+    r.glyphMaterial->SetBuffer(*m_QuadInstanceBuffer, Engine::Gpu::ElementRate::PerInstance);
+    r.lineMaterial->SetBuffer(*m_LineInstanceBuffer, Engine::Gpu::ElementRate::PerInstance);
     const float cellsX = 1.0f / static_cast<float>(width);
     const float cellsY = 1.0f / static_cast<float>(height);
     const float glyphU = static_cast<float>(r.cellWidth) / static_cast<float>(r.atlasWidth);
@@ -65,6 +64,6 @@ void DebugOverlay::Render() {
     // overlay binds its own (empty) buffers to them, and a shut-down one leaves
     // them pointing at released buffers. Draw from this overlay's own.
     BindMaterials(*r);
-    if (m_NumLinesToDraw > 0) Engine::Gpu::DrawProcedural(*r->lineMaterial, k_VerticesPerInstance * m_NumLinesToDraw);
-    if (m_NumQuadsToDraw > 0) Engine::Gpu::DrawProcedural(*r->glyphMaterial, k_VerticesPerInstance * m_NumQuadsToDraw);
+    if (m_NumLinesToDraw > 0) Engine::Gpu::DrawProcedural(*r->lineMaterial, k_VerticesPerInstance, m_NumLinesToDraw);
+    if (m_NumQuadsToDraw > 0) Engine::Gpu::DrawProcedural(*r->glyphMaterial, k_VerticesPerInstance, m_NumQuadsToDraw);
 }

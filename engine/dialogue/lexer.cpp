@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/std_compat.h"
+
 namespace Engine::Dialogue {
 
 namespace {
@@ -44,7 +46,7 @@ private:
         const std::size_t start = i;
         while (i < s.size() && (IsDigit(s[i]) || s[i] == '.')) ++i;
         double value = 0;
-        auto [end, ec] = std::from_chars(s.data() + start, s.data() + i, value);
+        auto [end, ec] = Engine::FloatFromChars(s.data() + start, s.data() + i, value);
         if (ec != std::errc() || end != s.data() + i)
             throw Malformed{start, "malformed number '" + std::string(s.substr(start, i - start)) + "'"};
         if (i < s.size() && IsIdentifierStart(s[i])) throw Malformed{i, "a number must not run into a name"};

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/std_compat.h"
+
 namespace Engine::Dialogue {
 
 std::string_view KindName(ValueKind kind) {
@@ -38,7 +40,7 @@ float Value::AsNumber() const {
             while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
             if (!s.empty() && s.front() == '+') s.remove_prefix(1);
             float parsed = 0;
-            auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+            auto [end, error] = FloatFromChars(s.data(), s.data() + s.size(), parsed);
             if (s.empty() || error != std::errc() || end != s.data() + s.size()) return 0;
             return parsed;
         }
@@ -52,7 +54,7 @@ std::string NumberText(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, error] = FloatToChars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 

@@ -35,19 +35,6 @@ std::string FailureText(httplib::Error e) {
 
 }  // namespace
 
-void HttpCancel::Cancel() {
-    {
-        std::lock_guard lock(mutex);
-        stop = true;
-    }
-    changed.notify_all();
-}
-
-bool HttpCancel::cancelled() const {
-    std::lock_guard lock(mutex);
-    return stop;
-}
-
 /// Stops the client when the deadline passes or the request is cancelled, whatever it is
 /// blocked in (connecting, headers, body): httplib's own timeouts are per read, so a
 /// server that answers a byte at a time would otherwise keep it forever.

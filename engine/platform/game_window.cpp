@@ -4,24 +4,20 @@
 #include <stdexcept>
 
 #include "engine/core/world.h"
+#include "engine/platform/display.h"
 #include "engine/render/register_types.h"
 #include "engine/render/render_system.h"
 
 namespace Engine::Platform {
 
 namespace {
-bool Set(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
 [[noreturn]] void NoDisplay() { throw std::runtime_error("no display; use --headless"); }
 }  // namespace
 
 GameWindow::GameWindow(const GameWindowOptions& options)
     : headless(options.headless), drawEveryFrame(options.drawEveryFrame) {
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    else if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) NoDisplay();
+    else if (!DisplayMayExist()) NoDisplay();
     WindowSettings settings;
     settings.pace = !options.fixedFrameTime;
     settings.width = options.width;

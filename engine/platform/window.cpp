@@ -28,9 +28,14 @@ double Seconds() {
 Window::Window(const WindowSettings& settings) : options(settings), inputBackend(std::make_unique<InputBackend>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#ifdef __EMSCRIPTEN__
+    const bool es = true;  // WebGL 2
+#else
+    const bool es = settings.openGLES;
+#endif
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, es ? 3 : 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
@@ -46,7 +51,8 @@ Window::Window(const WindowSettings& settings) : options(settings), inputBackend
         std::string why = SDL_GetError();
         SDL_DestroyWindow(AsWindow(window));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot make an OpenGL 4.3 core context: " + why);
+        throw std::runtime_error(std::string("cannot make an ") + (es ? "OpenGL ES 3.0" : "OpenGL 4.3 core") +
+                                 " context: " + why);
     }
     SDL_GL_MakeCurrent(AsWindow(window), context);
     Gpu::SetHasContext(true);

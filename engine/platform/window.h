@@ -1,6 +1,7 @@
 #pragma once
-// The game's window: SDL2 with an OpenGL 4.3 core context (current on the
-// thread that made it), resizable, with vsync. Each frame the program calls
+// The game's window: SDL2 with an OpenGL 4.3 core context, or an OpenGL ES 3.0
+// one (always so in a browser, where it is WebGL 2), current on the thread that
+// made it, resizable, with vsync. Each frame the program calls
 // PollEvents (which fills the InputState for the frame), runs the World's
 // frame, then Present (screenshots of chosen frames, buffer swap, waiting for
 // Time::aimedFrameRate, keeping the screen awake for Time::keepScreenAwake).
@@ -27,6 +28,7 @@ struct WindowSettings {
     bool resizable = true;           ///< The user may resize the window.
     bool vsync = true;               ///< Wait for the display when no target frame rate is set.
     bool pace = true;                ///< Present waits to honour Time::aimedFrameRate (off for runs with a fixed frame time).
+    bool openGLES = false;           ///< Ask for OpenGL ES 3.0 instead of desktop GL 4.3 (a browser always gives ES).
 };
 
 /// A screenshot to take after a given frame has been drawn.

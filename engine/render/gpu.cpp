@@ -1,6 +1,7 @@
 #include "engine/render/gpu.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -21,11 +22,24 @@ struct CName {
     }
 };
 
+constexpr std::string_view kDesktopHeader = "#version 430 core\n";
+// GLSL ES has no default precision for floats in fragment programs nor for
+// shadow samplers; desktop GL computes everything in full precision, so the
+// same is asked for here.
+constexpr std::string_view kEsHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
+
+GLuint emptyVertexArray = 0;
+bool contextAlive = false;
+bool contextIsEs = false;
+
 GLuint Compile(const std::string& label, GLenum stage, std::string_view source) {
     GLuint shader = glCreateShader(stage);
-    const char* text = source.data();
-    GLint length = static_cast<GLint>(source.size());
-    glShaderSource(shader, 1, &text, &length);
+    const std::string_view header = ShaderHeader();
+    const char* texts[2] = {header.data(), source.data()};
+    const GLint lengths[2] = {static_cast<GLint>(header.size()), static_cast<GLint>(source.size())};
+    glShaderSource(shader, 2, texts, lengths);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -39,8 +53,13 @@ GLuint Compile(const std::string& label, GLenum stage, std::string_view source) 
     return shader;
 }
 
-GLuint emptyVertexArray = 0;
-bool contextAlive = false;
+/// Runs `set` with `program` in use, leaving none in use after.
+template <typename Set>
+void WithProgram(GLuint program, Set set) {
+    glUseProgram(program);
+    set();
+    glUseProgram(0);
+}
 
 }  // namespace
 
@@ -48,17 +67,24 @@ bool HasContext() { return contextAlive; }
 void SetHasContext(bool value) {
     contextAlive = value;
     if (!value) emptyVertexArray = 0;
+    if (value) {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        contextIsEs = version && std::string_view(version).starts_with("OpenGL ES");
+    }
 }
+
+bool IsOpenGLES() { return contextIsEs; }
+std::string_view ShaderHeader() { return contextIsEs ? kEsHeader : kDesktopHeader; }
 
 // ---------------------------------------------------------------------------
 
 StructuredBuffer::StructuredBuffer(int count, int stride)
-    : elementCount(std::max(1, count)), elementStride(std::max(1, stride)) {
+    : elementCount(std::max(1, count)),
+      elementStride(std::max(1, (stride + kFieldBytes - 1) / kFieldBytes) * kFieldBytes) {
     glGenBuffers(1, &name);
-    glBindBuffer(GL_SHADER_STORAGE_BUFFER, name);
-    glBufferData(GL_SHADER_STORAGE_BUFFER, static_cast<GLsizeiptr>(elementCount) * elementStride, nullptr,
-                 GL_DYNAMIC_DRAW);
-    glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(elementCount) * elementStride, nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 StructuredBuffer::~StructuredBuffer() {
@@ -79,10 +105,10 @@ void StructuredBuffer::SetData(const void* data, int first, int elements) {
     if (!data || first < 0 || first >= elementCount) return;
     elements = std::min(elements, elementCount - first);
     if (elements <= 0) return;
-    glBindBuffer(GL_SHADER_STORAGE_BUFFER, name);
-    glBufferSubData(GL_SHADER_STORAGE_BUFFER, static_cast<GLintptr>(first) * elementStride,
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first) * elementStride,
                     static_cast<GLsizeiptr>(elements) * elementStride, data);
-    glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -162,22 +188,23 @@ Shader::Shader(std::string name, std::string_view vertexSource, std::string_view
 }
 
 Shader::~Shader() {
-    if (program && contextAlive) glDeleteProgram(program);
+    if (!contextAlive) return;
+    if (program) glDeleteProgram(program);
+    if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
 }
 
 Shader::Shader(Shader&& o) noexcept
     : label(std::move(o.label)), program(std::exchange(o.program, 0)),
-      bufferBindings(o.bufferBindings), textureUnits(o.textureUnits) {
-    std::copy(std::begin(o.buffers), std::end(o.buffers), buffers);
+      vertexArray(std::exchange(o.vertexArray, 0)), inputFields(o.inputFields), textureUnits(o.textureUnits) {
     std::copy(std::begin(o.textures), std::end(o.textures), textures);
 }
 
 Shader& Shader::operator=(Shader&& o) noexcept {
     std::swap(label, o.label);
     std::swap(program, o.program);
-    std::swap(buffers, o.buffers);
+    std::swap(vertexArray, o.vertexArray);
+    std::swap(inputFields, o.inputFields);
     std::swap(textures, o.textures);
-    std::swap(bufferBindings, o.bufferBindings);
     std::swap(textureUnits, o.textureUnits);
     return *this;
 }
@@ -186,69 +213,77 @@ int Shader::UniformLocation(std::string_view uniformName) const {
     return glGetUniformLocation(program, CName(uniformName).text);
 }
 
-bool Shader::SetBuffer(std::string_view blockName, const StructuredBuffer& buffer) {
-    GLuint block = glGetProgramResourceIndex(program, GL_SHADER_STORAGE_BLOCK, CName(blockName).text);
-    if (block == GL_INVALID_INDEX) return false;
-    // A block keeps its binding point once given one, so rebinding a new buffer
-    // under the same name reuses it.
-    GLint binding = -1;
-    const GLenum prop = GL_BUFFER_BINDING;
-    glGetProgramResourceiv(program, GL_SHADER_STORAGE_BLOCK, block, 1, &prop, 1, nullptr, &binding);
-    if (binding <= 0 || binding > bufferBindings) {
-        if (bufferBindings >= kMaxBindings) return false;
-        binding = ++bufferBindings;  // binding point 0 stays free
-        glShaderStorageBlockBinding(program, block, static_cast<GLuint>(binding));
+void Shader::SetBuffer(const StructuredBuffer& buffer, ElementRate rate) {
+    if (!vertexArray) glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.handle());
+    const int fields = buffer.stride() / StructuredBuffer::kFieldBytes;
+    for (int k = 0; k < fields; ++k) {
+        const auto location = static_cast<GLuint>(k);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, buffer.stride(),
+                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(k) * StructuredBuffer::kFieldBytes));
+        glVertexAttribDivisor(location, rate == ElementRate::PerInstance ? 1 : 0);
     }
-    buffers[binding - 1] = buffer.handle();
-    return true;
+    for (int k = fields; k < inputFields; ++k) glDisableVertexAttribArray(static_cast<GLuint>(k));
+    inputFields = fields;
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 bool Shader::SetTexture(std::string_view samplerName, const Texture& texture) {
     GLint location = UniformLocation(samplerName);
     if (location < 0) return false;
     GLint unit = -1;
-    glGetUniformiv(program, location, &unit);
-    if (unit <= 0 || unit > textureUnits) {
-        if (textureUnits >= kMaxBindings) return false;
-        unit = ++textureUnits;  // unit 0 stays free
-        glProgramUniform1i(program, location, unit);
-    }
-    textures[unit - 1] = texture.handle();
-    return true;
+    bool bound = true;
+    // WebGL resolves a location within the program in use, so reading it back needs that too.
+    WithProgram(program, [&] {
+        glGetUniformiv(program, location, &unit);
+        if (unit <= 0 || unit > textureUnits) {
+            if (textureUnits >= kMaxBindings) {
+                bound = false;
+                return;
+            }
+            unit = ++textureUnits;  // unit 0 stays free
+            glUniform1i(location, unit);
+        }
+    });
+    if (bound) textures[unit - 1] = texture.handle();
+    return bound;
 }
 
 bool Shader::SetVector(std::string_view uniformName, Vector4 v) {
     GLint location = UniformLocation(uniformName);
     if (location < 0) return false;
-    glProgramUniform4f(program, location, v.x, v.y, v.z, v.w);
+    WithProgram(program, [&] { glUniform4f(location, v.x, v.y, v.z, v.w); });
     return true;
 }
 
 bool Shader::SetFloat(std::string_view uniformName, float value) {
     GLint location = UniformLocation(uniformName);
     if (location < 0) return false;
-    glProgramUniform1f(program, location, value);
+    WithProgram(program, [&] { glUniform1f(location, value); });
     return true;
 }
 
 bool Shader::SetInt(std::string_view uniformName, int value) {
     GLint location = UniformLocation(uniformName);
     if (location < 0) return false;
-    glProgramUniform1i(program, location, value);
+    WithProgram(program, [&] { glUniform1i(location, value); });
     return true;
 }
 
 bool Shader::SetMatrix(std::string_view uniformName, const Matrix4& value) {
     GLint location = UniformLocation(uniformName);
     if (location < 0) return false;
-    glProgramUniformMatrix4fv(program, location, 1, GL_FALSE, &value[0][0]);
+    WithProgram(program, [&] { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]); });
     return true;
 }
 
 // ---------------------------------------------------------------------------
 
-void DrawProcedural(const Shader& shader, int vertexCount, int instanceCount) {
-    if (!shader.program || vertexCount <= 0 || instanceCount <= 0) return;
+void DrawProcedural(const Shader& shader, int vertexCount, int instanceCount, int firstVertex) {
+    if (!shader.program || vertexCount <= 0 || instanceCount <= 0 || firstVertex < 0) return;
     if (!emptyVertexArray) glGenVertexArrays(1, &emptyVertexArray);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, Screen::width(), Screen::height());
@@ -258,15 +293,13 @@ void DrawProcedural(const Shader& shader, int vertexCount, int instanceCount) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(shader.program);
-    for (int i = 0; i < shader.bufferBindings; ++i)
-        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, static_cast<GLuint>(i + 1), shader.buffers[i]);
     for (int i = 0; i < shader.textureUnits; ++i) {
         glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(i));
         glBindTexture(GL_TEXTURE_2D, shader.textures[i]);
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(emptyVertexArray);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount, instanceCount);
+    glBindVertexArray(shader.vertexArray ? shader.vertexArray : emptyVertexArray);
+    glDrawArraysInstanced(GL_TRIANGLES, firstVertex, vertexCount, instanceCount);
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_BLEND);

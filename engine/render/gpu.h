@@ -12,11 +12,14 @@
 //   shader.SetVector("scales", {1.0f / 120, 1.0f / 36, 1.0f / 1280, 1.0f / 720});
 //   Gpu::DrawProcedural(shader, 6 * used);      // after the frame has been rendered
 //
-// The GLSL is "#version 430 core" (or "#version 310 es"); a buffer is bound to
-// the shader storage block of that name (`layout(std430) readonly buffer
-// positionBuffer { Instance items[]; };`). Procedural draws have no vertex
-// inputs: the vertex program builds positions from gl_VertexID and
-// gl_InstanceID and writes clip-space positions (-1..1, y up).
+// The GLSL is written once for both kinds of context, without a #version line:
+// ShaderHeader() is put before it ("#version 430 core" on desktop GL, "#version
+// 300 es" with default precisions on OpenGL ES 3.0 / WebGL 2), so it keeps to
+// what GLSL ES 3.00 has (no storage buffers, no implicit int to float). A
+// structured buffer feeds the vertex program's inputs: element field k (a
+// vec4) is the input at location k, read once per vertex or once per instance.
+// The vertex program builds the rest from gl_VertexID and writes clip-space
+// positions (-1..1, y up).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,10 +29,17 @@
 
 namespace Engine::Gpu {
 
-/// An array of fixed-size elements in GPU memory (a shader storage buffer).
+/// How often a vertex program moves on to the next element of a buffer.
+enum class ElementRate { PerVertex, PerInstance };
+
+/// An array of fixed-size elements in GPU memory, each a run of vec4 fields,
+/// read by a vertex program as its inputs (a vertex buffer).
 class StructuredBuffer {
 public:
-    /// Room for `count` elements of `stride` bytes each (both at least 1).
+    /// The size of one field: strides are whole numbers of them.
+    static constexpr int kFieldBytes = 16;
+    /// Room for `count` elements (at least 1) of `stride` bytes each (rounded up
+    /// to whole fields, at least one).
     StructuredBuffer(int count, int stride);
     ~StructuredBuffer();
     StructuredBuffer(StructuredBuffer&& other) noexcept;
@@ -97,9 +107,9 @@ public:
 
     const std::string& name() const { return label; }
 
-    /// Binds `buffer` to the shader storage block `blockName`; false when the
-    /// program has no such block. The buffer must outlive the draws that use it.
-    bool SetBuffer(std::string_view blockName, const StructuredBuffer& buffer);
+    /// Feeds the vertex inputs at locations 0, 1, ... from the fields of `buffer`'s
+    /// elements, at `rate`. The buffer must outlive the draws that use it.
+    void SetBuffer(const StructuredBuffer& buffer, ElementRate rate);
     /// Binds `texture` to the sampler uniform `samplerName`; false when absent.
     bool SetTexture(std::string_view samplerName, const Texture& texture);
     // Uniform values; each returns false when the program has no uniform of that name.
@@ -110,28 +120,36 @@ public:
 
     unsigned handle() const { return program; }  ///< The GL program name, for the renderer.
 
-    static constexpr int kMaxBindings = 8;  ///< Buffers and textures, each.
+    static constexpr int kMaxBindings = 8;  ///< Textures one shader samples.
 
 private:
-    friend void DrawProcedural(const Shader&, int, int);
+    friend void DrawProcedural(const Shader&, int, int, int);
     int UniformLocation(std::string_view uniformName) const;
     std::string label;
     unsigned program = 0;
-    unsigned buffers[kMaxBindings] = {};   ///< Buffer bound at each storage binding point.
+    unsigned vertexArray = 0;              ///< The inputs' buffer bindings; 0 until SetBuffer.
+    int inputFields = 0;                   ///< Vertex inputs SetBuffer enabled.
     unsigned textures[kMaxBindings] = {};  ///< Texture bound at each texture unit.
-    int bufferBindings = 0;
     int textureUnits = 0;
 };
 
 /// Draws `vertexCount` vertices as triangles, `instanceCount` times, with no
-/// mesh, alpha-blended over whatever the screen holds, without depth test. Safe
-/// to call after the frame has been rendered (before the window presents it).
-void DrawProcedural(const Shader& shader, int vertexCount, int instanceCount = 1);
+/// mesh, alpha-blended over whatever the screen holds, without depth test; a
+/// per-vertex buffer is read from element `firstVertex` on. Safe to call after
+/// the frame has been rendered (before the window presents it).
+void DrawProcedural(const Shader& shader, int vertexCount, int instanceCount = 1, int firstVertex = 0);
+
+/// The lines put before every shader's source for the current context: the
+/// GLSL version, and on OpenGL ES its default precisions.
+std::string_view ShaderHeader();
+/// Whether the current context is OpenGL ES (WebGL 2 in a browser).
+bool IsOpenGLES();
 
 /// Size of the screen (the window's drawable) in pixels.
 Vector2 ScreenSize();
 
-/// Whether a GL context exists. The window sets it; GPU objects that outlive
+/// Whether a GL context exists. The window sets it (and the context's kind is
+/// read then); GPU objects that outlive
 /// the context (assets released after the window closed) skip their GL release,
 /// which went with the context.
 bool HasContext();

@@ -13,8 +13,7 @@ struct InstanceData {
     Vector4 color{1, 1, 1, 1};            ///< Linear RGBA multiplier.
 };
 
-/// First vertex attribute of the instance layout, and the buffer binding it reads.
+/// First vertex attribute of the instance layout.
 inline constexpr unsigned kInstanceAttribute = 4;
-inline constexpr unsigned kInstanceBinding = 4;
 
 }  // namespace Engine

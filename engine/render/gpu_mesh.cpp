@@ -15,25 +15,27 @@ namespace {
 
 std::uint32_t nextSerial = 1;
 
-/// Points attributes 4 to 11 at the instance binding, advanced once per instance.
-void DescribeInstances() {
+/// Points attributes 4 to 11 at the instances from byte `offset` of the bound
+/// array buffer, advanced once per instance. Attribute pointers (not separate
+/// buffer bindings, which OpenGL ES 3.0 lacks) are set again for each draw.
+void PointAtInstances(std::size_t offset) {
     const GLuint first = kInstanceAttribute;
-    for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(first + column);
-        glVertexAttribFormat(first + column, 4, GL_FLOAT, GL_FALSE,
-                             static_cast<GLuint>(offsetof(InstanceData, model) + column * sizeof(Vector4)));
-        glVertexAttribBinding(first + column, kInstanceBinding);
+    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+    const auto at = [offset](std::size_t field) { return reinterpret_cast<const void*>(offset + field); };
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(first + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(InstanceData, model) + column * sizeof(Vector4)));
+    for (GLuint column = 0; column < 3; ++column)
+        glVertexAttribPointer(first + 4 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(InstanceData, normalMatrix) + column * sizeof(Vector4)));
+    glVertexAttribPointer(first + 7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, color)));
+}
+
+void DescribeInstances() {
+    for (GLuint a = kInstanceAttribute; a < kInstanceAttribute + 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
     }
-    for (GLuint column = 0; column < 3; ++column) {
-        glEnableVertexAttribArray(first + 4 + column);
-        glVertexAttribFormat(first + 4 + column, 3, GL_FLOAT, GL_FALSE,
-                             static_cast<GLuint>(offsetof(InstanceData, normalMatrix) + column * sizeof(Vector4)));
-        glVertexAttribBinding(first + 4 + column, kInstanceBinding);
-    }
-    glEnableVertexAttribArray(first + 7);
-    glVertexAttribFormat(first + 7, 4, GL_FLOAT, GL_FALSE, static_cast<GLuint>(offsetof(InstanceData, color)));
-    glVertexAttribBinding(first + 7, kInstanceBinding);
-    glVertexBindingDivisor(kInstanceBinding, 1);
 }
 
 /// Reorders the triangles of `data` cell by cell of a square grid over the
@@ -144,7 +146,9 @@ void GpuMesh::DrawInstanced(unsigned instances, std::size_t offset, int count, s
     if (!indexCount || count <= 0) return;
     if (indices == 0) firstIndex = 0, indices = static_cast<std::uint32_t>(indexCount);
     glBindVertexArray(vao);
-    glBindVertexBuffer(kInstanceBinding, instances, static_cast<GLintptr>(offset), sizeof(InstanceData));
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    PointAtInstances(offset);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint32_t)),
                             count);

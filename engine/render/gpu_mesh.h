@@ -41,7 +41,7 @@ public:
     bool empty() const { return indexCount == 0; }
     int vertices() const { return vertexCount; }
     int triangles() const { return indexCount / 3; }
-    unsigned vertexBuffer() const { return vbo; }  ///< The GL buffer of the vertices (compute passes write it).
+    unsigned vertexBuffer() const { return vbo; }  ///< The GL buffer of the vertices (the skinning pass writes it).
     /// Order of creation among all meshes: a sort key that stays the same from
     /// one run to the next, where addresses do not.
     std::uint32_t serial() const { return serialNumber; }

@@ -2,8 +2,7 @@
 
 namespace Engine::Shaders {
 
-const char* const kSurfaceVertex = R"(#version 430 core
-layout(location = 0) in vec3 aPosition;
+const char* const kSurfaceVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -153,23 +152,20 @@ void main() {
 }  // namespace
 
 std::string SurfaceFragment(ShadowFilter filter, bool pointLights) {
-    return std::string("#version 430 core\n#define SHADOW_TENT ") + (filter == ShadowFilter::Tent3x3 ? "1" : "0") +
+    return std::string("#define SHADOW_TENT ") + (filter == ShadowFilter::Tent3x3 ? "1" : "0") +
            "\n#define POINT_LIGHTS " + (pointLights ? "1" : "0") + kSurfaceFragmentBody;
 }
 
-const char* const kShadowVertex = R"(#version 430 core
-layout(location = 0) in vec3 aPosition;
+const char* const kShadowVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 iModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * (iModel * vec4(aPosition, 1.0)); }
 )";
 
-const char* const kShadowFragment = R"(#version 430 core
-void main() {}
+const char* const kShadowFragment = R"(void main() {}
 )";
 
-const char* const kFullScreenVertex = R"(#version 430 core
-out vec2 vNdc;
+const char* const kFullScreenVertex = R"(out vec2 vNdc;
 out vec2 vUv;
 void main() {
     vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
@@ -179,8 +175,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 430 core
-in vec2 vNdc;
+const char* const kSkyFragment = R"(in vec2 vNdc;
 out vec4 fragColor;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -226,8 +221,7 @@ void main() {
 }
 )";
 
-const char* const kLineVertex = R"(#version 430 core
-layout(location = 0) in vec3 aPosition;
+const char* const kLineVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec4 vColor;
@@ -237,14 +231,12 @@ void main() {
 }
 )";
 
-const char* const kLineFragment = R"(#version 430 core
-in vec4 vColor;
+const char* const kLineFragment = R"(in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-const char* const kPostFragment = R"(#version 430 core
-in vec2 vUv;
+const char* const kPostFragment = R"(in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
 uniform float uExposure;

@@ -16,16 +16,6 @@
 namespace Engine {
 namespace {
 
-// A bind-pose vertex as the skinning program reads it (std430).
-struct SourceVertex {
-    Vector4 position;
-    Vector4 normal;
-    Vector4 color;
-    Vector4 weights;
-    std::uint32_t bones[4];
-};
-static_assert(sizeof(SourceVertex) == 80);
-
 Matrix4 LocalMatrix(const Transform& t) {
     return glm::translate(Matrix4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
            glm::scale(Matrix4(1.0f), t.localScale);
@@ -45,7 +35,7 @@ struct SkinnedMeshRenderer::Gpu {
     }
 
     void Upload(const SkinnedMesh& mesh) {
-        std::vector<SourceVertex> staged(mesh.vertices.size());
+        std::vector<SkinningSourceVertex> staged(mesh.vertices.size());
         MeshData data;
         data.vertices.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < staged.size(); ++i) {
@@ -58,10 +48,10 @@ struct SkinnedMeshRenderer::Gpu {
         data.indices = mesh.indices;
         posed.Upload(data, true);
         if (!source) glGenBuffers(1, &source);
-        glBindBuffer(GL_SHADER_STORAGE_BUFFER, source);
-        glBufferData(GL_SHADER_STORAGE_BUFFER, static_cast<GLsizeiptr>(staged.size() * sizeof(SourceVertex)),
+        glBindBuffer(GL_ARRAY_BUFFER, source);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staged.size() * sizeof(SkinningSourceVertex)),
                      staged.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
         if (!bones) {
             glGenBuffers(1, &bones);
             glBindBuffer(GL_UNIFORM_BUFFER, bones);

@@ -1,10 +1,10 @@
 #pragma once
 // Draws a skinned mesh posed by the humanoid rig below its object. Every frame
 // the render system asks it to skin: the bone matrices (bone world × inverse
-// bind pose) go to a uniform block, and a compute pass writes the posed,
-// world-space vertices into an ordinary vertex buffer, which is then drawn,
-// shadowed and culled like any other mesh. Compute passes, storage buffers and
-// uniform blocks are all within OpenGL ES 3.1.
+// bind pose) go to a uniform block, and the skinning pass (a vertex program
+// captured by transform feedback) writes the posed, world-space vertices into
+// an ordinary vertex buffer, which is then drawn, shadowed and culled like any
+// other mesh. All within OpenGL ES 3.0.
 #include <memory>
 
 #include "engine/animation/humanoid_bones.h"

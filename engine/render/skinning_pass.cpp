@@ -1,5 +1,6 @@
 #include "engine/render/skinning_pass.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -9,37 +10,40 @@
 namespace Engine {
 namespace {
 
-constexpr int kGroupSize = 64;
-
-const char* const kSkinningCompute = R"(#version 430 core
-layout(local_size_x = 64) in;
-struct Source {
-    vec4 position;
-    vec4 normal;
-    vec4 color;
-    vec4 weights;
-    uvec4 bones;
-};
-layout(std430, binding = 0) readonly buffer SourceVertices { Source source[]; };
-// The renderer's vertex: position 3, normal 3, uv 2, colour 4 floats.
-layout(std430, binding = 1) writeonly buffer PosedVertices { float posed[]; };
-layout(std140, binding = 0) uniform Bones { mat4 bones[22]; };
-uniform uint uCount;
+// One bind-pose vertex in, one posed vertex out through transform feedback:
+// what OpenGL ES 3.0 (and so WebGL 2) offers as well as desktop GL.
+const char* const kSkinningVertex = R"(
+layout(location = 0) in vec4 sourcePosition;
+layout(location = 1) in vec4 sourceNormal;
+layout(location = 2) in vec4 sourceColor;
+layout(location = 3) in vec4 sourceWeights;
+layout(location = 4) in uvec4 sourceBones;
+layout(std140) uniform Bones { mat4 bones[22]; };
+// Captured in this order, interleaved: the renderer's vertex (position 3,
+// normal 3, uv 2, colour 4 floats).
+out vec3 posedPosition;
+out vec3 posedNormal;
+out vec2 posedUv;
+out vec4 posedColor;
 void main() {
-    uint i = gl_GlobalInvocationID.x;
-    if (i >= uCount) return;
-    Source v = source[i];
-    mat4 skin = bones[v.bones.x] * v.weights.x + bones[v.bones.y] * v.weights.y +
-                bones[v.bones.z] * v.weights.z + bones[v.bones.w] * v.weights.w;
-    vec3 p = (skin * vec4(v.position.xyz, 1.0)).xyz;
-    vec3 n = normalize(mat3(skin) * v.normal.xyz);
-    uint o = i * 12u;
-    posed[o + 0u] = p.x; posed[o + 1u] = p.y; posed[o + 2u] = p.z;
-    posed[o + 3u] = n.x; posed[o + 4u] = n.y; posed[o + 5u] = n.z;
-    posed[o + 6u] = 0.0; posed[o + 7u] = 0.0;
-    posed[o + 8u] = v.color.x; posed[o + 9u] = v.color.y; posed[o + 10u] = v.color.z; posed[o + 11u] = v.color.w;
+    ivec4 b = ivec4(sourceBones);
+    mat4 skin = bones[b.x] * sourceWeights.x + bones[b.y] * sourceWeights.y +
+                bones[b.z] * sourceWeights.z + bones[b.w] * sourceWeights.w;
+    posedPosition = (skin * vec4(sourcePosition.xyz, 1.0)).xyz;
+    posedNormal = normalize(mat3(skin) * sourceNormal.xyz);
+    posedUv = vec2(0.0);
+    posedColor = sourceColor;
+    gl_Position = vec4(0.0, 0.0, 0.0, 1.0);
 }
 )";
+
+// Nothing is rasterised, but OpenGL ES links no program without a fragment stage.
+const char* const kSkinningFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
+)";
+
+const char* const kCaptured[] = {"posedPosition", "posedNormal", "posedUv", "posedColor"};
 
 std::string Log(GLuint object, bool isProgram) {
     char log[2048] = {};
@@ -48,11 +52,12 @@ std::string Log(GLuint object, bool isProgram) {
     return log;
 }
 
-}  // namespace
-
-SkinningPass::SkinningPass() {
-    GLuint shader = glCreateShader(GL_COMPUTE_SHADER);
-    glShaderSource(shader, 1, &kSkinningCompute, nullptr);
+GLuint Compile(GLenum stage, const char* body) {
+    GLuint shader = glCreateShader(stage);
+    const std::string_view header = Gpu::ShaderHeader();
+    const char* texts[2] = {header.data(), body};
+    const GLint lengths[2] = {static_cast<GLint>(header.size()), -1};
+    glShaderSource(shader, 2, texts, lengths);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -61,21 +66,45 @@ SkinningPass::SkinningPass() {
         glDeleteShader(shader);
         throw std::runtime_error("skinning program: " + log);
     }
+    return shader;
+}
+
+}  // namespace
+
+SkinningPass::SkinningPass() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kSkinningVertex);
+    GLuint fs = 0;
+    try {
+        fs = Compile(GL_FRAGMENT_SHADER, kSkinningFragment);
+    } catch (...) {
+        glDeleteShader(vs);
+        throw;
+    }
     program = glCreateProgram();
-    glAttachShader(program, shader);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glTransformFeedbackVaryings(program, 4, kCaptured, GL_INTERLEAVED_ATTRIBS);
     glLinkProgram(program);
-    glDeleteShader(shader);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         std::string log = Log(program, true);
         glDeleteProgram(program);
         throw std::runtime_error("skinning program: " + log);
     }
-    countLocation = glGetUniformLocation(program, "uCount");
+    glUniformBlockBinding(program, glGetUniformBlockIndex(program, "Bones"), 0);
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    for (GLuint a = 0; a < 5; ++a) glEnableVertexAttribArray(a);
+    glBindVertexArray(0);
 }
 
 SkinningPass::~SkinningPass() {
-    if (Gpu::HasContext() && program) glDeleteProgram(program);
+    if (!Gpu::HasContext()) return;
+    if (program) glDeleteProgram(program);
+    if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
 }
 
 void SkinningPass::Skin(const Matrix4 (&bones)[kHumanBoneCount], unsigned bonesBuffer, unsigned source,
@@ -85,16 +114,26 @@ void SkinningPass::Skin(const Matrix4 (&bones)[kHumanBoneCount], unsigned bonesB
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(bones), &bones[0][0][0]);
     glBindBuffer(GL_UNIFORM_BUFFER, 0);
     glUseProgram(program);
-    glUniform1ui(countLocation, static_cast<GLuint>(count));
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, source);
+    const auto stride = static_cast<GLsizei>(sizeof(SkinningSourceVertex));
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(SkinningSourceVertex, position)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(SkinningSourceVertex, normal)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(SkinningSourceVertex, color)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(SkinningSourceVertex, weights)));
+    glVertexAttribIPointer(4, 4, GL_UNSIGNED_INT, stride, at(offsetof(SkinningSourceVertex, bones)));
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, bonesBuffer);
-    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, source);
-    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, target);
-    glDispatchCompute(static_cast<GLuint>((count + kGroupSize - 1) / kGroupSize), 1, 1);
-    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, 0);
-    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, 0);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, target);
+    glEnable(GL_RASTERIZER_DISCARD);
+    glBeginTransformFeedback(GL_POINTS);
+    glDrawArrays(GL_POINTS, 0, count);
+    glEndTransformFeedback();
+    glDisable(GL_RASTERIZER_DISCARD);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, 0);
-    // The posed vertices are read as vertex attributes by the draws that follow.
-    glMemoryBarrier(GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
+    glBindVertexArray(0);
     glUseProgram(0);
 }
 

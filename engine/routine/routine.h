@@ -15,11 +15,12 @@
 // resume after rendering). Routines of a component stop when its object is
 // deactivated or destroyed. Keep routine bodies plain: no co_await inside
 // expressions with capturing lambdas (GCC 12 miscompiles those).
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
+
+#include "engine/core/std_compat.h"
 
 namespace Engine {
 
@@ -33,9 +34,9 @@ public:
         RoutineScheduler* scheduler = nullptr;  ///< Set when started.
         std::uint64_t id = 0;                   ///< Scheduler's id for this routine.
         std::exception_ptr error;               ///< Thrown out of the body; rethrown by the scheduler.
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(CoroutineHandle<promise_type>::from_promise(*this)); }
+        SuspendAlways initial_suspend() noexcept { return {}; }
+        SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
         // Frames are recycled (routine.cpp), so starting a routine in a steady
@@ -43,7 +44,7 @@ public:
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle(h) {}

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/storage/persist.h"
+
 namespace Engine {
 
 namespace {
@@ -152,6 +154,7 @@ Status SettingsStore::SetStrings(std::initializer_list<std::pair<std::string_vie
         return Execute("COMMIT");
     }();
     if (!written) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    else PersistDataDirectory();
     return written;
 }
 
@@ -161,6 +164,7 @@ Status SettingsStore::DeleteKey(std::string_view key) {
     if (!remove) return Fail("cannot delete");
     remove.Bind(1, key);
     if (remove.Step() != SQLITE_DONE) return Fail("cannot delete '" + std::string(key) + "'");
+    PersistDataDirectory();
     return {};
 }
 

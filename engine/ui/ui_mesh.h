@@ -16,7 +16,7 @@ namespace Engine::UI {
 
 class Font;
 
-/// One corner of a triangle, laid out as the UI shader reads it (std430).
+/// One corner of a triangle, laid out as the UI shader reads it (two vec4 inputs).
 struct UIVertex {
     Vector2 position{0, 0};     ///< Screen pixels, origin bottom-left.
     Vector2 uv{0, 0};           ///< Texture coordinates (v = 0 at the top of the picture); u < 0: plain colour.

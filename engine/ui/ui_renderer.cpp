@@ -19,7 +19,7 @@ UIRenderer::UIRenderer()
       buffer(std::make_unique<Gpu::StructuredBuffer>(4096, static_cast<int>(sizeof(UIVertex)))) {
     static const std::uint8_t opaqueWhite[4] = {255, 255, 255, 255};
     white = std::make_unique<Gpu::Texture>(1, 1, opaqueWhite, Gpu::TextureFilter::Nearest);
-    shader->SetBuffer("vertices", *buffer);
+    shader->SetBuffer(*buffer, Gpu::ElementRate::PerVertex);
 }
 
 UIRenderer::~UIRenderer() = default;
@@ -48,7 +48,7 @@ void UIRenderer::Render(World& world) {
         int room = buffer->count();
         while (room < needed) room *= 2;
         buffer = std::make_unique<Gpu::StructuredBuffer>(room, static_cast<int>(sizeof(UIVertex)));
-        shader->SetBuffer("vertices", *buffer);
+        shader->SetBuffer(*buffer, Gpu::ElementRate::PerVertex);
     }
     buffer->SetData(mesh.vertices.data(), 0, needed);
     const float w = static_cast<float>(std::max(1, Screen::width())), h = static_cast<float>(std::max(1, Screen::height()));
@@ -59,8 +59,7 @@ void UIRenderer::Render(World& world) {
                                       : batch.texture.sprite ? batch.texture.sprite->gpu()
                                                              : *white;
         shader->SetTexture("mainTexture", texture);
-        shader->SetInt("firstVertex", batch.first);
-        Gpu::DrawProcedural(*shader, batch.count);
+        Gpu::DrawProcedural(*shader, batch.count, 1, batch.first);
     }
 }
 

@@ -2,27 +2,20 @@
 
 namespace Engine::UI {
 
-const char* const kUIVertexShader = R"(#version 430 core
-struct UIVertex {
-    vec2 position;
-    vec2 uv;
-    vec4 color;
-};
-layout(std430) readonly buffer vertices { UIVertex items[]; };
-uniform int firstVertex;
+const char* const kUIVertexShader = R"(// A UIVertex: position (pixels) and uv in one field, the colour in the next.
+layout(location = 0) in vec4 positionAndUv;
+layout(location = 1) in vec4 vertexColor;
 uniform vec4 pixelToClip;
 out vec2 uv;
 out vec4 color;
 void main() {
-    UIVertex v = items[firstVertex + gl_VertexID];
-    gl_Position = vec4(v.position * pixelToClip.xy - 1.0, 0.0, 1.0);
-    uv = v.uv;
-    color = v.color;
+    gl_Position = vec4(positionAndUv.xy * pixelToClip.xy - 1.0, 0.0, 1.0);
+    uv = positionAndUv.zw;
+    color = vertexColor;
 }
 )";
 
-const char* const kUIFragmentShader = R"(#version 430 core
-uniform sampler2D mainTexture;
+const char* const kUIFragmentShader = R"(uniform sampler2D mainTexture;
 in vec2 uv;
 in vec4 color;
 out vec4 fragColor;

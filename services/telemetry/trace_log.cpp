@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/reflect/describe.h"
+#include "engine/core/std_compat.h"
 
 namespace Quillfen::Telemetry {
 namespace {
@@ -14,7 +15,7 @@ void AppendNumber(std::string& out, float value) {
         return;
     }
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = Engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, end);
 }
 

@@ -15,6 +15,9 @@ Platform::Window& OffscreenWindow(int width, int height) {
         s.width = width;
         s.height = height;
         s.pace = false;
+        // The same tests run a second time on an OpenGL ES 3.0 context (what
+        // WebGL 2 gives a browser build): see this folder's CMakeLists.txt.
+        s.openGLES = std::getenv("QF_TEST_GLES") != nullptr;
         return std::make_unique<Platform::Window>(s);
     }();
     return *window;

@@ -1,5 +1,8 @@
 #include "engine/render/gpu.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/gl_api.h"
@@ -11,23 +14,23 @@ namespace {
 
 // Instanced quads from a structured buffer, the way the developer overlay
 // draws: each instance is (x0, y0, x1, y1) in 0..1 of the screen and a colour.
-const char* kQuadVertex = R"(#version 430 core
-struct Quad { vec4 rect; vec4 color; };
-layout(std430) readonly buffer quads { Quad items[]; };
+const char* kQuadVertex = R"(
+layout(location = 0) in vec4 rect;
+layout(location = 1) in vec4 color;
 uniform vec4 offset;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-    Quad q = items[gl_VertexID / 6];
-    const vec2 corners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 0), vec2(1, 1), vec2(0, 1));
-    vec2 c = corners[gl_VertexID % 6];
-    vec2 p = mix(q.rect.xy, q.rect.zw, c) + offset.xy;
-    vColor = q.color;
+    const vec2 corners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 0.0), vec2(1.0, 1.0),
+                                    vec2(0.0, 1.0));
+    vec2 c = corners[gl_VertexID];
+    vec2 p = mix(rect.xy, rect.zw, c) + offset.xy;
+    vColor = color;
     vUv = c;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-const char* kQuadFragment = R"(#version 430 core
+const char* kQuadFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D pattern;
@@ -57,8 +60,7 @@ TEST(Gpu, ProceduralDrawReadsInstancesFromAStructuredBuffer) {
     const Quad quads[2] = {{{0.0f, 0.0f, 0.5f, 0.5f}, {1, 0, 0, 1}},     // bottom-left quarter, red
                            {{0.5f, 0.5f, 1.0f, 1.0f}, {0, 0, 1, 0.5f}}};  // top-right quarter, half blue
     buffer.SetData(quads, 0, 2);
-    ASSERT_TRUE(shader.SetBuffer("quads", buffer));
-    EXPECT_FALSE(shader.SetBuffer("noSuchBlock", buffer));
+    shader.SetBuffer(buffer, Gpu::ElementRate::PerInstance);
     EXPECT_TRUE(shader.SetVector("offset", {0, 0, 0, 0}));
     EXPECT_TRUE(shader.SetFloat("strength", 0));
     EXPECT_FALSE(shader.SetFloat("noSuchUniform", 1));
@@ -69,7 +71,7 @@ TEST(Gpu, ProceduralDrawReadsInstancesFromAStructuredBuffer) {
     ClearScreen();
     glClearColor(0, 1, 0, 1);  // green below the blended quad
     glClear(GL_COLOR_BUFFER_BIT);
-    Gpu::DrawProcedural(shader, 6 * 2);
+    Gpu::DrawProcedural(shader, 6, 2);
     const int w = Screen::width(), h = Screen::height();
     Testing::Rgba red = Testing::ScreenPixel(w / 4, h / 4);
     EXPECT_EQ(red.r, 255);
@@ -96,7 +98,7 @@ TEST(Gpu, TexturesAreSampledTopRowAtVZero) {
     Gpu::StructuredBuffer buffer(1, sizeof(Quad));
     const Quad whole = {{0, 0, 1, 1}, {1, 1, 1, 1}};
     buffer.SetData(&whole, 0, 1);
-    shader.SetBuffer("quads", buffer);
+    shader.SetBuffer(buffer, Gpu::ElementRate::PerInstance);
     shader.SetVector("offset", {0, 0, 0, 0});
     shader.SetFloat("strength", 1);
     // Two rows: red on top, blue below.
@@ -113,7 +115,7 @@ TEST(Gpu, TexturesAreSampledTopRowAtVZero) {
 TEST(Gpu, BrokenShadersNameThemselvesAndQuoteTheCompiler) {
     Testing::GlWindow();
     try {
-        Gpu::Shader bad("overlay glyphs", kQuadVertex, "#version 430 core\nvoid main() { nonsense; }\n");
+        Gpu::Shader bad("overlay glyphs", kQuadVertex, "void main() { nonsense; }\n");
         FAIL() << "compiled";
     } catch (const std::runtime_error& e) {
         std::string message = e.what();
@@ -121,6 +123,24 @@ TEST(Gpu, BrokenShadersNameThemselvesAndQuoteTheCompiler) {
         EXPECT_NE(message.find("fragment"), std::string::npos) << message;
         EXPECT_NE(message.find("nonsense"), std::string::npos) << message;
     }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Shaders are written once; the context's kind picks the header put before them.
+TEST(Gpu, TheContextsKindPicksTheShaderHeader) {
+    Testing::GlWindow();
+    const bool es = std::getenv("QF_TEST_GLES") != nullptr;
+    EXPECT_EQ(Gpu::IsOpenGLES(), es);
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    EXPECT_EQ(std::string_view(version).starts_with("OpenGL ES"), es) << version;
+    const std::string_view header = Gpu::ShaderHeader();
+    EXPECT_TRUE(header.starts_with(es ? "#version 300 es\n" : "#version 430 core\n")) << header;
+    EXPECT_EQ(header.find("precision highp sampler2DShadow;") != std::string_view::npos, es) << header;
 }
 
 }  // namespace

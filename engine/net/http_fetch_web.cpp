@@ -1,0 +1,53 @@
+// The browser's HTTP request: the page's fetch, run synchronously on the
+// calling worker thread (the settings client's), bounded by the overall
+// deadline. A browser request cannot be stopped halfway from another thread,
+// so a cancel ends the next request at once and this one at its deadline.
+#include "engine/net/http_fetch.h"
+
+#include <emscripten/fetch.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace Engine::Net {
+
+HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, const HttpLimits& limits, HttpCancel& cancel) {
+    HttpOutcome outcome;
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        outcome.error = url + ": the address must begin with http:// or https://";
+        return outcome;
+    }
+    if (cancel.cancelled()) {
+        outcome.error = url + ": cancelled";
+        return outcome;
+    }
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "POST");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_SYNCHRONOUS;
+    const char* headers[] = {"Content-Type", "application/json", nullptr};
+    attr.requestHeaders = headers;
+    attr.requestData = jsonBody.data();
+    attr.requestDataSize = jsonBody.size();
+    attr.timeoutMSecs = static_cast<unsigned long>(std::max(limits.totalSeconds, 0.001f) * 1000.0f);
+    emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str());
+    if (!fetch) {
+        outcome.error = url + ": the request could not be sent";
+        return outcome;
+    }
+    if (fetch->status == 0) {
+        outcome.error = url + ": could not connect, or no answer within " + std::to_string(limits.totalSeconds) + " s";
+    } else if (fetch->numBytes > limits.maxBodyBytes) {
+        outcome.error = url + ": the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
+    } else if (fetch->status != 200) {
+        outcome.error = url + ": the server answered " + std::to_string(fetch->status);
+    } else {
+        outcome.ok = true;
+        outcome.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+    }
+    emscripten_fetch_close(fetch);
+    return outcome;
+}
+
+}  // namespace Engine::Net

@@ -1,0 +1,7 @@
+#include "engine/platform/display.h"
+
+namespace Engine::Platform {
+
+bool DisplayMayExist() { return true; }
+
+}  // namespace Engine::Platform

@@ -1,0 +1,7 @@
+#include "engine/storage/persist.h"
+
+namespace Engine {
+
+void PersistDataDirectory() {}
+
+}  // namespace Engine
