@@ -12,16 +12,28 @@
 
 namespace Engine::Net {
 
-HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, const HttpLimits& limits, HttpCancel& cancel) {
-    HttpOutcome outcome;
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-        outcome.error = url + ": the address must begin with http:// or https://";
-        return outcome;
-    }
-    if (cancel.cancelled()) {
-        outcome.error = url + ": cancelled";
-        return outcome;
-    }
+namespace {
+
+/// The answer of a request that was sent: its body, or why there is none.
+Result<std::string> Answer(const std::string& url, const emscripten_fetch_t& fetch, const HttpLimits& limits) {
+    if (fetch.status == 0)
+        return Status::Fail(ErrorCode::TimedOut, url + ": could not connect, or no answer within " +
+                                                     std::to_string(limits.totalSeconds) + " s");
+    if (fetch.numBytes > limits.maxBodyBytes)
+        return Status::Fail(ErrorCode::TooLarge,
+                            url + ": the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes");
+    if (fetch.status != 200)
+        return Status::Fail(ErrorCode::Refused, url + ": the server answered " + std::to_string(fetch.status));
+    return std::string(fetch.data, static_cast<std::size_t>(fetch.numBytes));
+}
+
+}  // namespace
+
+Result<std::string> PostJson(const std::string& url, const std::string& jsonBody, const HttpLimits& limits,
+                             HttpCancel& cancel) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+        return Status::Fail(ErrorCode::BadContent, url + ": the address must begin with http:// or https://");
+    if (cancel.cancelled()) return Status::Fail(ErrorCode::Cancelled, url + ": cancelled");
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "POST");
@@ -32,22 +44,10 @@ HttpOutcome PostJson(const std::string& url, const std::string& jsonBody, const 
     attr.requestDataSize = jsonBody.size();
     attr.timeoutMSecs = static_cast<unsigned long>(std::max(limits.totalSeconds, 0.001f) * 1000.0f);
     emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str());
-    if (!fetch) {
-        outcome.error = url + ": the request could not be sent";
-        return outcome;
-    }
-    if (fetch->status == 0) {
-        outcome.error = url + ": could not connect, or no answer within " + std::to_string(limits.totalSeconds) + " s";
-    } else if (fetch->numBytes > limits.maxBodyBytes) {
-        outcome.error = url + ": the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
-    } else if (fetch->status != 200) {
-        outcome.error = url + ": the server answered " + std::to_string(fetch->status);
-    } else {
-        outcome.ok = true;
-        outcome.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
-    }
+    if (!fetch) return Status::Fail(ErrorCode::Io, url + ": the request could not be sent");
+    Result<std::string> answer = Answer(url, *fetch, limits);
     emscripten_fetch_close(fetch);
-    return outcome;
+    return answer;
 }
 
 }  // namespace Engine::Net
