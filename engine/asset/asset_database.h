@@ -54,6 +54,8 @@ public:
     /// Registers an asset made in code (tests, generated data) under `path`.
     void Add(std::string path, std::shared_ptr<Asset> asset);
     void RegisterLoader(std::string extension, Loader loader);
+    /// True for ".asset" and for every extension with a registered loader.
+    bool CanLoad(std::string_view extension) const;
 
     /// Full path of a content file. Throws ContentError "<path>: <problem>" for a path
     /// ContentPathProblem refuses: content never reaches files outside its folder.
