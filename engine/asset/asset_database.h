@@ -17,9 +17,11 @@
 #include "engine/asset/asset.h"
 #include "engine/content/content_error.h"
 #include "engine/core/ref.h"
+#include "engine/core/result.h"
 
 namespace Engine {
 
+class TypeInfo;
 class TypeRegistry;
 
 class AssetDatabase {
@@ -48,8 +50,19 @@ public:
     /// Loaded already, made in code, or a file of the content folder (false for a path
     /// ContentPathProblem refuses).
     bool Exists(std::string_view path) const;
+    /// True when the asset at `path` has been loaded or added (files on disk alone do not count).
+    bool IsLoaded(std::string_view path) const;
     /// Loaded assets, oldest first.
     const std::vector<std::shared_ptr<Asset>>& Loaded() const { return loadOrder; }
+
+    /// Reads the file of the loaded asset at `path` again into the same instance, so every
+    /// holder sees the change: an ".asset" file's fields as the file now lists them (fields it no
+    /// longer lists keep their values, as does state the type keeps outside the file), another
+    /// kind's described fields as its loader now reads them. The whole file is read before
+    /// anything changes: on an error the asset keeps its previous version and the failure
+    /// (BadContent) names the file and field. NotFound when nothing loaded `path`; Unsupported for
+    /// a kind that keeps its data outside described fields (the change needs a restart).
+    Status Reload(std::string_view path);
 
     /// Registers an asset made in code (tests, generated data) under `path`.
     void Add(std::string path, std::shared_ptr<Asset> asset);
@@ -66,6 +79,8 @@ public:
 
 private:
     std::shared_ptr<Asset> LoadAssetFile(const std::string& path);
+    void ReloadAssetFile(const std::string& path, Asset& live, const TypeInfo& type);
+    void ReloadThroughLoader(const std::string& path, const Loader& loader, Asset& live, const TypeInfo& type);
 
     const TypeRegistry& registry;
     std::filesystem::path root;
