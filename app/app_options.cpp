@@ -68,6 +68,7 @@ AppOptions ParseOptions(int argc, const char* const* argv) {
         };
         if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--headless") o.headless = true;
+        else if (flag == "--watch") o.watch = true;
         else if (flag == "--content") o.content = value();
         else if (flag == "--scene") o.scene = value();
         else if (flag == "--frames") {
@@ -116,6 +117,7 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "  --screenshot FRAME:PATH  save the picture after frame FRAME as .png or .jpg (needs a renderer)\n"
            "  --audio-out FILE       mix the sound offline, in step with the frames, into a WAV file\n"
            "  --size WxH             the window's (or headless screen's) size in pixels (default: 1280x720)\n"
+           "  --watch                read content files again when they change, while the game runs\n"
            "  --help                 this text\n"
            "Exit status: 0 when done, 1 for broken content, no display or a failure while running, 2 for bad flags.\n";
 }

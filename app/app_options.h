@@ -34,6 +34,7 @@ struct AppOptions {
     std::string audioOut;               ///< --audio-out FILE: mix the sound offline and write it as a WAV file.
     int width = 1280;                   ///< --size WxH: the screen's width in pixels, 64 to 8192.
     int height = 720;                   ///< --size WxH: the screen's height in pixels, 64 to 8192.
+    bool watch = false;                 ///< --watch: read changed content files again while running.
     bool help = false;                  ///< --help.
 };
 

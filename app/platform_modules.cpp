@@ -131,6 +131,7 @@ private:
 
 void AddSimulationModules(AppServices& services);    // app/simulation_modules.cpp
 void AddLocalizationModules(AppServices& services);  // app/localization_module.cpp
+void AddWatchModules(AppServices& services);         // app/watch_module.cpp
 
 void AddPlatformModules(AppServices& services) {
     AddSimulationModules(services);
@@ -157,6 +158,7 @@ void AddPlatformModules(AppServices& services) {
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         return std::make_unique<SoundModule>(o.headless, o.audioOut);
     });
+    AddWatchModules(services);
 }
 
 }  // namespace Engine
