@@ -7,6 +7,9 @@
 
 #include <fstream>
 
+#include "ai/actions/wait_action.h"
+#include "ai/tree/action_node.h"
+#include "ai/tree/node.h"
 #include "app/game_types.h"
 #include "core/data/float_variable.h"
 #include "engine/core/game_object.h"
@@ -162,6 +165,27 @@ TEST_F(ContentReloaderTest, ADialogueScriptChangedOnDiskPlaysItsNewLinesAndABrok
     EXPECT_EQ(play(), std::vector<std::string>{"good evening"});
     EXPECT_TRUE(log.Contains(LogLevel::Error, "dialogue/Talk.dialogue:3"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the previous version stays in use"));
+}
+
+TEST_F(ContentReloaderTest, ABehaviourTreeChangedOnDiskRunsItsNewNodesFromTheSameRoot) {
+    auto tree = [](const char* duration) {
+        return std::string(R"({"Sequence": "Wander", "children": [{"WaitAction": "Rest", "Duration": )") + duration + "}]}";
+    };
+    Save(dir.path() / "assets/ai/Wander.tree", tree("1"));
+    auto root = world->assets().Load<Quillfen::AI::Node>("assets/ai/Wander.tree");
+    auto restDuration = [&] {
+        auto* leaf = dynamic_cast<Quillfen::AI::ActionNode*>(root->Children.at(0).Get());
+        auto* wait = leaf ? dynamic_cast<Quillfen::AI::WaitAction*>(leaf->Action.Get()) : nullptr;
+        return wait ? wait->Duration : -1.0f;
+    };
+    EXPECT_EQ(restDuration(), 1.0f);
+    Save(dir.path() / "assets/ai/Wander.tree", tree("4"));
+    EXPECT_EQ(Frame(), Outcomes{"assets/ai/Wander.tree: ok"});
+    EXPECT_EQ(restDuration(), 4.0f);
+    Save(dir.path() / "assets/ai/Wander.tree", tree("\"long\""));
+    EXPECT_EQ(Frame(), Outcomes{"assets/ai/Wander.tree: BadContent"});
+    EXPECT_EQ(restDuration(), 4.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'Rest' (WaitAction), field 'Duration': expected a number"));
 }
 
 TEST_F(ContentReloaderTest, FilesTheGameDoesNotUseAreLeftForLater) {
