@@ -151,9 +151,8 @@ std::string Mismatch(const Json& entry, const GameObject* live, const TypeRegist
     return {};
 }
 
-}  // namespace
-
-Status ReloadScene(World& world, Scene& scene, const std::string& file, const Json& before, const Json& after) {
+/// ReloadScene without its guard against a remembered version that is no scene.
+Status Apply(World& world, Scene& scene, const std::string& file, const Json& before, const Json& after) {
     SceneBuilder::Result fresh;
     try {
         fresh = SceneBuilder(world, file).Build(after);
@@ -188,6 +187,17 @@ Status ReloadScene(World& world, Scene& scene, const std::string& file, const Js
         return Status::Fail(ErrorCode::BadContent, error.what());
     }
     return {};
+}
+
+}  // namespace
+
+Status ReloadScene(World& world, Scene& scene, const std::string& file, const Json& before, const Json& after) {
+    try {
+        return Apply(world, scene, file, before, after);
+    } catch (const Json::exception&) {
+        // `after` was built in full, so only a remembered version that never loaded can get here.
+        return Status::Fail(ErrorCode::BadContent, file + ": the version it is compared with is not a scene; restart to use the change");
+    }
 }
 
 }  // namespace Engine
