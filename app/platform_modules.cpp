@@ -132,6 +132,7 @@ private:
 void AddSimulationModules(AppServices& services);    // app/simulation_modules.cpp
 void AddLocalizationModules(AppServices& services);  // app/localization_module.cpp
 void AddWatchModules(AppServices& services);         // app/watch_module.cpp
+void AddInspectorModules(AppServices& services);     // app/inspector_module.cpp
 
 void AddPlatformModules(AppServices& services) {
     AddSimulationModules(services);
@@ -159,6 +160,7 @@ void AddPlatformModules(AppServices& services) {
         return std::make_unique<SoundModule>(o.headless, o.audioOut);
     });
     AddWatchModules(services);
+    AddInspectorModules(services);
 }
 
 }  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/inspector/inspector.h"
+
+#include <imgui.h>
+
+#include "engine/core/world.h"
+#include "engine/inspector/imgui_renderer.h"
+#include "engine/inspector/inspector_window.h"
+#include "engine/render/screen.h"
+
+namespace Engine {
+
+struct Inspector::Gui {
+    Gui() : context(ImGui::CreateContext()) {
+        ImGui::GetIO().IniFilename = nullptr;  // nothing written beside the game
+        ImGui::StyleColorsDark();
+        renderer = std::make_unique<ImGuiRenderer>();
+    }
+    ~Gui() {
+        renderer.reset();
+        ImGui::DestroyContext(context);
+    }
+    ImGuiContext* context;
+    std::unique_ptr<ImGuiRenderer> renderer;
+    InspectorWindow window;
+};
+
+Inspector::Inspector() = default;
+Inspector::~Inspector() = default;
+
+namespace {
+
+/// Slots of io.KeysDown for the two editing keys typed text carries.
+constexpr int kBackspaceSlot = 1, kEnterSlot = 2;
+
+/// The frame's pointer, wheel, keys and text, in ImGui's terms (origin top-left).
+void Feed(ImGuiIO& io, const InputState& input, float seconds) {
+    io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    io.DeltaTime = seconds > 0 ? seconds : 1.0f / 60;
+    io.KeyMap[ImGuiKey_Backspace] = kBackspaceSlot;
+    io.KeyMap[ImGuiKey_Enter] = kEnterSlot;
+    const Vector2 mouse = input.mousePosition();
+    io.MousePos = ImVec2(mouse.x, io.DisplaySize.y - mouse.y);
+    io.MouseDown[0] = false;
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& t = input.GetTouch(i);
+        if (t.fingerId != 0) continue;
+        io.MousePos = ImVec2(t.position.x, io.DisplaySize.y - t.position.y);
+        io.MouseDown[0] = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    }
+    io.MouseWheel = input.mouseScrollDelta().y;
+    io.MouseWheelH = input.mouseScrollDelta().x;
+    io.KeysDown[kBackspaceSlot] = io.KeysDown[kEnterSlot] = false;
+    for (char c : input.inputString()) {
+        if (c == '\b') io.KeysDown[kBackspaceSlot] = true;
+        else if (c == '\n') io.KeysDown[kEnterSlot] = true;
+        else io.AddInputCharacter(static_cast<unsigned char>(c));
+    }
+}
+
+}  // namespace
+
+void Inspector::BeforeFrame(World& world) {
+    InputState& input = world.input();
+    if (input.GetKeyDown(Key::F11)) shown = !shown;
+    if (!shown) return;
+    if (!gui) gui = std::make_unique<Gui>();
+    if (input.GetKeyDown(Key::F11)) gui->window.FocusSearch();
+    ImGui::SetCurrentContext(gui->context);
+    Feed(ImGui::GetIO(), input, world.time().realFrameSeconds());
+    if (ImGui::GetIO().WantCaptureMouse) input.CapturePointer(true);
+}
+
+void Inspector::Render(World& world) {
+    if (!shown || !gui) return;
+    ImGui::SetCurrentContext(gui->context);
+    ImGui::NewFrame();
+    gui->window.Draw(world);
+    ImGui::Render();
+    gui->renderer->Draw(*ImGui::GetDrawData());
+}
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+// The inspector's window: the scene tree with its search box, the selected
+// object's components and fields, undo and redo, the frame's statistics.
+// Drawn between ImGui::NewFrame and ImGui::Render (inspector.cpp).
+#include <array>
+#include <cstdint>
+
+#include "engine/core/alloc_counter.h"
+#include "engine/core/ref.h"
+#include "engine/inspector/field_edits.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class InspectorWindow {
+public:
+    void Draw(World& world);
+    /// The search box takes the keyboard at the next Draw (when the window opens).
+    void FocusSearch() { focusSearch = true; }
+
+private:
+    void Tree(World& world);
+    void Branch(Transform& node);
+    void Matches(World& world);
+    void Selected(World& world);
+    void Statistics(World& world);
+
+    std::array<char, 64> search{};  ///< The search box's text; empty shows the tree.
+    bool focusSearch = false;
+    Ref<GameObject> selected;
+    FieldEdits edits;
+    AllocationCounter sinceOpen;          ///< Main-thread allocations since the window was made.
+    std::uint64_t lastAllocations = 0;   ///< sinceOpen at the previous frame.
+    std::uint64_t frameAllocations = 0;  ///< Main-thread allocations from one frame to the next.
+};
+
+}  // namespace Engine
