@@ -67,7 +67,9 @@ void Inspector::BeforeFrame(World& world) {
     if (input.GetKeyDown(Key::F11)) gui->window.FocusSearch();
     ImGui::SetCurrentContext(gui->context);
     Feed(ImGui::GetIO(), input, world.time().realFrameSeconds());
-    if (ImGui::GetIO().WantCaptureMouse) input.CapturePointer(true);
+    // Taps on the window are the inspector's, not the game's (ImGui's own flag lags a frame).
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.WantCaptureMouse || gui->window.Covers(io.MousePos.x, io.MousePos.y)) input.CapturePointer(true);
 }
 
 void Inspector::Render(World& world) {

@@ -30,7 +30,12 @@ void InspectorWindow::Draw(World& world) {
     ImGui::SetNextWindowPos(ImVec2(screen.x - 448, 8), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(440, screen.y - 16), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.92f);
-    if (ImGui::Begin("Inspector (F11)")) {
+    const bool expanded = ImGui::Begin("Inspector (F11)");
+    left = ImGui::GetWindowPos().x;
+    top = ImGui::GetWindowPos().y;
+    width = ImGui::GetWindowSize().x;
+    height = ImGui::GetWindowSize().y;
+    if (expanded) {
         Statistics(world);
         ImGui::Separator();
         ImGui::SetNextItemWidth(-1);

@@ -18,6 +18,8 @@ class World;
 class InspectorWindow {
 public:
     void Draw(World& world);
+    /// True when the point (pixels, origin top-left) is over the window as last drawn.
+    bool Covers(float x, float y) const { return x >= left && y >= top && x < left + width && y < top + height; }
     /// The search box takes the keyboard at the next Draw (when the window opens).
     void FocusSearch() { focusSearch = true; }
 
@@ -30,6 +32,7 @@ private:
 
     std::array<char, 64> search{};  ///< The search box's text; empty shows the tree.
     bool focusSearch = false;
+    float left = 0, top = 0, width = 0, height = 0;  ///< Where the window was last drawn, pixels.
     Ref<GameObject> selected;
     FieldEdits edits;
     AllocationCounter sinceOpen;          ///< Main-thread allocations since the window was made.
