@@ -2,25 +2,36 @@
 
 #include <imgui.h>
 
+#include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
 #include "engine/inspector/imgui_renderer.h"
 #include "engine/inspector/inspector_window.h"
+#include "engine/inspector/sound_call_log.h"
 #include "engine/render/screen.h"
 
 namespace Engine {
 
 struct Inspector::Gui {
-    Gui() : context(ImGui::CreateContext()) {
+    explicit Gui(World& w) : context(ImGui::CreateContext()), world(w), soundCalls(w) {
         ImGui::GetIO().IniFilename = nullptr;  // nothing written beside the game
         ImGui::StyleColorsDark();
         renderer = std::make_unique<ImGuiRenderer>();
     }
     ~Gui() {
+        Listen(false);
         renderer.reset();
         ImGui::DestroyContext(context);
     }
+    /// The sound engine's calls are recorded only while the window is open.
+    void Listen(bool on) {
+        if (auto* sound = world.GetSystem<Audio::SoundEngine>()) sound->SetObserver(on ? &soundCalls : nullptr);
+        window.ShowSoundCalls(on ? &soundCalls : nullptr);
+    }
+
     ImGuiContext* context;
+    World& world;
     std::unique_ptr<ImGuiRenderer> renderer;
+    SoundCallLog soundCalls;
     InspectorWindow window;
 };
 
@@ -61,10 +72,13 @@ void Feed(ImGuiIO& io, const InputState& input, float seconds) {
 
 void Inspector::BeforeFrame(World& world) {
     InputState& input = world.input();
-    if (input.GetKeyDown(Key::F11)) shown = !shown;
+    if (input.GetKeyDown(Key::F11)) {
+        shown = !shown;
+        if (shown && !gui) gui = std::make_unique<Gui>(world);
+        if (gui) gui->Listen(shown);
+        if (shown) gui->window.FocusSearch();
+    }
     if (!shown) return;
-    if (!gui) gui = std::make_unique<Gui>();
-    if (input.GetKeyDown(Key::F11)) gui->window.FocusSearch();
     ImGui::SetCurrentContext(gui->context);
     Feed(ImGui::GetIO(), input, world.time().realFrameSeconds());
     // Taps on the window are the inspector's, not the game's (ImGui's own flag lags a frame).

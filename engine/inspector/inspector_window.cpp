@@ -6,10 +6,12 @@
 #include <cctype>
 #include <string>
 
+#include "engine/audio/sound_engine.h"
 #include "engine/core/alloc_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/inspector/field_widgets.h"
+#include "engine/inspector/sound_call_log.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -37,6 +39,7 @@ void InspectorWindow::Draw(World& world) {
     height = ImGui::GetWindowSize().y;
     if (expanded) {
         Statistics(world);
+        Sound(world);
         ImGui::Separator();
         ImGui::SetNextItemWidth(-1);
         if (focusSearch) ImGui::SetKeyboardFocusHere();
@@ -115,6 +118,25 @@ void InspectorWindow::Selected(World& world) {
         }
         ImGui::PopID();
     }
+}
+
+void InspectorWindow::Sound(World& world) {
+    auto* sound = world.GetSystem<Audio::SoundEngine>();
+    if (!sound || !ImGui::CollapsingHeader("Sound")) return;
+    static const char* const kBuses[] = {"master", "music", "ambience", "effects", "voice"};
+    for (const char* bus : kBuses) {
+        const float db = sound->BusLevel(bus);
+        const std::string level = std::to_string(static_cast<int>(db)) + " dB";
+        ImGui::ProgressBar(std::clamp((db + 60) / 60, 0.0f, 1.0f), ImVec2(260, 0), level.c_str());
+        ImGui::SameLine();
+        ImGui::TextUnformatted(bus);
+    }
+    if (!soundCalls) return;
+    ImGui::BeginChild("sound calls", ImVec2(0, 120), true);
+    for (const SoundCallLog::Entry& entry : soundCalls->entries())
+        ImGui::TextColored(entry.accepted ? ImVec4(0.85f, 0.85f, 0.85f, 1) : ImVec4(1, 0.5f, 0.4f, 1), "%6lld  %s",
+                           static_cast<long long>(entry.frame), entry.text.c_str());
+    ImGui::EndChild();
 }
 
 void InspectorWindow::Statistics(World& world) {

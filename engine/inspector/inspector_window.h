@@ -15,8 +15,12 @@ class GameObject;
 class Transform;
 class World;
 
+class SoundCallLog;
+
 class InspectorWindow {
 public:
+    /// The sound engine's recent calls to show (null: none).
+    void ShowSoundCalls(const SoundCallLog* log) { soundCalls = log; }
     void Draw(World& world);
     /// True when the point (pixels, origin top-left) is over the window as last drawn.
     bool Covers(float x, float y) const { return x >= left && y >= top && x < left + width && y < top + height; }
@@ -29,9 +33,11 @@ private:
     void Matches(World& world);
     void Selected(World& world);
     void Statistics(World& world);
+    void Sound(World& world);
 
     std::array<char, 64> search{};  ///< The search box's text; empty shows the tree.
     bool focusSearch = false;
+    const SoundCallLog* soundCalls = nullptr;
     float left = 0, top = 0, width = 0, height = 0;  ///< Where the window was last drawn, pixels.
     Ref<GameObject> selected;
     FieldEdits edits;

@@ -2,8 +2,10 @@
 # The live inspector as a designer opens it in play: F11, a few letters in the
 # search box, a tap on the match; then the object's components and fields.
 # The program replays the keys, the typing and the tap headless and takes the
-# picture: the mother (docs/inspector-mother.png) and the farmer with his
-# behaviour tree's controller (docs/inspector-farmer.png).
+# picture: the mother (docs/inspector-mother.png), the farmer
+# (docs/inspector-farmer.png), and the sound section opened by a tap on its
+# header: the buses' meters and the sound engine's latest calls
+# (docs/inspector-sound.png).
 # Runs from the repository root against ./build.
 set -euo pipefail
 
@@ -29,4 +31,6 @@ JSON
 
 picture PlayerCon docs/inspector-mother.png 612
 picture Farmer docs/inspector-farmer.png 558
-echo "wrote docs/inspector-mother.png docs/inspector-farmer.png"
+# An empty search, then the tap on the "Sound" header (its row at 644).
+picture "" docs/inspector-sound.png 644
+echo "wrote docs/inspector-mother.png docs/inspector-farmer.png docs/inspector-sound.png"
