@@ -4,6 +4,8 @@
 
 #include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/inspector/imgui_renderer.h"
 #include "engine/inspector/inspector_window.h"
 #include "engine/inspector/sound_call_log.h"
@@ -70,6 +72,18 @@ void Feed(ImGuiIO& io, const InputState& input, float seconds) {
 
 }  // namespace
 
+void Inspector::Pick(World& world, const InputState& input) {
+    const Camera* camera = Camera::Main(world);
+    const auto* physics = world.GetSystem<Physics::PhysicsWorld>();
+    if (!camera || !physics) return;
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& t = input.GetTouch(i);
+        Physics::RayHit hit;
+        if (t.fingerId == 0 && t.phase == TouchPhase::Ended && physics->Raycast(*camera, t.position, hit) && hit.entity)
+            gui->window.Select(*hit.entity);
+    }
+}
+
 void Inspector::BeforeFrame(World& world) {
     InputState& input = world.input();
     if (input.GetKeyDown(Key::F11)) {
@@ -81,9 +95,10 @@ void Inspector::BeforeFrame(World& world) {
     if (!shown) return;
     ImGui::SetCurrentContext(gui->context);
     Feed(ImGui::GetIO(), input, world.time().realFrameSeconds());
-    // Taps on the window are the inspector's, not the game's (ImGui's own flag lags a frame).
+    // While open, taps are the inspector's: on its window they work it, in the view they pick.
+    input.CapturePointer(true);
     const ImGuiIO& io = ImGui::GetIO();
-    if (io.WantCaptureMouse || gui->window.Covers(io.MousePos.x, io.MousePos.y)) input.CapturePointer(true);
+    if (!io.WantCaptureMouse && !gui->window.Covers(io.MousePos.x, io.MousePos.y)) Pick(world, input);
 }
 
 void Inspector::Render(World& world) {

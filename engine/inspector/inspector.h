@@ -1,6 +1,7 @@
 #pragma once
 // The live inspector, opened and closed with F11 while the game runs (beside
-// the console's F12): the scene tree of every loaded scene with a search box,
+// the console's F12): the scene tree of every loaded scene with a search box
+// (or a tap on an object in the view),
 // the selected object's components and their fields as their type
 // descriptions declare them, edited live with undo and redo, and the frame's
 // statistics. It needs a GL context (a window, or a headless run that draws).
@@ -11,6 +12,7 @@
 
 namespace Engine {
 
+class InputState;
 class World;
 
 class Inspector final : public System {
@@ -25,6 +27,9 @@ public:
     void Render(World& world) override;
 
 private:
+    /// A tap in the view (not on the window) selects the object under it.
+    void Pick(World& world, const InputState& input);
+
     struct Gui;  ///< The ImGui context, its renderer and the window's state; made at the first opening.
     std::unique_ptr<Gui> gui;
     bool shown = false;

@@ -24,6 +24,8 @@ public:
     void Draw(World& world);
     /// True when the point (pixels, origin top-left) is over the window as last drawn.
     bool Covers(float x, float y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+    /// Selects `object` (a tap on it in the view).
+    void Select(GameObject& object) { selected = &object; }
     /// The search box takes the keyboard at the next Draw (when the window opens).
     void FocusSearch() { focusSearch = true; }
 
