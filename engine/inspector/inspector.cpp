@@ -91,12 +91,14 @@ void Inspector::BeforeFrame(World& world) {
         if (shown && !gui) gui = std::make_unique<Gui>(world);
         if (gui) gui->Listen(shown);
         if (shown) gui->window.FocusSearch();
+        // The capture lasts into the next frames, so the game's pointer handling (which may
+        // run before this) sees it; it is given back when the window closes.
+        input.CapturePointer(shown);
     }
     if (!shown) return;
     ImGui::SetCurrentContext(gui->context);
     Feed(ImGui::GetIO(), input, world.time().realFrameSeconds());
     // While open, taps are the inspector's: on its window they work it, in the view they pick.
-    input.CapturePointer(true);
     const ImGuiIO& io = ImGui::GetIO();
     if (!io.WantCaptureMouse && !gui->window.Covers(io.MousePos.x, io.MousePos.y)) Pick(world, input);
 }

@@ -49,6 +49,7 @@ void InspectorWindow::Draw(World& world) {
         if (search[0]) Matches(world);
         else Tree(world);
         ImGui::EndChild();
+        Assets(world);
         Selected(world);
     }
     ImGui::End();
@@ -72,7 +73,7 @@ void InspectorWindow::Branch(Transform& node) {
     if (!object.activeInTree()) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.55f, 0.55f, 0.55f, 1));
     const bool open = ImGui::TreeNodeEx(&object, flags, "%s", object.Name().c_str());
     if (!object.activeInTree()) ImGui::PopStyleColor();
-    if (ImGui::IsItemClicked()) selected = &object;
+    if (ImGui::IsItemClicked()) Select(object);
     if (!open) return;
     for (Transform* child : node.children()) Branch(*child);
     ImGui::TreePop();
@@ -82,18 +83,50 @@ void InspectorWindow::Matches(World& world) {
     world.ForEachObject([&](GameObject& object) {
         if (!Contains(object.Name(), search.data())) return;
         ImGui::PushID(&object);
-        if (ImGui::Selectable(object.Name().c_str(), selected.Get() == &object)) selected = &object;
+        if (ImGui::Selectable(object.Name().c_str(), selected.Get() == &object)) Select(object);
         ImGui::PopID();
     });
 }
 
+void InspectorWindow::Assets(World& world) {
+    if (!ImGui::CollapsingHeader("Shared values and assets")) return;
+    ImGui::BeginChild("assets", ImVec2(0, 140), true);
+    for (const auto& asset : world.assets().Loaded()) {
+        // The search box narrows this list too (by path).
+        if (search[0] && !Contains(asset->path(), search.data())) continue;
+        ImGui::PushID(asset.get());
+        if (ImGui::Selectable(asset->path().c_str(), selectedAsset.Get() == asset.get())) {
+            selectedAsset = Ref<Object>(asset);
+            selected = nullptr;
+        }
+        ImGui::PopID();
+    }
+    ImGui::EndChild();
+}
+
+void InspectorWindow::Fields(World& world, Object& object) {
+    const TypeInfo* type = world.types().TypeOf(object);
+    if (!type) return;
+    ImGui::PushID(&object);
+    if (ImGui::CollapsingHeader(type->name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
+        for (const FieldInfo& field : type->fields) {
+            const FieldShape shape = ShapeOf(field);
+            const FieldValue value = ReadFieldValue(shape, type->objectToSelf(&object));
+            if (auto changed = DrawField(shape, value))
+                (void)edits.Set(object, *type, shape, *changed, &world.assets());  // a refused value stays as it was
+        }
+    }
+    ImGui::PopID();
+}
+
 void InspectorWindow::Selected(World& world) {
     GameObject* object = selected.Get();
-    if (!object) {
-        ImGui::TextDisabled("Pick an object in the tree.");
+    Object* asset = selectedAsset.Get();
+    if (!object && !asset) {
+        ImGui::TextDisabled("Tap an object in the view, or pick one in the tree or the assets.");
         return;
     }
-    ImGui::Text("%s", object->Name().c_str());
+    ImGui::Text("%s", object ? object->Name().c_str() : asset->Name().c_str());
     ImGui::SameLine();
     ImGui::BeginDisabled(edits.undoable() == 0);
     if (ImGui::SmallButton("Undo")) edits.Undo();
@@ -102,22 +135,13 @@ void InspectorWindow::Selected(World& world) {
     ImGui::BeginDisabled(edits.redoable() == 0);
     if (ImGui::SmallButton("Redo")) edits.Redo();
     ImGui::EndDisabled();
+    if (!object) {
+        Fields(world, *asset);
+        return;
+    }
     Transform& t = object->placement();
     ImGui::DragFloat3("Position", &t.localPosition.x, 0.05f);
-    for (const auto& component : object->components()) {
-        const TypeInfo* type = world.types().TypeOf(*component);
-        if (!type) continue;
-        ImGui::PushID(component.get());
-        if (ImGui::CollapsingHeader(type->name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
-            for (const FieldInfo& field : type->fields) {
-                const FieldShape shape = ShapeOf(field);
-                const FieldValue value = ReadFieldValue(shape, type->objectToSelf(component.get()));
-                if (auto changed = DrawField(shape, value))
-                    (void)edits.Set(*component, *type, shape, *changed, &world.assets());  // a refused value stays as it was
-            }
-        }
-        ImGui::PopID();
-    }
+    for (const auto& component : object->components()) Fields(world, *component);
 }
 
 void InspectorWindow::Sound(World& world) {

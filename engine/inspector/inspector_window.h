@@ -25,7 +25,10 @@ public:
     /// True when the point (pixels, origin top-left) is over the window as last drawn.
     bool Covers(float x, float y) const { return x >= left && y >= top && x < left + width && y < top + height; }
     /// Selects `object` (a tap on it in the view).
-    void Select(GameObject& object) { selected = &object; }
+    void Select(GameObject& object) {
+        selected = &object;
+        selectedAsset = nullptr;
+    }
     /// The search box takes the keyboard at the next Draw (when the window opens).
     void FocusSearch() { focusSearch = true; }
 
@@ -34,6 +37,9 @@ private:
     void Branch(Transform& node);
     void Matches(World& world);
     void Selected(World& world);
+    void Assets(World& world);
+    /// The described fields of `object`, each with its widget; edits go through `edits`.
+    void Fields(World& world, Object& object);
     void Statistics(World& world);
     void Sound(World& world);
 
@@ -42,6 +48,7 @@ private:
     const SoundCallLog* soundCalls = nullptr;
     float left = 0, top = 0, width = 0, height = 0;  ///< Where the window was last drawn, pixels.
     Ref<GameObject> selected;
+    Ref<Object> selectedAsset;  ///< A shared value, tree node, table... picked in the asset list.
     FieldEdits edits;
     AllocationCounter sinceOpen;          ///< Main-thread allocations since the window was made.
     std::uint64_t lastAllocations = 0;   ///< sinceOpen at the previous frame.
