@@ -79,6 +79,7 @@ AppOptions ParseOptions(int argc, const char* const* argv) {
         };
         if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--headless") o.headless = true;
+        else if (flag == "--watch") o.watch = true;
         else if (flag == "--content") o.content = value();
         else if (flag == "--scene") o.scene = value();
         else if (flag == "--frames") {
@@ -130,6 +131,7 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "  --window WxH           window size in pixels, e.g. 720x1280 for a phone held upright\n"
            "                         (default: 1280x720; headless runs lay out and draw at this size)\n"
            "  --dev                  show the developer overlay's read-outs from the start (\"showstats\" cycles them)\n"
+           "  --watch                read content files again when they change, while the game runs\n"
            "  --help                 this text\n"
            "Exit status: 0 when done, 1 for broken content, no display or a failure while running, 2 for bad flags.\n";
 }

@@ -35,6 +35,7 @@ struct AppOptions {
     int windowWidth = 1280;             ///< --window WxH: the window's (or a headless run's screen's) width in pixels, 64..16384.
     int windowHeight = 720;             ///< --window WxH: its height in pixels, 64..16384.
     bool developer = false;             ///< --dev: the developer overlay's read-outs shown from the start.
+    bool watch = false;                 ///< --watch: read changed content files again while running.
     bool help = false;                  ///< --help.
 };
 

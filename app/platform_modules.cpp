@@ -168,6 +168,8 @@ private:
 
 void AddSimulationModules(AppServices& services);    // app/simulation_modules.cpp
 void AddLocalizationModules(AppServices& services);  // app/localization_module.cpp
+void AddWatchModules(AppServices& services);         // app/watch_module.cpp
+void AddInspectorModules(AppServices& services);     // app/inspector_module.cpp
 
 void AddPlatformModules(AppServices& services) {
     AddSimulationModules(services);
@@ -199,6 +201,8 @@ void AddPlatformModules(AppServices& services) {
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
         return std::make_unique<SoundModule>(o.headless, o.audioOut);
     });
+    AddWatchModules(services);
+    AddInspectorModules(services);
 }
 
 }  // namespace Engine

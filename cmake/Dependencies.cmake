@@ -12,6 +12,8 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+# Dear ImGui (Debian's libimgui-dev), for the live inspector only.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
 # Recast/Detour ship plain libraries without a CMake package in Debian 12.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation recast)

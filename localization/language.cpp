@@ -1,6 +1,7 @@
 #include "localization/language.h"
 
 #include "engine/reflect/describe.h"
+#include "localization/localization_manager.h"
 
 namespace Quillfen::Localization {
 
@@ -13,5 +14,7 @@ void Language::Describe(Engine::TypeBuilder<Language>& t) {
     t.Base<Engine::Asset>();
     t.Field("Translations", &Language::Translations);
 }
+
+void Language::OnAfterReload() { LocalizationManager::TableReloaded(*this); }
 
 }  // namespace Quillfen::Localization

@@ -13,6 +13,9 @@ public:
     static void Describe(Engine::TypeBuilder<Language>& t);
 
     std::vector<Translation> Translations;  ///< The table, in authored order.
+
+    /// Read again while running: the texts on screen change when it is the language in use.
+    void OnAfterReload() override;
 };
 
 }  // namespace Quillfen::Localization

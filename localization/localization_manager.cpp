@@ -61,6 +61,20 @@ void LoadFromResources(Shared& state) {
 
 }  // namespace
 
+void LocalizationManager::TableReloaded(const Language& table) {
+    Shared& state = State();
+    if (!state.resources || !state.loaded) return;  // not in use yet: read afresh on first use
+    std::shared_ptr<Localization> loc;
+    try {
+        loc = std::dynamic_pointer_cast<Localization>(state.resources->LoadResource(Localization::kResourceName));
+    } catch (const Engine::ContentError&) {
+        return;  // told when the tables were first read
+    }
+    if (!loc || loc->CurrentLanguage.Get() != &table) return;
+    Load(table);
+    if (Events::GameEvent* changed = loc->LanguageChangedEvent.Get()) changed->Raise();
+}
+
 std::string LocalizationManager::GetTranslation(std::string_view id) {
     Shared& state = State();
     if (!state.loaded) LoadFromResources(state);

@@ -38,6 +38,10 @@ public:
     static bool IsLoaded();
     /// Entries of the current table.
     static std::size_t Count();
+    /// After `table`'s file was read again while running: when it is the resources' current
+    /// language, the shared table is replaced by it and LanguageChangedEvent raised, so the
+    /// labels on screen show the new texts.
+    static void TableReloaded(const Language& table);
 };
 
 /// Binds a world's content for its lifetime (the program and tests).

@@ -10,7 +10,7 @@ packages=(
   libglm-dev libbullet-dev librecast-dev
   libsqlite3-dev nlohmann-json3-dev
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core
-  libstb-dev libtinygltf-dev libcpp-httplib-dev libsndfile1-dev
+  libstb-dev libtinygltf-dev libcpp-httplib-dev libsndfile1-dev libimgui-dev
   python3 sox
   clang libclang-rt-14-dev
 )

@@ -36,8 +36,12 @@ void Game::Tick() {
     m_Stats->TickUpdate({time.framesBegun(), time.realFrameSeconds(), m_World.input().touchCount(),
                          Engine::Gpu::ScreenSize()});
     m_Console->TickUpdate(m_World.input());
-    // While open, the console takes the input: taps no longer reach the game.
-    m_World.input().CapturePointer(m_Console->isOpen());
+    // While open, the console takes the input: taps no longer reach the game. The pointer is
+    // taken and given back only as the console opens and closes, so another tool may hold it.
+    if (m_Console->isOpen() != m_ConsoleCaptures) {
+        m_ConsoleCaptures = m_Console->isOpen();
+        m_World.input().CapturePointer(m_ConsoleCaptures);
+    }
 }
 
 bool Game::FrameIsDrawn() const {

@@ -63,4 +63,5 @@ private:
     std::unique_ptr<Console> m_Console;
     std::unique_ptr<Stats> m_Stats;
     bool m_OverlayCovered = false;  ///< See SetOverlayCovered.
+    bool m_ConsoleCaptures = false;  ///< The console holds the pointer (set and released only as it opens and closes).
 };

@@ -20,10 +20,18 @@ public:
     virtual void OnAfterLoad() {}
     /// Before the asset goes away at the end of the run.
     virtual void OnBeforeUnload() {}
+    /// After its file was read again while running (AssetDatabase::Reload) and the new
+    /// fields are in place; assets that derive data from their fields remake it here.
+    virtual void OnAfterReload() {}
+
+    /// How many times its file has been read again while running (0 until it is); users that
+    /// build something from the asset (a compiled script) compare it to know when to rebuild.
+    unsigned revision() const { return reloads; }
 
 private:
     friend class AssetDatabase;
     std::string assetPath;
+    unsigned reloads = 0;
 };
 
 }  // namespace Engine

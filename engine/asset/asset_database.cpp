@@ -150,4 +150,8 @@ void AssetDatabase::Add(std::string path, std::shared_ptr<Asset> asset) {
 
 void AssetDatabase::RegisterLoader(std::string extension, Loader loader) { loaders[std::move(extension)] = std::move(loader); }
 
+bool AssetDatabase::CanLoad(std::string_view extension) const {
+    return extension == ".asset" || loaders.find(extension) != loaders.end();
+}
+
 }  // namespace Engine

@@ -21,6 +21,7 @@
 
 namespace Engine {
 
+class TypeInfo;
 class TypeRegistry;
 
 class AssetDatabase {
@@ -58,12 +59,25 @@ public:
     /// Loaded already, made in code, or a file of the content folder (false for a path
     /// ContentPathProblem refuses).
     bool Exists(std::string_view path) const;
+    /// True when the asset at `path` has been loaded or added (files on disk alone do not count).
+    bool IsLoaded(std::string_view path) const;
     /// Loaded assets, oldest first.
     const std::vector<std::shared_ptr<Asset>>& Loaded() const { return loadOrder; }
+
+    /// Reads the file of the loaded asset at `path` again into the same instance, so every
+    /// holder sees the change: an ".asset" file's fields as the file now lists them (fields it no
+    /// longer lists keep their values, as does state the type keeps outside the file), another
+    /// kind's described fields as its loader now reads them. The whole file is read before
+    /// anything changes: on an error the asset keeps its previous version and the failure
+    /// (BadContent) names the file and field. NotFound when nothing loaded `path`; Unsupported for
+    /// a kind that keeps its data outside described fields (the change needs a restart).
+    Status Reload(std::string_view path);
 
     /// Registers an asset made in code (tests, generated data) under `path`.
     void Add(std::string path, std::shared_ptr<Asset> asset);
     void RegisterLoader(std::string extension, Loader loader);
+    /// True for ".asset" and for every extension with a registered loader.
+    bool CanLoad(std::string_view extension) const;
 
     /// Full path of a content file. Throws ContentError "<path>: <problem>" for a path
     /// ContentPathProblem refuses: content never reaches files outside its folder.
@@ -75,6 +89,8 @@ public:
 private:
     std::shared_ptr<Asset> LoadAssetFile(const std::string& path);
     std::shared_ptr<Asset> LoadWithLoader(const std::string& path, const Loader& loader);
+    void ReloadAssetFile(const std::string& path, Asset& live, const TypeInfo& type);
+    void ReloadThroughLoader(const std::string& path, const Loader& loader, Asset& live, const TypeInfo& type);
 
     const TypeRegistry& registry;
     std::filesystem::path root;

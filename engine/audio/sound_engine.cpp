@@ -132,11 +132,15 @@ void SoundEngine::SetListenerPose(Vector3 position, Vector3 forward, Vector3 up)
 
 PlayingId SoundEngine::PostEvent(std::string_view event, const GameObject* object, std::uint32_t flags,
                                  NotificationCallback callback) {
-    return impl->PostOrWait(IdOf(event), std::string(event), object, flags, std::move(callback));
+    const PlayingId playing = impl->PostOrWait(IdOf(event), std::string(event), object, flags, std::move(callback));
+    Tell({SoundCall::Kind::PostEvent, IdOf(event), event, 0, {}, 0, object, playing != 0});
+    return playing;
 }
 PlayingId SoundEngine::PostEvent(AudioId event, const GameObject* object, std::uint32_t flags,
                                  NotificationCallback callback) {
-    return impl->PostOrWait(event, {}, object, flags, std::move(callback));
+    const PlayingId playing = impl->PostOrWait(event, {}, object, flags, std::move(callback));
+    Tell({SoundCall::Kind::PostEvent, event, {}, 0, {}, 0, object, playing != 0});
+    return playing;
 }
 
 void SoundEngine::StopEvent(std::string_view event, const GameObject* object, int fadeMs, FadeCurve curve) {
@@ -181,14 +185,18 @@ bool SoundEngine::SetGameParameter(std::string_view parameter, float value, cons
         impl->Wait(object, [=, this, name = std::string(parameter)] { SetGameParameter(name, value, object); });
         return true;
     }
-    return impl->SetParameter(IdOf(parameter), parameter, value, object);
+    const bool known = impl->SetParameter(IdOf(parameter), parameter, value, object);
+    Tell({SoundCall::Kind::SetGameParameter, IdOf(parameter), parameter, 0, {}, value, object, known});
+    return known;
 }
 bool SoundEngine::SetGameParameter(AudioId parameter, float value, const GameObject* object) {
     if (impl->MustWait(impl->parameters.count(parameter) > 0)) {
         impl->Wait(object, [=, this] { SetGameParameter(parameter, value, object); });
         return true;
     }
-    return impl->SetParameter(parameter, {}, value, object);
+    const bool known = impl->SetParameter(parameter, {}, value, object);
+    Tell({SoundCall::Kind::SetGameParameter, parameter, {}, 0, {}, value, object, known});
+    return known;
 }
 bool SoundEngine::GetGameParameter(std::string_view parameter, float& value, const GameObject* object) const {
     return impl->GetParameter(IdOf(parameter), value, object);
@@ -202,7 +210,9 @@ bool SoundEngine::SetState(std::string_view group, std::string_view state) {
         impl->Wait(nullptr, [this, g = std::string(group), s = std::string(state)] { SetState(g, s); });
         return true;
     }
-    if (impl->SetState(IdOf(group), IdOf(state))) return true;
+    const bool known = impl->SetState(IdOf(group), IdOf(state));
+    Tell({SoundCall::Kind::SetState, IdOf(group), group, IdOf(state), state, 0, nullptr, known});
+    if (known) return true;
     if (impl->FirstTime(IdOf(group) ^ IdOf(state)))
         Log::Warning("Sound state '" + std::string(state) + "' of group '" + std::string(group) + "' is not in any loaded bank");
     return false;
@@ -212,7 +222,9 @@ bool SoundEngine::SetState(AudioId group, AudioId state) {
         impl->Wait(nullptr, [=, this] { SetState(group, state); });
         return true;
     }
-    return impl->SetState(group, state);
+    const bool known = impl->SetState(group, state);
+    Tell({SoundCall::Kind::SetState, group, {}, state, {}, 0, nullptr, known});
+    return known;
 }
 
 bool SoundEngine::SetSwitch(std::string_view group, std::string_view value, const GameObject& object) {
@@ -220,7 +232,9 @@ bool SoundEngine::SetSwitch(std::string_view group, std::string_view value, cons
         impl->Wait(&object, [this, g = std::string(group), v = std::string(value), &object] { SetSwitch(g, v, object); });
         return true;
     }
-    if (SetSwitch(IdOf(group), IdOf(value), object)) return true;
+    const bool known = ChooseSwitch(IdOf(group), IdOf(value), object);
+    Tell({SoundCall::Kind::SetSwitch, IdOf(group), group, IdOf(value), value, 0, &object, known});
+    if (known) return true;
     if (impl->FirstTime(IdOf(group) ^ IdOf(value)))
         Log::Warning("Sound switch '" + std::string(value) + "' of group '" + std::string(group) + "' is not in any loaded bank");
     return false;
@@ -230,6 +244,12 @@ bool SoundEngine::SetSwitch(AudioId group, AudioId value, const GameObject& obje
         impl->Wait(&object, [=, this, &object] { SetSwitch(group, value, object); });
         return true;
     }
+    const bool known = ChooseSwitch(group, value, object);
+    Tell({SoundCall::Kind::SetSwitch, group, {}, value, {}, 0, &object, known});
+    return known;
+}
+
+bool SoundEngine::ChooseSwitch(AudioId group, AudioId value, const GameObject& object) {
     auto it = impl->switchGroups.find(group);
     if (it == impl->switchGroups.end()) return false;
     const auto& values = it->second->switches;
@@ -243,14 +263,18 @@ bool SoundEngine::PostTrigger(std::string_view trigger, const GameObject* object
         impl->Wait(object, [=, this, name = std::string(trigger)] { PostTrigger(name, object); });
         return true;
     }
-    return impl->PostTrigger(IdOf(trigger), trigger, object);
+    const bool known = impl->PostTrigger(IdOf(trigger), trigger, object);
+    Tell({SoundCall::Kind::PostTrigger, IdOf(trigger), trigger, 0, {}, 0, object, known});
+    return known;
 }
 bool SoundEngine::PostTrigger(AudioId trigger, const GameObject* object) {
     if (impl->MustWait(impl->triggers.count(trigger) > 0)) {
         impl->Wait(object, [=, this] { PostTrigger(trigger, object); });
         return true;
     }
-    return impl->PostTrigger(trigger, {}, object);
+    const bool known = impl->PostTrigger(trigger, {}, object);
+    Tell({SoundCall::Kind::PostTrigger, trigger, {}, 0, {}, 0, object, known});
+    return known;
 }
 
 float SoundEngine::BusLevel(std::string_view bus) const { return impl->LevelDb(impl->BusOf(IdOf(bus))); }

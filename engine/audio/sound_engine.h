@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/audio/audio_types.h"
+#include "engine/audio/sound_observer.h"
 #include "engine/core/result.h"
 #include "engine/core/system.h"
 #include "engine/math/math.h"
@@ -155,6 +156,9 @@ public:
     /// silence or an unknown bus). Buses: "master", "music", "ambience", "effects", "voice".
     float BusLevel(std::string_view bus) const;
 
+    /// Tells `observer` of every call made from now on (null: nobody); tools and tests watch through it.
+    void SetObserver(SoundObserver* observer) { watcher = observer; }
+
     /// Hands queued notifications to their callbacks (BeforeFrame does this every frame).
     void DeliverNotifications();
 
@@ -164,7 +168,14 @@ public:
     void OnDestroyObject(GameObject& object) override;  ///< Unregisters it.
 
 private:
+    /// SetSwitch without telling the observer.
+    bool ChooseSwitch(AudioId group, AudioId value, const GameObject& object);
+    void Tell(const SoundCall& call) const {
+        if (watcher) watcher->OnSoundCall(call);
+    }
+
     std::unique_ptr<SoundEngineImpl> impl;
+    SoundObserver* watcher = nullptr;
 };
 
 }  // namespace Engine::Audio

@@ -19,10 +19,17 @@ void ScriptPlayer::UseProgram(std::shared_ptr<const Program> given) {
     execution.reset();
 }
 
+std::uint64_t ScriptPlayer::ScriptRevisions() const {
+    std::uint64_t sum = 0;
+    for (const Ref<DialogueScript>& script : Scripts)
+        if (script) sum += script->revision();
+    return sum;
+}
+
 bool ScriptPlayer::Prepare() {
-    // Scripts that failed to compile are not compiled again until the library changes, so
-    // their diagnostics are reported once, not at every Play.
-    if (!programGiven && compiledVersion != library.Version()) {
+    // Scripts that failed to compile are not compiled again until the library or a script
+    // changes, so their diagnostics are reported once, not at every Play.
+    if (!programGiven && (compiledVersion != library.Version() || compiledRevisions != ScriptRevisions())) {
         std::vector<SourceFile> sources;
         for (const Ref<DialogueScript>& script : Scripts) {
             if (!script) {
@@ -38,9 +45,16 @@ bool ScriptPlayer::Prepare() {
             if (d.severity == Diagnostic::Severity::Error) Log::Error(d.Text(), this);
             else Log::Warning(d.Text(), this);
         }
-        program = std::move(result.program);
+        const bool scriptsReloaded = compiledVersion == library.Version();
         compiledVersion = library.Version();
-        execution.reset();
+        compiledRevisions = ScriptRevisions();
+        if (!result.program && program && scriptsReloaded) {
+            // A script changed while running does not compile: the version that did stays in use.
+            Log::Error("dialogue runner: the changed scripts do not compile; the previous version stays in use", this);
+        } else {
+            program = std::move(result.program);
+            execution.reset();
+        }
     }
     if (!program) return false;
     VariableStore* store = Storage.Get();

@@ -6,7 +6,10 @@
 //   player.Library().Register("wait", 1, ResultKind::None, ...);  // before the first Play
 //   player.Play(presenter, "Farmer_O");
 //
-// Scripts are compiled on the first Play, and again after the library changed.
+// Scripts are compiled on the first Play, and again after the library changed or
+// a script was read again (a reload); a reloaded script that does not compile
+// leaves the previous program in use.
+//
 // A dialogue that shows nothing for a long stretch (jumps between empty nodes,
 // presenters that finish at once) yields a frame every kInstantStepsPerFrame
 // steps, so the game keeps running. Once a dialogue is running, a step
@@ -67,12 +70,15 @@ private:
     Routine Run(Ref<Presenter> presenter, std::uint64_t generation);
     /// False when this run was stopped or replaced, or its presenter is gone (which ends the run).
     bool Current(const Ref<Presenter>& presenter, std::uint64_t generation);
+    /// Sum of the revisions of the scripts listed: it grows whenever one is read again.
+    std::uint64_t ScriptRevisions() const;
 
     FunctionLibrary library;
     VisitRecord visits;
     std::shared_ptr<const Program> program;
     bool programGiven = false;       ///< Set by UseProgram: Scripts are not compiled.
     std::uint64_t compiledVersion = ~0ull;  ///< Library version the program was built against.
+    std::uint64_t compiledRevisions = 0;    ///< Sum of the scripts' revisions then (a reload recompiles).
     std::unique_ptr<Execution> execution;
     VariableStore* boundStorage = nullptr;
     RoutineHandle main, step;
