@@ -141,7 +141,8 @@ def play_on_the_phone(browser, url, pictures):
     emulate_phone(page)
     figures = {}
     step("the phone opens the page")
-    figures["first_frame_ms"] = open_game(page, url + "/quillfen.html")
+    # The walk itself: a player reaches it through the headphones screen and the menu.
+    figures["first_frame_ms"] = open_game(page, url + "/quillfen.html?arg=--scene&arg=Game")
     page.pump(3)
     page.screenshot(os.path.join(pictures, "1-start.png"))
     figures["fps"] = frames_per_second(page)
@@ -194,7 +195,7 @@ def play_on_the_phone(browser, url, pictures):
 def replay_on_both(browser, url, desktop, content, pictures):
     step("the recorded input replayed in the desktop build")
     with tempfile.TemporaryDirectory() as data:
-        run = subprocess.run([desktop, "--headless", "--content", content, "--replay", RECORDING, "--seed", "7",
+        run = subprocess.run([desktop, "--headless", "--content", content, "--scene", "Game", "--replay", RECORDING, "--seed", "7",
                               "--data-dir", data], capture_output=True, text=True, timeout=300)
         if run.returncode != 0:
             raise BrowserError(f"the desktop replay failed ({run.returncode}): {run.stderr[-2000:]}")
@@ -206,7 +207,8 @@ def replay_on_both(browser, url, desktop, content, pictures):
     emulate_desktop(page)
     name = os.path.basename(RECORDING)
     query = "&".join(["file=recordings/" + name] + ["arg=" + a for a in
-                                                     ("--replay", "/input/" + name, "--seed", "7", "--data-dir", "/replay")])
+                                                     ("--scene", "Game", "--replay", "/input/" + name, "--seed", "7",
+                                                      "--data-dir", "/replay")])
     mark = len(page.console)
     first_frame = open_game(page, f"{url}/quillfen.html?{query}")
     fps = frames_per_second(page, 3)  # the replay's frame times are recorded: the pace changes nothing
