@@ -36,6 +36,7 @@ struct AppOptions {
     int windowHeight = 720;             ///< --window WxH: its height in pixels, 64..16384.
     bool developer = false;             ///< --dev: the developer overlay's read-outs shown from the start.
     bool help = false;                  ///< --help.
+    bool drawEveryFrame = false;        ///< Headless, draw every frame in an offscreen window (frame benchmarks; no flag).
 };
 
 /// Parses argv; throws UsageError with a message naming the flag.

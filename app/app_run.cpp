@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/attached_modules.h"
 #include "app/frame_pacer.h"
 #include "engine/content/content_error.h"
 #include "engine/core/world.h"
@@ -18,15 +19,6 @@
 namespace Engine {
 
 namespace {
-/// Calls Detach on the attached modules, newest first, however the run ends.
-struct AttachedModules {
-    World& world;
-    std::vector<std::unique_ptr<AppModule>> modules;
-    ~AttachedModules() {
-        for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Detach(world);
-    }
-};
-
 /// Moves the data directory for the run (--data-dir) and back afterwards.
 struct DataDirectoryForRun {
     bool moved;
@@ -72,12 +64,7 @@ int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServic
         // A replay without --frames plays the recorded run to its end.
         const std::int64_t frames = options.frames >= 0 ? options.frames : replay ? replay->endFrame() : -1;
 
-        AttachedModules attached{world, {}};
-        for (const auto& factory : services.modules)
-            if (auto module = factory(options)) {
-                module->Attach(world);
-                attached.modules.push_back(std::move(module));
-            }
+        AttachedModules attached(world, services, options);
         world.LoadScene(startScene);
 
         FramePacer pacer;
@@ -86,11 +73,8 @@ int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServic
         for (std::int64_t done = 0; frames < 0 || done < frames; ++done) {
             InputState& input = world.input();
             input.BeginFrame();
-            bool open = true;
             if (replay) replay->Apply(world.time().framesBegun() + 1, input);
-            else
-                for (auto& module : attached.modules) open = module->PollInput(input) && open;
-            if (!open) break;
+            else if (!attached.PollInput(input)) break;
 
             const auto now = std::chrono::steady_clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
@@ -100,7 +84,7 @@ int RunApp(const AppOptions& options, const TypeRegistry& types, const AppServic
             if (recorder) recorder->Record(world.time().framesBegun() + 1, input, dt);
 
             world.Step(dt);
-            for (auto& module : attached.modules) module->EndFrame(world);
+            attached.EndFrame();
             if (world.quitRequested) break;
             if (paced)
                 if (const double wait = pacer.WaitAfterFrame(SteadySeconds(), world.time().aimedFrameRate); wait > 0)

@@ -15,7 +15,7 @@
 #   test is registered with CTest.
 #
 # qf_bench(NAME SOURCES <files...> LIBS <targets...>)
-#   One Google Benchmark executable.
+#   One Google Benchmark executable, and its smoke run in ctest (BenchmarkSmoke.NAME).
 
 function(qf_module name)
   cmake_parse_arguments(M "ENGINE;GAME" "" "DIRS;DEPS;PRIVATE" ${ARGN})
@@ -91,4 +91,9 @@ function(qf_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   target_compile_options(${name} PRIVATE ${QF_WARNINGS})
   target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The test command's smoke run: every benchmark runs to its end, each for a moment.
+  if(QF_TESTS)
+    add_test(NAME BenchmarkSmoke.${name} COMMAND ${name} --benchmark_min_time=0.01)
+    set_tests_properties(BenchmarkSmoke.${name} PROPERTIES ENVIRONMENT "QF_BENCH_SMOKE=1" TIMEOUT 300)
+  endif()
 endfunction()
