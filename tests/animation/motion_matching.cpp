@@ -1,5 +1,6 @@
 #include "animation/motion_matching.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "engine/core/alloc_counter.h"
 #include "player/character_movement.h"
 #include "reference_search.h"
+#include "search_in_one_piece.h"
 
 namespace QuillfenTest {
 namespace {
@@ -287,6 +289,131 @@ TEST_F(Search, TheStreamedSearchGivesTheDesignsResultsBitForBit) {
             const auto& again = MotionMatching::PoseCost(*animator->CurrentClip, *walk.back(), animator->CurrentFrame,
                                                          static_cast<std::uint32_t>((animator->CurrentFrame + k.offset + k.range - 1) % walk.back()->Timestamp.size()));
             EXPECT_EQ(last, again);  // the shared costs are the last candidate's
+        }
+    }
+}
+
+// Every output of a search, floats by their bits: what two searches must agree on.
+std::vector<std::pair<std::string, std::uint64_t>> Outcome(const MotionMatching& s, const MoMaAnimator& a) {
+    std::vector<std::pair<std::string, std::uint64_t>> o;
+    const auto bits = [&](const std::string& name, float v) { o.emplace_back(name, std::bit_cast<std::uint32_t>(v)); };
+    o.emplace_back("TargetClip", reinterpret_cast<std::uintptr_t>(s.TargetClip.Get()));
+    o.emplace_back("AnimationDB", s.AnimationDB == &s.LocomotionDB ? 1 : s.AnimationDB == &s.IdleDB ? 2 : 0);
+    bits("ChosenFrame", s.ChosenFrame);
+    bits("ChoseFrameCost", s.ChoseFrameCost);
+    bits("ChosenTrajectory", s.ChosenTrajectory);
+    bits("ChosenPose", s.ChosenPose);
+    bits("frameCost", s.frameCost);
+    bits("trajectoryCost", s.trajectoryCost);
+    bits("poseCost", s.poseCost);
+    for (std::size_t i = 0; i < s.animationTrajectory.size(); ++i) {
+        bits("animationTrajectory[" + std::to_string(i) + "].x", s.animationTrajectory[i].x);
+        bits("animationTrajectory[" + std::to_string(i) + "].y", s.animationTrajectory[i].y);
+    }
+    for (std::size_t i = 0; i < s.trajectory.size(); ++i) bits("trajectory[" + std::to_string(i) + "]", s.trajectory[i]);
+    for (std::size_t i = 0; i < 4; ++i) bits("cost[" + std::to_string(i) + "]", MotionMatching::cost[i]);
+    o.emplace_back("animator TargetClip", reinterpret_cast<std::uintptr_t>(a.TargetClip.Get()));
+    o.emplace_back("animator TargetFrame", a.TargetFrame);
+    bits("animator blendStep", a.blendStep);
+    return o;
+}
+
+// Two walkers alike in everything, one searched by the search in steps, one by
+// the search in one piece, over seeded clips of many lengths (and clips the
+// search passes over), search after search, so that what one search leaves for
+// the next is compared too.
+TEST_F(Search, TheSearchInStepsMatchesTheSearchInOnePieceBitForBit) {
+    std::uint32_t seed = 2024;
+    auto random = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) * 2 - 1;
+    };
+    auto quaternion = [&] { return glm::normalize(Quaternion(random(), random(), random(), random())); };
+    auto randomClip = [&](int frames) {
+        auto clip = SyntheticClip(frames);
+        for (auto& v : clip->FeatureVectors) {
+            v.FlatDirection = {random(), random()};
+            v.Velocity = random() > 0.7f ? Vector3(0) : Vector3(random(), random() * 0.2f, random());
+            for (auto* r : {&v.Pose.LeftFoot, &v.Pose.RightFoot, &v.Pose.LeftHand, &v.Pose.RightHand}) r->Rotations = quaternion();
+        }
+        return clip;
+    };
+    auto empty = std::make_shared<MixamoMotionData>();
+    auto uneven = randomClip(12);
+    uneven->FeatureVectors.pop_back();  // fewer records than frames: passed over
+    std::vector<std::shared_ptr<MixamoMotionData>> walk = {randomClip(37), randomClip(1), randomClip(700), empty, randomClip(90), uneven};
+    std::vector<std::shared_ptr<MixamoMotionData>> idle = {randomClip(59), randomClip(300)};
+
+    const struct {
+        int n, range, offset;
+        bool moving, character;
+        int playing;             ///< Walking clip played; -1 none.
+        std::uint32_t frame;     ///< Frame played (beyond the clip: no pose).
+        bool trailingNothing;    ///< The walking clips end with a clip that is not there.
+        bool shortMovement;      ///< The character's trajectory is shorter than the candidates'.
+    } cases[] = {
+        {9, 60, 0, true, true, 4, 3, false, false},     {9, 1, 0, true, true, 0, 36, false, false},
+        {9, 256, 3, true, true, 2, 650, false, false},  {9, 257, 1, true, true, 2, 10, false, false},
+        {9, 1000, 5, true, true, 0, 5, false, false},   {8, 530, -4, true, true, 4, 89, false, false},
+        {12, 90, 2, true, true, 4, 0, false, true},     {5, 64, 7, false, true, 1, 0, false, false},
+        {4, 30, 0, true, true, 0, 400, false, false},   {3, 100, 2, true, true, -1, 0, false, false},
+        {2, 40, 1, true, true, 2, 1, false, false},     {1, 9, 0, false, true, 0, 2, false, false},
+        {0, 20, 0, true, true, 0, 2, false, false},     {9, 0, 0, true, true, 0, 2, false, false},
+        {9, 70, 3, true, false, 4, 2, false, false},    {9, 70, 3, true, true, 4, 2, true, false},
+        {6, 0, 0, true, true, 4, 2, true, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE("n " + std::to_string(k.n) + ", range " + std::to_string(k.range) + ", offset " + std::to_string(k.offset));
+        std::vector<std::shared_ptr<MixamoMotionData>> walking = walk;
+        auto late = randomClip(45);  // made after the start: the first search to reach it builds its columns
+        MoMaAnimator* animators[2];
+        MotionMatching* searches[2];
+        CharacterMovement* movements[2];
+        for (int which = 0; which < 2; ++which) {
+            Make(k.n, idle, walking, k.range, k.offset);
+            search->LocomotionDB.emplace_back(late);
+            if (k.trailingNothing) search->LocomotionDB.emplace_back();
+            if (!k.character) search->Character = {};
+            search->SetEnabled(false);
+            animator->PlayAnimation = false;
+            animators[which] = animator, searches[which] = search, movements[which] = movement;
+        }
+        const std::size_t n = searches[0]->animationTrajectory.size();
+        std::vector<Vector2> carried(n);
+        for (auto& e : carried) e = {random(), random()};
+        for (MotionMatching* s : searches) s->animationTrajectory = carried;
+        std::vector<float> work;
+        for (int round = 0; round < 3; ++round) {
+            const float speed = 1 + random();
+            const float responsiveness = 0.5f + 0.5f * random();
+            std::vector<Vector2> path(k.shortMovement ? n - 3 : n);
+            for (auto& e : path) e = {random(), random()};
+            for (int which = 0; which < 2; ++which) {
+                movements[which]->IsMoving = k.moving;
+                movements[which]->MovementSpeed.Constant = speed;
+                movements[which]->Trajectory = path;
+                searches[which]->Responsivness = responsiveness;
+                animators[which]->SetClip(k.playing < 0 ? Engine::Ref<MixamoMotionData>() : Engine::Ref<MixamoMotionData>(walk[static_cast<std::size_t>(k.playing)]));
+                animators[which]->CurrentFrame = k.frame + static_cast<std::uint32_t>(round * 11);
+            }
+            w.Step(1.0f / 60 + 0.002f * static_cast<float>(round));
+            // Either may come first, and so be the one that builds the late clip's columns.
+            const auto inSteps = [&] {
+                searches[0]->MotionMatchingUpdate();
+                return Outcome(*searches[0], *animators[0]);
+            };
+            const auto inOnePiece = [&] {
+                SearchInOnePiece(*searches[1], work);
+                return Outcome(*searches[1], *animators[1]);
+            };
+            SCOPED_TRACE("round " + std::to_string(round));
+            if (round % 2) {
+                const auto expected = inOnePiece();
+                EXPECT_EQ(inSteps(), expected);
+            } else {
+                const auto got = inSteps();
+                EXPECT_EQ(got, inOnePiece());
+            }
         }
     }
 }
