@@ -348,6 +348,7 @@ TEST_F(Search, EveryOutputOfTheSearchIsBitForBitTheOneRecorded) {
     auto uneven = randomClip(12);
     uneven->FeatureVectors.pop_back();  // fewer records than frames: passed over
     std::vector<std::shared_ptr<MixamoMotionData>> walk = {randomClip(37), randomClip(1), randomClip(700), empty, randomClip(90), uneven};
+    walk.push_back(CopyOf(*walk[0]));  // the same rows again: equal costs, of which the earlier must win
     std::vector<std::shared_ptr<MixamoMotionData>> idle = {randomClip(59), randomClip(300)};
 
     const struct {
@@ -360,22 +361,23 @@ TEST_F(Search, EveryOutputOfTheSearchIsBitForBitTheOneRecorded) {
         std::uint64_t digest;    ///< Of the outcomes of the case's three searches.
     } cases[] = {
         {9, 60, 0, true, true, 4, 3, false, false, 0x8e1e141557366aa9ull},
-        {9, 1, 0, true, true, 0, 36, false, false, 0x52ed6daed134ed56ull},
-        {9, 256, 3, true, true, 2, 650, false, false, 0xb99d87862e8afb22ull},
+        {9, 1, 0, true, true, 0, 36, false, false, 0xf99b6c5e54c6d7b5ull},
+        {9, 256, 3, true, true, 2, 650, false, false, 0xeba7be6267a4fedfull},
         {9, 257, 1, true, true, 2, 10, false, false, 0xa78dc1440942e491ull},
         {9, 1000, 5, true, true, 0, 5, false, false, 0xf119d63e62fa6897ull},
         {8, 530, -4, true, true, 4, 89, false, false, 0xc6590c3ce144a242ull},
         {12, 90, 2, true, true, 4, 0, false, true, 0x42a4ac28b2405e99ull},
         {5, 64, 7, false, true, 1, 0, false, false, 0xfc2c2441eed9dbf0ull},
-        {4, 30, 0, true, true, 0, 400, false, false, 0xd3fe95ba46ff37dbull},
+        {4, 30, 0, true, true, 0, 400, false, false, 0x84d797826ac7f674ull},
         {3, 100, 2, true, true, -1, 0, false, false, 0x83ec478617846965ull},
-        {2, 40, 1, true, true, 2, 1, false, false, 0x5f510ad370abf2bcull},
+        {2, 40, 1, true, true, 2, 1, false, false, 0xa6b9efff257c8418ull},
         {1, 9, 0, false, true, 0, 2, false, false, 0x63e5601f4de7c754ull},
         {0, 20, 0, true, true, 0, 2, false, false, 0x8d166831624866f7ull},
         {9, 0, 0, true, true, 0, 2, false, false, 0x38b56f838f134226ull},
         {9, 70, 3, true, false, 4, 2, false, false, 0x3098ca44b315bda7ull},
         {9, 70, 3, true, true, 4, 2, true, false, 0x0d5e15e19946f6a8ull},
         {6, 0, 0, true, true, 4, 2, true, false, 0xa27cb219259df92eull},
+        {0, 50, 0, true, true, -1, 0, false, false, 0x7a57a2d29d3a0d23ull},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE("n " + std::to_string(k.n) + ", range " + std::to_string(k.range) + ", offset " + std::to_string(k.offset));
