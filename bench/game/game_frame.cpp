@@ -28,6 +28,12 @@
 //   RenderOnly  the same world drawn without stepping it
 //   TapPathQuery  the navigation work of one tap (camera ray cast and a
 //               "Terrain" path across the meadow)
+//   DriverAllocations  allocations per drawn frame (the GL driver's above all)
+//               against the floor's with the same draws, the frame's without
+//               shadow casters, and with one draw per instance (unbatched);
+//               counted only when the run has the
+//               allocation-counting preload (bench/support/allocation_preload.cpp):
+//               LD_PRELOAD=build/bench/support/libqf_allocation_preload.so
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -43,6 +49,7 @@
 #include <vector>
 
 #include "bench/game/gl_floor.h"
+#include "bench/support/allocation_count.h"
 #include "bench/support/program_world.h"
 #include "bench/support/run_length.h"
 #include "engine/audio/sound_engine.h"
@@ -53,6 +60,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_renderer.h"
 #include "player/character_movement.h"
@@ -424,6 +432,81 @@ void TapPathQuery(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(TapQuerySeconds(s, 1));
 }
 BENCHMARK(TapPathQuery)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Allocations per frame of `frames` frames drawn by `draw`.
+template <class Draw> QuillfenBench::AllocationCount AllocationsPerFrame(int frames, Draw draw) {
+    draw();  // a frame after any switch settles its buffers first
+    const QuillfenBench::AllocationCount before = *QuillfenBench::AllocationsSoFar();
+    for (int i = 0; i < frames; ++i) draw();
+    const QuillfenBench::AllocationCount after = *QuillfenBench::AllocationsSoFar();
+    return {(after.blocks - before.blocks) / static_cast<std::uint64_t>(frames), (after.bytes - before.bytes) / static_cast<std::uint64_t>(frames)};
+}
+
+/// Every shadow caster of the scene switched on or off.
+void CastShadows(GameScene& s, bool on) {
+    std::vector<Engine::MeshRenderer*> meshes;
+    std::vector<Engine::SkinnedMeshRenderer*> skins;
+    s.world.FindAll(meshes);
+    s.world.FindAll(skins);
+    static std::vector<bool> authored;  // what each caster was before the first switch off
+    if (authored.empty())
+        for (auto* m : meshes) authored.push_back(m->CastShadows);
+    for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i]->CastShadows = on && i < authored.size() && authored[i];
+    for (auto* k : skins) k->CastShadows = on;
+}
+
+void DriverAllocations(benchmark::State& state) {
+    if (!QuillfenBench::AllocationsSoFar()) {
+        state.SkipWithError("no allocation-counting preload (LD_PRELOAD=build/bench/support/libqf_allocation_preload.so)");
+        return;
+    }
+    GameScene& s = Scene();
+    const auto drawn = [&] {
+        s.renderSystem.Render(s.world);
+        s.ui.Render(s.world);
+        PresentOnly();
+    };
+    const Engine::Renderer::Stats& last = s.renderSystem.renderer().stats();
+    drawn();
+    QuillfenBench::FloorCounts counts;
+    counts.shadowDraws = last.of(Engine::RenderPass::Shadows).drawCalls;
+    counts.shadowTriangles = last.of(Engine::RenderPass::Shadows).triangles;
+    counts.litDraws = last.of(Engine::RenderPass::Opaque).drawCalls + last.of(Engine::RenderPass::Transparent).drawCalls;
+    counts.litTriangles = last.of(Engine::RenderPass::Opaque).triangles + last.of(Engine::RenderPass::Transparent).triangles;
+    QuillfenBench::GlFloor floor(counts);
+    const auto floorFrame = [&] {
+        QuillfenBench::FloorTimes times;
+        floor.Draw(Engine::Screen::width(), Engine::Screen::height(), false, times);
+        PresentOnly();
+    };
+    QuillfenBench::AllocationCount game, unshadowed, plain;
+    const int frames = 20;
+    for (auto _ : state) {
+        game = AllocationsPerFrame(frames, drawn);
+        CastShadows(s, false);
+        unshadowed = AllocationsPerFrame(frames, drawn);
+        CastShadows(s, true);
+        plain = AllocationsPerFrame(frames, floorFrame);
+    }
+    // The same instances as one draw each: the driver's count follows the
+    // instances drawn, not the draw calls.
+    s.renderSystem.renderer().options.batching = false;
+    const QuillfenBench::AllocationCount unbatched = AllocationsPerFrame(frames, drawn);
+    const int unbatchedShadowDraws = last.of(Engine::RenderPass::Shadows).drawCalls;
+    s.renderSystem.renderer().options.batching = true;
+    state.counters["game_blocks"] = static_cast<double>(game.blocks);
+    state.counters["game_MB"] = static_cast<double>(game.bytes) / 1e6;
+    state.counters["unshadowed_blocks"] = static_cast<double>(unshadowed.blocks);
+    state.counters["unshadowed_MB"] = static_cast<double>(unshadowed.bytes) / 1e6;
+    state.counters["floor_blocks"] = static_cast<double>(plain.blocks);
+    state.counters["floor_MB"] = static_cast<double>(plain.bytes) / 1e6;
+    state.counters["ratio_blocks"] = static_cast<double>(game.blocks) / static_cast<double>(std::max<std::uint64_t>(1, plain.blocks));
+    state.counters["unbatched_blocks"] = static_cast<double>(unbatched.blocks);
+    state.counters["unbatched_shadow_draws"] = unbatchedShadowDraws;
+    state.counters["shadow_draws"] = counts.shadowDraws;
+    state.counters["lit_draws"] = counts.litDraws;
+}
+BENCHMARK(DriverAllocations)->Iterations(QuillfenBench::SteadyIterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
