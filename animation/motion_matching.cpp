@@ -21,6 +21,12 @@ float Dot(const Engine::Quaternion& a, const Engine::Quaternion& b) {
 
 std::size_t Frames(const MixamoMotionData& clip) { return clip.Timestamp.size(); }
 
+/// `to` = `from`, without touching the shared counts when it already is (the common case: the same clip again).
+void Assign(Engine::Ref<MixamoMotionData>& to, const Engine::Ref<MixamoMotionData>& from) {
+    const bool same = to.Raw() == from.Raw() && !to.Weak().owner_before(from.Weak()) && !from.Weak().owner_before(to.Weak());
+    if (!same) to = from;
+}
+
 }  // namespace
 
 std::array<float, 4> MotionMatching::cost{};
@@ -177,7 +183,7 @@ void MotionMatching::LeaveLastCandidate(const SearchColumns& col, std::size_t g,
 void MotionMatching::HandOver(MoMaAnimator& animator, const BestCandidate& best, std::uint32_t c, const SearchSettings& s) {
     std::uint32_t r = best.frame;
     if (best.chosen) {
-        TargetClip = (*AnimationDB)[best.clip];
+        Assign(TargetClip, (*AnimationDB)[best.clip]);
         ChosenFrame = static_cast<float>(best.frame);
         ChoseFrameCost = best.cost;
         ChosenTrajectory = best.trajectory;
@@ -189,7 +195,7 @@ void MotionMatching::HandOver(MoMaAnimator& animator, const BestCandidate& best,
         r = frames ? static_cast<std::uint32_t>((static_cast<std::uint64_t>(c) + 1) % frames) : c + 1;
     }
     animator.TargetFrame = r;
-    animator.TargetClip = TargetClip;
+    Assign(animator.TargetClip, TargetClip);
     animator.blendStep = 0;
 }
 
