@@ -94,6 +94,8 @@ function(qf_bench name)
   # The test command's smoke run: every benchmark runs to its end, each for a moment.
   if(QF_TESTS)
     add_test(NAME BenchmarkSmoke.${name} COMMAND ${name} --benchmark_min_time=0.01)
-    set_tests_properties(BenchmarkSmoke.${name} PROPERTIES ENVIRONMENT "QF_BENCH_SMOKE=1" TIMEOUT 300)
+    # A benchmark that reports an error (SkipWithError) fails it as well as one that aborts.
+    set_tests_properties(BenchmarkSmoke.${name} PROPERTIES ENVIRONMENT "QF_BENCH_SMOKE=1" TIMEOUT 300
+                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
   endif()
 endfunction()
