@@ -1,8 +1,6 @@
 #include "animation/motion_matching.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "animation/candidate_block.h"
 #include "animation/mixamo_motion_data.h"
