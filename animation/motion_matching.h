@@ -30,6 +30,10 @@ namespace Quillfen::MotionMatching {
 
 class MixamoMotionData;
 class MoMaAnimator;
+struct SearchColumns;
+struct SearchSettings;
+struct BlockArrays;
+struct BestCandidate;
 
 using ClipDatabase = std::vector<Engine::Ref<MixamoMotionData>>;
 
@@ -79,9 +83,22 @@ public:
     void OnFrame() override;
 
 private:
+    // The steps of a search (animation/candidate_block.h holds the arithmetic over a block).
+    /// What stays fixed through the search: sizes, speed, frame time, the shown pose.
+    SearchSettings Settings(const MoMaAnimator& animator, const Player::CharacterMovement* character) const;
+    /// Scores the candidates of `clip` (database place `place`), block by block, into `best`.
+    void SearchClip(const MixamoMotionData& clip, std::size_t place, std::uint32_t c, const SearchSettings& s,
+                    const BlockArrays& a, BestCandidate& best);
+    /// Keeps the costs, trajectory, distances and pose slots of candidate `last` of a block (frame g).
+    void LeaveLastCandidate(const SearchColumns& col, std::size_t g, const SearchSettings& s, const BlockArrays& a,
+                            std::size_t last);
+    /// Hands the best candidate, or without one the next frame, to the animator.
+    void HandOver(MoMaAnimator& animator, const BestCandidate& best, std::uint32_t c, const SearchSettings& s);
+
     std::vector<Engine::Vector2> firstTrajectory;  ///< Stands in for the character's until the first search.
     static constexpr std::size_t kBlock = 256;  ///< Candidates scored together.
     std::vector<float> work;  ///< A block's flat directions, coming entries, sums and pose costs.
+    std::array<float, 4> lastSlots{};  ///< Pose cost per slot of the last candidate examined.
 };
 
 }  // namespace Quillfen::MotionMatching

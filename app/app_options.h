@@ -37,6 +37,7 @@ struct AppOptions {
     bool developer = false;             ///< --dev: the developer overlay's read-outs shown from the start.
     bool watch = false;                 ///< --watch: read changed content files again while running.
     bool help = false;                  ///< --help.
+    bool drawEveryFrame = false;        ///< Headless, draw every frame in an offscreen window (frame benchmarks; no flag).
 };
 
 /// Parses argv; throws UsageError with a message naming the flag.

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <vector>
 
+#include "app/attached_modules.h"
 #include "app/frame_pacer.h"
 #include "engine/content/content_error.h"
 #include "engine/core/world.h"
@@ -19,15 +21,6 @@
 namespace Engine {
 
 namespace {
-/// Calls Detach on the attached modules, newest first, however the run ends.
-struct AttachedModules {
-    World& world;
-    std::vector<std::unique_ptr<AppModule>> modules;
-    ~AttachedModules() {
-        for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Detach(world);
-    }
-};
-
 /// Moves the data directory for the run (--data-dir) and back afterwards.
 struct DataDirectoryForRun {
     bool moved;
@@ -69,11 +62,7 @@ struct AppRun {
         if (!options.record.empty()) recorder = std::make_unique<InputRecorder>(options.record);
         // A replay without --frames plays the recorded run to its end.
         frames = options.frames >= 0 ? options.frames : replay ? replay->endFrame() : -1;
-        for (const auto& factory : services.modules)
-            if (auto module = factory(options)) {
-                module->Attach(world);
-                attached.modules.push_back(std::move(module));
-            }
+        attached.emplace(world, services, options);
         world.LoadScene(startScene);
         paced = PacesFrames(options) && !Platform::FrameLoopPaces();
         last = std::chrono::steady_clock::now();
@@ -84,11 +73,8 @@ struct AppRun {
         if (frames >= 0 && done >= frames) return Finish();
         InputState& input = world.input();
         input.BeginFrame();
-        bool open = true;
         if (replay) replay->Apply(world.time().framesBegun() + 1, input);
-        else
-            for (auto& module : attached.modules) open = module->PollInput(input) && open;
-        if (!open) return Finish();
+        else if (!attached->PollInput(input)) return Finish();
 
         const auto now = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
@@ -98,7 +84,7 @@ struct AppRun {
         if (recorder) recorder->Record(world.time().framesBegun() + 1, input, dt);
 
         world.Step(dt);
-        for (auto& module : attached.modules) module->EndFrame(world);
+        attached->EndFrame();
         ++done;
         if (world.quitRequested) return Finish();
         if (paced)
@@ -120,7 +106,7 @@ struct AppRun {
     std::unique_ptr<InputRecorder> recorder;
     std::int64_t frames = -1;  ///< Frames to run; -1 until the window closes or the game quits.
     std::int64_t done = 0;
-    AttachedModules attached{world, {}};
+    std::optional<AttachedModules> attached;  ///< Made once the world is; detached before it goes.
     FramePacer pacer;
     bool paced = false;
     std::chrono::steady_clock::time_point last;

@@ -175,7 +175,7 @@ void AddPlatformModules(AppServices& services) {
     AddSimulationModules(services);
     AddLocalizationModules(services);
     services.modules.push_back([](const AppOptions& o) -> std::unique_ptr<AppModule> {
-        if (o.headless && o.screenshots.empty()) {
+        if (o.headless && o.screenshots.empty() && !o.drawEveryFrame) {
             // Nothing is drawn, but the user interface still lays itself out for the screen asked for.
             Screen::SetSize(o.windowWidth, o.windowHeight);
             return nullptr;
@@ -183,6 +183,7 @@ void AddPlatformModules(AppServices& services) {
         Platform::GameWindowOptions w{o.headless, o.dt.has_value(), {}};
         w.width = o.windowWidth;
         w.height = o.windowHeight;
+        w.drawEveryFrame = o.drawEveryFrame;
         for (const ScreenshotRequest& s : o.screenshots) w.screenshots.push_back({s.frame, s.path});
         return std::make_unique<WindowModule>(w);
     });

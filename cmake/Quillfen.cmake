@@ -26,7 +26,7 @@
 #   test is registered with CTest.
 #
 # qf_bench(NAME SOURCES <files...> LIBS <targets...>)
-#   One Google Benchmark executable.
+#   One Google Benchmark executable, and its smoke run in ctest (BenchmarkSmoke.NAME).
 
 function(qf_target_build target)
   cmake_parse_arguments(B "UNITY" "" "" ${ARGN})
@@ -157,4 +157,11 @@ function(qf_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   qf_target_build(${name})
   target_compile_definitions(${name} PRIVATE QF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The test command's smoke run: every benchmark runs to its end, each for a moment.
+  if(QF_TESTS)
+    add_test(NAME BenchmarkSmoke.${name} COMMAND ${name} --benchmark_min_time=0.01)
+    # A benchmark that reports an error (SkipWithError) fails it as well as one that aborts.
+    set_tests_properties(BenchmarkSmoke.${name} PROPERTIES ENVIRONMENT "QF_BENCH_SMOKE=1" TIMEOUT 300
+                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+  endif()
 endfunction()

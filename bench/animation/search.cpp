@@ -17,6 +17,7 @@
 #include "animation/mixamo_motion_data.h"
 #include "animation/mo_ma_animator.h"
 #include "animation/motion_matching.h"
+#include "bench/support/run_length.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -139,6 +140,6 @@ void MemoryFloor(benchmark::State& state) {
     state.counters["GB_per_s"] = bandwidth * 1e-9;
     state.counters["ns_per_candidate"] = Quillfen::MotionMatching::SearchColumns::kBytesPerFrame / bandwidth * 1e9;
 }
-BENCHMARK(MemoryFloor)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(MemoryFloor)->Unit(benchmark::kMillisecond)->Iterations(QuillfenBench::SteadyIterations(6));
 
 }  // namespace

@@ -1,15 +1,20 @@
-// The whole frame of the game scene, drawn through a real window (SDL's
-// offscreen driver unless SDL_VIDEODRIVER names another, e.g. x11 under
-// xvfb-run), while the mother walks to a held finger (paths every 0.25 s), the
-// values drain and the HUD draws. Each frame is split by where its time goes:
+// The whole frame of the game scene in the program's world (its module list:
+// sound, localization and remote settings included), drawn through a real
+// window (SDL's offscreen driver unless SDL_VIDEODRIVER names another, e.g. x11
+// under xvfb-run), while the mother walks to a held finger (paths every
+// 0.25 s), the values drain and the HUD draws. Each frame is split by where its
+// time goes, with a marker after each of the program's systems:
 //
 //   physics     the collision world's physics steps (bodies synced, triggers)
 //   navigation  the mesh following the scene, plus the path queries the walk
 //               asks for (counted per frame, each costed by TapPathQuery below)
 //   scene       the render system: gathering, skeletons, the renderer's passes
 //   ui          the UI renderer
-//   present     presenting and waiting for the GPU to finish
-//   logic       everything else in the frame: components, routines, pointer events
+//   sound       the sound engine's system (events, emitters, voices)
+//   present     the modules' end of the frame: presenting, the sound mixed
+//               offline as a headless run mixes it, waiting for the GPU
+//   logic       everything else in the frame: components, routines, pointer
+//               events, remote settings
 //
 // Baselines in the same run:
 //   SideBySide  today's frame against the full-cost renderer (every saving
@@ -23,45 +28,48 @@
 //   RenderOnly  the same world drawn without stepping it
 //   TapPathQuery  the navigation work of one tap (camera ray cast and a
 //               "Terrain" path across the meadow)
+//   DriverAllocations  allocations per drawn frame (the GL driver's above all)
+//               against the floor's with the same draws, the frame's without
+//               shadow casters, and with one draw per instance (unbatched);
+//               counted only when the run has the
+//               allocation-counting preload (bench/support/allocation_preload.cpp):
+//               LD_PRELOAD=build/bench/support/libqf_allocation_preload.so
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/game_types.h"
-#include "app/pointer_events.h"
 #include "bench/game/gl_floor.h"
+#include "bench/support/allocation_count.h"
+#include "bench/support/program_world.h"
+#include "bench/support/run_length.h"
+#include "engine/audio/sound_engine.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
-#include "engine/net/remote_config_client.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/game_window.h"
-#include "engine/reflect/type_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/register_types.h"
 #include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/screen.h"
-#include "engine/storage/settings_store.h"
-#include "engine/ui/pointer_router.h"
-#include "engine/ui/register_types.h"
 #include "engine/ui/ui_renderer.h"
 #include "player/character_movement.h"
-#include "tests/support/game_types.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum Part { kPhysics, kNavigation, kOther, kScene, kUi, kParts };
+enum Part { kNoPart = -1, kPhysics, kNavigation, kOther, kScene, kUi, kSound, kParts };
 
 /// Time between consecutive markers of the same frame moment, summed per part.
 struct Split {
@@ -71,87 +79,84 @@ struct Split {
     double present = 0;                       ///< Seconds from then until the frame was on screen.
 };
 
-/// Registered between the real systems: marker i closes part i - 1 of the moment.
+/// Registered after a system: the time since the marker before it, in the same
+/// moment of the frame, is that system's part.
 class Marker final : public Engine::System {
 public:
-    Marker(Split& s, int i) : split(s), index(i) {}
+    Marker(Split& s, Part p) : split(s), part(p) {}
     void FixedStep(Engine::World&) override { Mark(0); }
     void BeforeFrame(Engine::World&) override { Mark(1); }
     void Render(Engine::World&) override {
         Mark(2);
-        if (index == kParts) split.renderEnd = Clock::now();
+        if (closesFrame) split.renderEnd = Clock::now();
     }
+    bool closesFrame = false;  ///< The last marker: the frame's drawing ends here.
 
 private:
     void Mark(int moment) {
         const auto now = Clock::now();
-        if (index > 0) split.seconds[static_cast<std::size_t>(index - 1)] += std::chrono::duration<double>(now - split.last[static_cast<std::size_t>(moment)]).count();
+        if (part != kNoPart) split.seconds[static_cast<std::size_t>(part)] += std::chrono::duration<double>(now - split.last[static_cast<std::size_t>(moment)]).count();
         split.last[static_cast<std::size_t>(moment)] = now;
     }
     Split& split;
-    int index;
+    Part part;
 };
 
-/// The game scene with the program's systems, in the program's order, and markers between them.
+/// Where a system of the program's frame is counted.
+Part PartOf(Engine::System& system) {
+    if (dynamic_cast<Engine::Physics::PhysicsWorld*>(&system)) return kPhysics;
+    if (dynamic_cast<Engine::NavMesh*>(&system)) return kNavigation;
+    if (dynamic_cast<Engine::RenderSystem*>(&system)) return kScene;
+    if (dynamic_cast<Engine::UI::UIRenderer*>(&system)) return kUi;
+    if (dynamic_cast<Engine::Audio::SoundEngine*>(&system)) return kSound;
+    return kOther;
+}
+
+template <class T> T& Need(Engine::World& world) {
+    T* system = world.GetSystem<T>();
+    if (!system) throw std::logic_error("the program's modules made no system the benchmark times");
+    return *system;
+}
+
+/// The game scene in the program's world, a marker after each of its systems.
 struct GameScene {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "quillfen-bench-game";
     Split split;
-    std::unique_ptr<Engine::World> world;
-    std::unique_ptr<Engine::Platform::GameWindow> window;
-    Engine::Physics::PhysicsWorld physics;
-    Engine::NavMesh navigation;
-    std::unique_ptr<Engine::Net::RemoteConfigClient> remote;
-    Engine::UI::PointerRouter events;
-    std::unique_ptr<Engine::UI::UIRenderer> ui;
-    std::array<std::unique_ptr<Marker>, kParts + 1> markers;
+    QuillfenBench::ProgramWorld program{"quillfen-bench-game"};
+    Engine::World& world = program.world();
+    std::vector<std::unique_ptr<Marker>> markers;
+    Engine::Physics::PhysicsWorld& physics = Need<Engine::Physics::PhysicsWorld>(world);
+    Engine::NavMesh& navigation = Need<Engine::NavMesh>(world);
+    Engine::UI::UIRenderer& ui = Need<Engine::UI::UIRenderer>(world);
+    Engine::RenderSystem& renderSystem = program.renderSystem();
     Quillfen::Player::CharacterMovement* movement = nullptr;
     Engine::MeshRenderer* ground = nullptr;
     long frame = 0;
 
     GameScene() {
-        std::filesystem::remove_all(data);
-        Engine::SettingsStore::UseDataDirectory(data);
-        world = std::make_unique<Engine::World>(QuillfenTest::GameTypes(), std::filesystem::path(QF_SOURCE_DIR) / "content");
-        // Headless (the offscreen driver unless SDL_VIDEODRIVER names another), but
-        // drawing every frame as a window does: headless runs draw only the frames they keep.
-        Engine::Platform::GameWindowOptions windowOptions{true, true, {}};
-        windowOptions.drawEveryFrame = true;
-        window = std::make_unique<Engine::Platform::GameWindow>(windowOptions);
-        Engine::Net::RemoteConfigClient::Options options;
-        options.cacheFile = data / "remote.json";
-        remote = std::make_unique<Engine::Net::RemoteConfigClient>(options);
-        ui = std::make_unique<Engine::UI::UIRenderer>();
-        Engine::RegisterRenderLoaders(world->assets());
-        Engine::RegisterUILoaders(world->assets());
-        Engine::RegisterGameLoaders(world->assets());
-        for (int i = 0; i <= kParts; ++i) markers[static_cast<std::size_t>(i)] = std::make_unique<Marker>(split, i);
-        world->AddSystem(*markers[0]);
-        world->AddSystem(physics);
-        world->AddSystem(*markers[1]);
-        world->AddSystem(navigation);
-        world->AddSystem(*markers[2]);
-        world->AddSystem(*remote);
-        world->AddSystem(events);
-        world->AddSystem(*markers[3]);
-        world->AddSystem(window->renderSystem());
-        world->AddSystem(*markers[4]);
-        world->AddSystem(*ui);
-        world->AddSystem(*markers[5]);
-        Engine::ConnectPointerEvents(events, physics, *world);
-        world->LoadScene("Game");
+        MarkSystems();
+        world.LoadScene("Game");
         for (int i = 0; i < 30; ++i) Frame();
-        movement = world->Find("PlayerController")->FindComponent<Quillfen::Player::CharacterMovement>();
-        ground = world->Find("Ground")->FindComponent<Engine::MeshRenderer>();
+        movement = world.Find("PlayerController")->FindComponent<Quillfen::Player::CharacterMovement>();
+        ground = world.Find("Ground")->FindComponent<Engine::MeshRenderer>();
     }
-    ~GameScene() {
-        events.SetWorldPointerTarget({});
-        world.reset();
-        std::filesystem::remove_all(data);
+
+    /// The program's systems again in their order, with a marker before the first and after each.
+    void MarkSystems() {
+        const std::vector<Engine::System*> order = world.Systems();
+        for (Engine::System* system : order) world.RemoveSystem(*system);
+        markers.push_back(std::make_unique<Marker>(split, kNoPart));
+        world.AddSystem(*markers.back());
+        for (Engine::System* system : order) {
+            world.AddSystem(*system);
+            markers.push_back(std::make_unique<Marker>(split, PartOf(*system)));
+            world.AddSystem(*markers.back());
+        }
+        markers.back()->closesFrame = true;
     }
 
     /// The finger is held on the ground, moving between two spots every four seconds.
     void Touch() {
-        Engine::InputState& input = world->input();
+        Engine::InputState& input = world.input();
         const long phase = (frame / 240) % 2;
         const Engine::Vector2 at = phase ? Engine::Vector2{480, 500} : Engine::Vector2{820, 260};
         const long inPhase = frame % 240;
@@ -164,17 +169,22 @@ struct GameScene {
     /// One frame as the program runs it; returns its seconds.
     double Frame() {
         const auto start = Clock::now();
-        world->input().BeginFrame();
+        program.BeginFrame();
         Touch();
-        world->Step(1.0f / 60);
-        window->EndFrame(*world);
-        Engine::Renderer::WaitForGpu();
+        world.Step(QuillfenBench::ProgramWorld::kFrameSeconds);
+        program.EndFrame();
         const auto end = Clock::now();
         split.present += std::chrono::duration<double>(end - split.renderEnd).count();
         ++frame;
         return std::chrono::duration<double>(end - start).count();
     }
 };
+
+/// Shows what was drawn and waits for it, with none of the program's other ends of frame (a plain loop's present).
+void PresentOnly() {
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+    Engine::Renderer::WaitForGpu();
+}
 
 GameScene& Scene() {
     static GameScene scene;
@@ -183,8 +193,8 @@ GameScene& Scene() {
 
 /// What one tap asks of physics and navigation: the camera ray and a Terrain path across the meadow.
 double TapQuerySeconds(GameScene& s, int repeats) {
-    auto* camera = Engine::Camera::Main(*s.world);
-    const Engine::Vector3 from = s.world->Find("PlayerController")->placement().position();
+    auto* camera = Engine::Camera::Main(s.world);
+    const Engine::Vector3 from = s.world.Find("PlayerController")->placement().position();
     const int terrain = 1 << s.navigation.GetAreaFromName("Terrain");
     Engine::NavMeshPath path;
     const auto start = Clock::now();
@@ -218,8 +228,9 @@ void GameFrame(benchmark::State& state) {
     const double physics = s.split.seconds[kPhysics] / n;
     const double navigation = s.split.seconds[kNavigation] / n + queriesPerFrame * query;
     const double scene = s.split.seconds[kScene] / n, ui = s.split.seconds[kUi] / n, present = s.split.present / n;
+    const double sound = s.split.seconds[kSound] / n;
     const double frame = total / n;
-    const double logic = frame - physics - navigation - scene - ui - present;
+    const double logic = frame - physics - navigation - scene - ui - sound - present;
     state.counters["frame_ms"] = frame * 1e3;
     state.counters["fps"] = 1 / frame;
     state.counters["logic_ms"] = logic * 1e3;
@@ -227,15 +238,16 @@ void GameFrame(benchmark::State& state) {
     state.counters["navigation_ms"] = navigation * 1e3;
     state.counters["scene_ms"] = scene * 1e3;
     state.counters["ui_ms"] = ui * 1e3;
+    state.counters["sound_ms"] = sound * 1e3;
     state.counters["present_ms"] = present * 1e3;
-    // The skeletons' poses are rebuilt inside the scene's time; there is no sound yet.
+    // The skeletons' poses are rebuilt inside the scene's time.
     state.counters["logic_physics_nav_pct"] = 100 * (logic + physics + navigation) / frame;
-    state.counters["draw_calls"] = s.window->renderSystem().stats().drawCalls;
-    state.counters["triangles"] = s.window->renderSystem().stats().triangles;
+    state.counters["draw_calls"] = s.renderSystem.stats().drawCalls;
+    state.counters["triangles"] = s.renderSystem.stats().triangles;
     state.counters["walking"] = s.movement && s.movement->IsMoving ? 1 : 0;
     benchmark::DoNotOptimize(startFrame);
 }
-BENCHMARK(GameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(GameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(QuillfenBench::SteadySeconds(3.0));
 
 /// What a side-by-side run compares, frame by frame in alternating blocks.
 enum Mode { kNow, kFullCost, kFloor, kModes };
@@ -261,7 +273,7 @@ struct SideBySideRun {
 
     /// One block of `mode` frames; `timed` waits for each pass.
     void Block(GameScene& s, Mode mode, bool timed) {
-        Engine::Renderer& renderer = s.window->renderSystem().renderer();
+        Engine::Renderer& renderer = s.renderSystem.renderer();
         renderer.options = mode == kFullCost ? Engine::RendererOptions::FullCost() : Engine::RendererOptions{};
         renderer.options.timePasses = timed;
         // The ground cast shadows before the renderer's savings; the full cost includes it.
@@ -284,8 +296,7 @@ struct SideBySideRun {
                 QuillfenBench::FloorTimes times;
                 const auto start = Clock::now();
                 floor->Draw(Engine::Screen::width(), Engine::Screen::height(), timed, times);
-                s.window->window().Present(s.world->time());
-                Engine::Renderer::WaitForGpu();
+                PresentOnly();
                 const double t = std::chrono::duration<double>(Clock::now() - start).count();
                 if (!counted) continue;
                 ++m.frames;
@@ -357,7 +368,7 @@ void SideBySide(benchmark::State& state) {
     state.counters["now_triangles"] = now.last.triangles;
     state.counters["fullcost_triangles"] = full.last.triangles;
 }
-BENCHMARK(SideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6.0);
+BENCHMARK(SideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(QuillfenBench::SteadySeconds(6.0));
 
 void PassSplit(benchmark::State& state) {
     GameScene& s = Scene();
@@ -402,26 +413,102 @@ void PassSplit(benchmark::State& state) {
     state.counters["floor_ratio_shadows"] = pass(now, Engine::RenderPass::Shadows) / pass(floor, Engine::RenderPass::Shadows);
     state.counters["floor_ratio_opaque"] = pass(now, Engine::RenderPass::Opaque) / pass(floor, Engine::RenderPass::Opaque);
 }
-BENCHMARK(PassSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6.0);
+BENCHMARK(PassSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(QuillfenBench::SteadySeconds(6.0));
 
 void RenderOnly(benchmark::State& state) {
     GameScene& s = Scene();
     for (auto _ : state) {
         const auto start = Clock::now();
-        s.window->renderSystem().Render(*s.world);
-        s.ui->Render(*s.world);
-        s.window->EndFrame(*s.world);
-        Engine::Renderer::WaitForGpu();
+        s.renderSystem.Render(s.world);
+        s.ui.Render(s.world);
+        PresentOnly();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(RenderOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(RenderOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(QuillfenBench::SteadySeconds(2.0));
 
 void TapPathQuery(benchmark::State& state) {
     GameScene& s = Scene();
     for (auto _ : state) state.SetIterationTime(TapQuerySeconds(s, 1));
 }
 BENCHMARK(TapPathQuery)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Allocations per frame of `frames` frames drawn by `draw`.
+template <class Draw> QuillfenBench::AllocationCount AllocationsPerFrame(int frames, Draw draw) {
+    draw();  // a frame after any switch settles its buffers first
+    const QuillfenBench::AllocationCount before = *QuillfenBench::AllocationsSoFar();
+    for (int i = 0; i < frames; ++i) draw();
+    const QuillfenBench::AllocationCount after = *QuillfenBench::AllocationsSoFar();
+    return {(after.blocks - before.blocks) / static_cast<std::uint64_t>(frames), (after.bytes - before.bytes) / static_cast<std::uint64_t>(frames)};
+}
+
+/// Every shadow caster of the scene switched on or off.
+void CastShadows(GameScene& s, bool on) {
+    std::vector<Engine::MeshRenderer*> meshes;
+    std::vector<Engine::SkinnedMeshRenderer*> skins;
+    s.world.FindAll(meshes);
+    s.world.FindAll(skins);
+    static std::vector<bool> authored;  // what each caster was before the first switch off
+    if (authored.empty())
+        for (auto* m : meshes) authored.push_back(m->CastShadows);
+    for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i]->CastShadows = on && i < authored.size() && authored[i];
+    for (auto* k : skins) k->CastShadows = on;
+}
+
+void DriverAllocations(benchmark::State& state) {
+    if (!QuillfenBench::AllocationsSoFar()) {  // nothing to count with, which is no fault of the frame
+        for (auto _ : state) {
+        }
+        state.SetLabel("not counted: run with LD_PRELOAD=build/bench/support/libqf_allocation_preload.so");
+        return;
+    }
+    GameScene& s = Scene();
+    const auto drawn = [&] {
+        s.renderSystem.Render(s.world);
+        s.ui.Render(s.world);
+        PresentOnly();
+    };
+    const Engine::Renderer::Stats& last = s.renderSystem.renderer().stats();
+    drawn();
+    QuillfenBench::FloorCounts counts;
+    counts.shadowDraws = last.of(Engine::RenderPass::Shadows).drawCalls;
+    counts.shadowTriangles = last.of(Engine::RenderPass::Shadows).triangles;
+    counts.litDraws = last.of(Engine::RenderPass::Opaque).drawCalls + last.of(Engine::RenderPass::Transparent).drawCalls;
+    counts.litTriangles = last.of(Engine::RenderPass::Opaque).triangles + last.of(Engine::RenderPass::Transparent).triangles;
+    QuillfenBench::GlFloor floor(counts);
+    const auto floorFrame = [&] {
+        QuillfenBench::FloorTimes times;
+        floor.Draw(Engine::Screen::width(), Engine::Screen::height(), false, times);
+        PresentOnly();
+    };
+    QuillfenBench::AllocationCount game, unshadowed, plain;
+    const int frames = 20;
+    for (auto _ : state) {
+        game = AllocationsPerFrame(frames, drawn);
+        CastShadows(s, false);
+        unshadowed = AllocationsPerFrame(frames, drawn);
+        CastShadows(s, true);
+        plain = AllocationsPerFrame(frames, floorFrame);
+    }
+    // The same instances as one draw each: the driver's count follows the
+    // instances drawn, not the draw calls.
+    s.renderSystem.renderer().options.batching = false;
+    const QuillfenBench::AllocationCount unbatched = AllocationsPerFrame(frames, drawn);
+    const int unbatchedShadowDraws = last.of(Engine::RenderPass::Shadows).drawCalls;
+    s.renderSystem.renderer().options.batching = true;
+    state.counters["game_blocks"] = static_cast<double>(game.blocks);
+    state.counters["game_MB"] = static_cast<double>(game.bytes) / 1e6;
+    state.counters["unshadowed_blocks"] = static_cast<double>(unshadowed.blocks);
+    state.counters["unshadowed_MB"] = static_cast<double>(unshadowed.bytes) / 1e6;
+    state.counters["floor_blocks"] = static_cast<double>(plain.blocks);
+    state.counters["floor_MB"] = static_cast<double>(plain.bytes) / 1e6;
+    state.counters["ratio_blocks"] = static_cast<double>(game.blocks) / static_cast<double>(std::max<std::uint64_t>(1, plain.blocks));
+    state.counters["unbatched_blocks"] = static_cast<double>(unbatched.blocks);
+    state.counters["unbatched_shadow_draws"] = unbatchedShadowDraws;
+    state.counters["shadow_draws"] = counts.shadowDraws;
+    state.counters["lit_draws"] = counts.litDraws;
+}
+BENCHMARK(DriverAllocations)->Iterations(QuillfenBench::SteadyIterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

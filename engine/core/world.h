@@ -70,6 +70,8 @@ public:
     void AddSystem(System& system);
     void RemoveSystem(System& system);
     template <class T> T* GetSystem() const;
+    /// Every registered system in call order.
+    const std::vector<System*>& Systems() const { return systems; }
 
     // The frame.
     /// Runs one frame of `dt` seconds (capped by Time::longestFrame, scaled by Time::gameSpeed).

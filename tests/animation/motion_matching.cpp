@@ -1,5 +1,6 @@
 #include "animation/motion_matching.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 #include <limits>
@@ -288,6 +289,121 @@ TEST_F(Search, TheStreamedSearchGivesTheDesignsResultsBitForBit) {
                                                          static_cast<std::uint32_t>((animator->CurrentFrame + k.offset + k.range - 1) % walk.back()->Timestamp.size()));
             EXPECT_EQ(last, again);  // the shared costs are the last candidate's
         }
+    }
+}
+
+// Every output of a search, floats by their bits: what two searches must agree on.
+// Clips by their place in the database searched (-1 for none), so outcomes of different walkers compare.
+std::vector<std::pair<std::string, std::uint64_t>> Outcome(const MotionMatching& s, const MoMaAnimator& a) {
+    std::vector<std::pair<std::string, std::uint64_t>> o;
+    const auto bits = [&](const std::string& name, float v) { o.emplace_back(name, std::bit_cast<std::uint32_t>(v)); };
+    const auto place = [&](const MixamoMotionData* clip) -> std::uint64_t {
+        for (std::size_t i = 0; s.AnimationDB && i < s.AnimationDB->size(); ++i)
+            if ((*s.AnimationDB)[i].Get() == clip) return i;
+        return clip == s.IdleDB[0].Get() ? 1000 : std::uint64_t(-1);
+    };
+    o.emplace_back("TargetClip", place(s.TargetClip.Get()));
+    o.emplace_back("AnimationDB", s.AnimationDB == &s.LocomotionDB ? 1 : s.AnimationDB == &s.IdleDB ? 2 : 0);
+    bits("ChosenFrame", s.ChosenFrame);
+    bits("ChoseFrameCost", s.ChoseFrameCost);
+    bits("ChosenTrajectory", s.ChosenTrajectory);
+    bits("ChosenPose", s.ChosenPose);
+    bits("frameCost", s.frameCost);
+    bits("trajectoryCost", s.trajectoryCost);
+    bits("poseCost", s.poseCost);
+    for (std::size_t i = 0; i < s.animationTrajectory.size(); ++i) {
+        bits("animationTrajectory[" + std::to_string(i) + "].x", s.animationTrajectory[i].x);
+        bits("animationTrajectory[" + std::to_string(i) + "].y", s.animationTrajectory[i].y);
+    }
+    for (std::size_t i = 0; i < s.trajectory.size(); ++i) bits("trajectory[" + std::to_string(i) + "]", s.trajectory[i]);
+    for (std::size_t i = 0; i < 4; ++i) bits("cost[" + std::to_string(i) + "]", MotionMatching::cost[i]);
+    o.emplace_back("animator TargetClip", place(a.TargetClip.Get()));
+    o.emplace_back("animator TargetFrame", a.TargetFrame);
+    bits("animator blendStep", a.blendStep);
+    return o;
+}
+
+// Seeded clips of many lengths (and clips the search passes over), search after
+// search so that what one search leaves for the next counts too: every output
+// of every search, bit for bit, folded into one digest per case. The digests
+// were recorded from the search written as one function, before it was split
+// into its steps; the search must keep computing exactly that.
+TEST_F(Search, EveryOutputOfTheSearchIsBitForBitTheOneRecorded) {
+    std::uint32_t seed = 2024;
+    auto random = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) * 2 - 1;
+    };
+    auto quaternion = [&] { return glm::normalize(Quaternion(random(), random(), random(), random())); };
+    auto randomClip = [&](int frames) {
+        auto clip = SyntheticClip(frames);
+        for (auto& v : clip->FeatureVectors) {
+            v.FlatDirection = {random(), random()};
+            v.Velocity = random() > 0.7f ? Vector3(0) : Vector3(random(), random() * 0.2f, random());
+            for (auto* r : {&v.Pose.LeftFoot, &v.Pose.RightFoot, &v.Pose.LeftHand, &v.Pose.RightHand}) r->Rotations = quaternion();
+        }
+        return clip;
+    };
+    auto empty = std::make_shared<MixamoMotionData>();
+    auto uneven = randomClip(12);
+    uneven->FeatureVectors.pop_back();  // fewer records than frames: passed over
+    std::vector<std::shared_ptr<MixamoMotionData>> walk = {randomClip(37), randomClip(1), randomClip(700), empty, randomClip(90), uneven};
+    walk.push_back(CopyOf(*walk[0]));  // the same rows again: equal costs, of which the earlier must win
+    std::vector<std::shared_ptr<MixamoMotionData>> idle = {randomClip(59), randomClip(300)};
+
+    const struct {
+        int n, range, offset;
+        bool moving, character;
+        int playing;             ///< Walking clip played; -1 none.
+        std::uint32_t frame;     ///< Frame played (beyond the clip: no pose).
+        bool trailingNothing;    ///< The walking clips end with a clip that is not there.
+        bool shortMovement;      ///< The character's trajectory is shorter than the candidates'.
+        std::uint64_t digest;    ///< Of the outcomes of the case's three searches.
+    } cases[] = {
+        {9, 60, 0, true, true, 4, 3, false, false, 0x8e1e141557366aa9ull},
+        {9, 1, 0, true, true, 0, 36, false, false, 0xf99b6c5e54c6d7b5ull},
+        {9, 256, 3, true, true, 2, 650, false, false, 0xeba7be6267a4fedfull},
+        {9, 257, 1, true, true, 2, 10, false, false, 0xa78dc1440942e491ull},
+        {9, 1000, 5, true, true, 0, 5, false, false, 0xf119d63e62fa6897ull},
+        {8, 530, -4, true, true, 4, 89, false, false, 0xc6590c3ce144a242ull},
+        {12, 90, 2, true, true, 4, 0, false, true, 0x42a4ac28b2405e99ull},
+        {5, 64, 7, false, true, 1, 0, false, false, 0xfc2c2441eed9dbf0ull},
+        {4, 30, 0, true, true, 0, 400, false, false, 0x84d797826ac7f674ull},
+        {3, 100, 2, true, true, -1, 0, false, false, 0x83ec478617846965ull},
+        {2, 40, 1, true, true, 2, 1, false, false, 0xa6b9efff257c8418ull},
+        {1, 9, 0, false, true, 0, 2, false, false, 0x63e5601f4de7c754ull},
+        {0, 20, 0, true, true, 0, 2, false, false, 0x8d166831624866f7ull},
+        {9, 0, 0, true, true, 0, 2, false, false, 0x38b56f838f134226ull},
+        {9, 70, 3, true, false, 4, 2, false, false, 0x3098ca44b315bda7ull},
+        {9, 70, 3, true, true, 4, 2, true, false, 0x0d5e15e19946f6a8ull},
+        {6, 0, 0, true, true, 4, 2, true, false, 0xa27cb219259df92eull},
+        {0, 50, 0, true, true, -1, 0, false, false, 0x7a57a2d29d3a0d23ull},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE("n " + std::to_string(k.n) + ", range " + std::to_string(k.range) + ", offset " + std::to_string(k.offset));
+        auto late = randomClip(45);  // made after the start: the first search to reach it builds its columns
+        Make(k.n, idle, walk, k.range, k.offset);
+        search->LocomotionDB.emplace_back(late);
+        if (k.trailingNothing) search->LocomotionDB.emplace_back();
+        if (!k.character) search->Character = {};
+        search->SetEnabled(false);
+        animator->PlayAnimation = false;
+        const std::size_t n = search->animationTrajectory.size();
+        for (auto& e : search->animationTrajectory) e = {random(), random()};
+        std::uint64_t digest = 14695981039346656037u;  // FNV-1a over the outputs' values
+        for (int round = 0; round < 3; ++round) {
+            movement->IsMoving = k.moving;
+            movement->MovementSpeed.Constant = 1 + random();
+            search->Responsivness = 0.5f + 0.5f * random();
+            movement->Trajectory.resize(k.shortMovement ? n - 3 : n);
+            for (auto& e : movement->Trajectory) e = {random(), random()};
+            animator->SetClip(k.playing < 0 ? Engine::Ref<MixamoMotionData>() : Engine::Ref<MixamoMotionData>(walk[static_cast<std::size_t>(k.playing)]));
+            animator->CurrentFrame = k.frame + static_cast<std::uint32_t>(round * 11);
+            w.Step(1.0f / 60 + 0.002f * static_cast<float>(round));
+            search->MotionMatchingUpdate();
+            for (const auto& [name, value] : Outcome(*search, *animator)) digest = (digest ^ value) * 1099511628211u;
+        }
+        EXPECT_EQ(digest, k.digest);
     }
 }
 

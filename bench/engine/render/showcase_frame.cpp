@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/run_length.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/window.h"
@@ -138,7 +139,7 @@ void BM_CollectView(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectView)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(QuillfenBench::SteadySeconds(2.0));
 
 }  // namespace
 }  // namespace Engine
