@@ -18,6 +18,8 @@
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
+#include "engine/timeline/register_types.h"
+#include "engine/timeline/timeline_file.h"
 #include "engine/ui/register_types.h"
 #include "inventory/register_types.h"
 #include "localization/register_types.h"
@@ -36,6 +38,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterNavTypes(registry);
     Audio::RegisterAudioTypes(registry);
     RegisterDialogueTypes(registry);
+    RegisterTimelineTypes(registry);
     Quillfen::RegisterCoreTypes(registry);
     Quillfen::RegisterLocalizationTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
@@ -55,6 +58,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
 void RegisterGameLoaders(AssetDatabase& assets) {
     Quillfen::RegisterAILoaders(assets);
     Dialogue::RegisterDialogueLoaders(assets);
+    RegisterTimelineLoaders(assets);
     Quillfen::RegisterAnimationLoaders(assets);
 }
 
