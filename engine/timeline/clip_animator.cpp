@@ -31,6 +31,7 @@ void ClipAnimator::SetTrigger(const std::string& trigger) {
         clip = &c;
         currentTrigger = trigger;
         seconds = 0;
+        startedInFrame = world().time().framesBegun();
         targets.clear();
         Transform& self = placement();
         for (const TimelineTrack& track : c.Clip->tracks) {
@@ -44,7 +45,8 @@ void ClipAnimator::SetTrigger(const std::string& trigger) {
 }
 
 void ClipAnimator::OnFrame() {
-    if (!clip || !clip->Clip) return;
+    // A clip triggered earlier in this frame starts from its first pose, whichever ran first.
+    if (!clip || !clip->Clip || startedInFrame == world().time().framesBegun()) return;
     const float length = clip->Clip->duration;
     seconds += world().time().frameSeconds() * std::max(Speed, 0.0f);
     seconds = clip->Loop ? std::fmod(seconds, length) : std::min(seconds, length);

@@ -5,6 +5,7 @@
 // from the beginning; `Speed` scales its time (0 holds the pose, as a pause
 // does). A clip ends holding its last pose unless it loops. Other kinds of
 // track in a clip are ignored: clips pose, timelines direct.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
     const AnimatorClip* clip = nullptr;
     std::string currentTrigger;
     float seconds = 0;
+    std::int64_t startedInFrame = -1;  ///< The frame of the last trigger: the clip moves from the next.
     std::vector<Transform*> targets;  ///< Per track of the clip: what it moves, null when nothing.
 };
 
