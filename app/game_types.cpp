@@ -8,6 +8,7 @@
 #include "animation/console/motion_command.h"
 #include "animation/register_types.h"
 #include "audio/registration/register_types.h"
+#include "cinematics/console/timeline_command.h"
 #include "cinematics/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterAnimationTypes(registry);
     RegisterDevtoolsTypes(registry);
     RegisterMotionCommandTypes(registry);
+    RegisterTimelineCommandTypes(registry);
     Quillfen::RegisterAITypes(registry);
     Quillfen::RegisterAIConsoleTypes(registry);
     Quillfen::RegisterAudioTypes(registry);
