@@ -44,11 +44,11 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Quillfen::RegisterLocalizationTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
     Quillfen::RegisterStoryTypes(registry);
-    Quillfen::RegisterCinematicsTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);
     Quillfen::RegisterAnimationTypes(registry);
+    Quillfen::RegisterCinematicsTypes(registry);
     RegisterDevtoolsTypes(registry);
     RegisterMotionCommandTypes(registry);
     RegisterTimelineCommandTypes(registry);
