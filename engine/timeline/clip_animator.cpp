@@ -1,5 +1,6 @@
 #include "engine/timeline/clip_animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -42,6 +43,13 @@ void ClipAnimator::SetTrigger(const std::string& trigger) {
         return;
     }
     Log::Warning("clip animator: no clip for the trigger '" + trigger + "'", this);
+}
+
+void ClipAnimator::ReserveTargets() {
+    std::size_t most = 0;
+    for (const AnimatorClip& c : Clips)
+        if (c.Clip) most = std::max(most, c.Clip->tracks.size());
+    targets.reserve(most);
 }
 
 void ClipAnimator::OnFrame() {

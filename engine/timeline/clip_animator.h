@@ -42,9 +42,13 @@ public:
     /// Seconds into the clip shown.
     float clipTime() const { return seconds; }
 
+    void OnSetup() override { ReserveTargets(); }
+    void OnBegin() override { ReserveTargets(); }
     void OnFrame() override;
 
 private:
+    /// Room for the largest clip's tracks, so that a trigger in play allocates nothing.
+    void ReserveTargets();
     void Pose();
 
     const AnimatorClip* clip = nullptr;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/alloc_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -222,6 +223,17 @@ TEST_F(TimelinePlayerTest, AClipTrackStartsTheAnimatorsClipAtItsSpeed) {
     animator.SetSpeed(0);
     Steps({1});
     EXPECT_FLOAT_EQ(animator.clipTime(), 0.5f) << "speed 0 holds the pose";
+}
+
+TEST_F(TimelinePlayerTest, PlayingAllocatesNothingPerFrame) {
+    log.notes.reserve(16);
+    player.Play();
+    Steps({0.05f});  // binds the tracks
+    const std::vector<float> frames(81, 0.05f);  // past the wave, the fire's span and every signal
+    AllocationCounter counter;
+    Steps(frames);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(log.notes.size(), 5u);
 }
 
 }  // namespace
