@@ -8,6 +8,7 @@
 #include "animation/console/motion_command.h"
 #include "animation/register_types.h"
 #include "audio/registration/register_types.h"
+#include "cinematics/console/timeline_command.h"
 #include "cinematics/register_types.h"
 #include "core/register_types.h"
 #include "devtools/host/register_types.h"
@@ -19,6 +20,8 @@
 #include "engine/nav/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
+#include "engine/timeline/register_types.h"
+#include "engine/timeline/timeline_file.h"
 #include "engine/ui/register_types.h"
 #include "inventory/register_types.h"
 #include "localization/register_types.h"
@@ -37,18 +40,20 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterNavTypes(registry);
     Audio::RegisterAudioTypes(registry);
     RegisterDialogueTypes(registry);
+    RegisterTimelineTypes(registry);
     Quillfen::RegisterCoreTypes(registry);
     Quillfen::RegisterLocalizationTypes(registry);
     Quillfen::RegisterInventoryTypes(registry);
     Quillfen::RegisterStoryTypes(registry);
     Quillfen::RegisterEncounterTypes(registry);
-    Quillfen::RegisterCinematicsTypes(registry);
     Quillfen::RegisterSurvivalTypes(registry);
     Quillfen::RegisterServicesTypes(registry);
     Quillfen::RegisterPlayerTypes(registry);
     Quillfen::RegisterAnimationTypes(registry);
+    Quillfen::RegisterCinematicsTypes(registry);
     RegisterDevtoolsTypes(registry);
     RegisterMotionCommandTypes(registry);
+    RegisterTimelineCommandTypes(registry);
     Quillfen::RegisterAITypes(registry);
     Quillfen::RegisterAIConsoleTypes(registry);
     Quillfen::RegisterAudioTypes(registry);
@@ -57,6 +62,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
 void RegisterGameLoaders(AssetDatabase& assets) {
     Quillfen::RegisterAILoaders(assets);
     Dialogue::RegisterDialogueLoaders(assets);
+    RegisterTimelineLoaders(assets);
     Quillfen::RegisterAnimationLoaders(assets);
 }
 

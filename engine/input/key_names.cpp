@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kNa
     "LeftShift", "RightShift", "LeftControl", "RightControl",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V",
     "W", "X", "Y", "Z",
+    "Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9",
 };
 }  // namespace
 

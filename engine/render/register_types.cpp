@@ -15,6 +15,7 @@
 #include "engine/render/sky_material.h"
 #include "engine/render/terrain_mesh.h"
 #include "engine/render/texture2d.h"
+#include "engine/render/wind_zone.h"
 
 namespace Engine {
 
@@ -41,6 +42,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
     Register<PostProcessProfile>(r, "Engine.PostProcessProfile");
     Register<Camera>(r, "Engine.Camera");
     Register<Light>(r, "Engine.Light");
+    Register<WindZone>(r, "Engine.WindZone");
     Register<MeshRenderer>(r, "Engine.MeshRenderer");
     Register<SkeletonRenderer>(r, "Engine.SkeletonRenderer");
     Register<SkinnedMesh>(r, "Engine.SkinnedMesh");

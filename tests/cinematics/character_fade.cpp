@@ -3,24 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "cinematics/register_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "tests/inventory/save_store_fixture.h"
+#include "engine/render/texture2d.h"
+#include "engine/ui/image.h"
+#include "tests/support/game_types.h"
 
 using namespace Quillfen::Animations;
 
 namespace {
 
-Engine::TypeRegistry& Types() {
-    static Engine::TypeRegistry* registry = [] {
-        auto* r = &QuillfenTest::InventoryTypes();
-        Quillfen::RegisterCinematicsTypes(*r);
-        return r;
-    }();
-    return *registry;
-}
+const Engine::TypeRegistry& Types() { return QuillfenTest::GameTypes(); }
 
 std::shared_ptr<Engine::Texture2D> Picture(const char* name) {
     auto t = std::make_shared<Engine::Texture2D>();

@@ -1937,7 +1937,7 @@ def build():
     # the copy a restart loads again removes itself before it makes a second tools host
     s.add("Boot", components=[("Quillfen.OnePerRun", {}), ("BootSequence", {}),
                               ("Quillfen.Localization.LanguageCommand", {"Languages": LANGUAGES}),
-                              ("MotionCommand", {})])
+                              ("MotionCommand", {}), ("TimelineCommand", {})])
     return {"objects": s.objects}
 
 

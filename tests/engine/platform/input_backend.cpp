@@ -156,7 +156,9 @@ TEST(InputBackend, MapsScancodesToKeys) {
         {SDL_SCANCODE_A, Key::A},         {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_F12, Key::F12},
         {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return}, {SDL_SCANCODE_ESCAPE, Key::Escape},
         {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
-        {SDL_SCANCODE_RCTRL, Key::RightControl}, {SDL_SCANCODE_1, Key::None},
+        {SDL_SCANCODE_RCTRL, Key::RightControl}, {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_2, Key::Digit2},     {SDL_SCANCODE_9, Key::Digit9},      {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_KP_1, Key::None},
     };
     for (auto [code, key] : table) EXPECT_EQ(InputBackend::KeyFromScancode(code), key) << code;
 }
