@@ -42,6 +42,8 @@ BACKEND_HEADERS = {
     "HarfBuzz": ("hb.h", "hb-", "harfbuzz/"),
     "nlohmann-json": ("nlohmann/", "json.hpp"),
     "dlopen": ("dlfcn.h",),
+    "Dear ImGui": ("imgui.h", "imgui_", "imgui/"),
+    "emscripten": ("emscripten.h", "emscripten/"),
 }
 # glm is not on the list: the engine's math types are glm's, so game code may
 # use its functions (glm/geometric.hpp) on them.
