@@ -240,54 +240,67 @@ void Mixer::StartVoice(const Command& c) {
 void Mixer::Apply(const Command& c) {
     switch (c.type) {
     case CommandType::StartVoice: StartVoice(c); break;
-    case CommandType::StopPlaying:
-        for (Voice& v : voices)
-            if (v.active && v.playing == c.playing) BeginFade(v, c.frames, c.curve);
-        break;
-    case CommandType::StopEvent:
-        for (Voice& v : voices)
-            if (v.active && v.event == c.event && (c.emitter < 0 || v.emitter == c.emitter)) BeginFade(v, c.frames, c.curve);
-        break;
-    case CommandType::StopEmitter:
-        for (Voice& v : voices)
-            if (v.active && (c.emitter < 0 || v.emitter == c.emitter)) EndVoice(v, 0);
-        break;
+    case CommandType::StopPlaying: StopPlaying(c); break;
+    case CommandType::StopEvent: StopEvent(c); break;
+    case CommandType::StopEmitter: StopEmitter(c); break;
     case CommandType::SetEmitterPose: emitters[static_cast<std::size_t>(c.emitter)].position = c.a; break;
-    case CommandType::ResetEmitter:
-        std::fill_n(emitterParameters.begin() + static_cast<std::ptrdiff_t>(c.emitter) * kMaxGameParameters,
-                    kMaxGameParameters, std::numeric_limits<float>::quiet_NaN());
-        break;
-    case CommandType::SetListener: {
-        listenerPosition = c.a;
-        const Vector3 right = glm::cross(c.c, c.b);
-        const float length = glm::length(right);
-        listenerRight = length > 1e-6f ? right / length : Vector3(1, 0, 0);
-        break;
+    case CommandType::ResetEmitter: ResetEmitter(c); break;
+    case CommandType::SetListener: SetListener(c); break;
+    case CommandType::SetParameter: SetParameter(c); break;
+    case CommandType::SetBus: SetBus(c); break;
+    case CommandType::AddBus: AddBus(c); break;
     }
-    case CommandType::SetParameter:
-        if (c.emitter < 0) globalParameters[static_cast<std::size_t>(c.index)] = c.value;
-        else emitterParameters[static_cast<std::size_t>(c.emitter) * kMaxGameParameters + static_cast<std::size_t>(c.index)] = c.value;
-        break;
-    case CommandType::SetBus: {
-        Bus& b = buses[static_cast<std::size_t>(c.index)];
-        b.stateTargetDb = c.value;
-        b.lowPassTarget = c.value2 > 0 ? std::min(c.value2, kNoFilterHz) : kNoFilterHz;
-        b.transitionLeft = c.frames;
-        if (c.frames == 0) {
-            b.stateDb = b.stateTargetDb;
-            b.lowPass = b.lowPassTarget;
-        }
-        break;
+}
+
+void Mixer::StopPlaying(const Command& c) {
+    for (Voice& v : voices)
+        if (v.active && v.playing == c.playing) BeginFade(v, c.frames, c.curve);
+}
+
+void Mixer::StopEvent(const Command& c) {
+    for (Voice& v : voices)
+        if (v.active && v.event == c.event && (c.emitter < 0 || v.emitter == c.emitter)) BeginFade(v, c.frames, c.curve);
+}
+
+void Mixer::StopEmitter(const Command& c) {
+    for (Voice& v : voices)
+        if (v.active && (c.emitter < 0 || v.emitter == c.emitter)) EndVoice(v, 0);
+}
+
+void Mixer::ResetEmitter(const Command& c) {
+    std::fill_n(emitterParameters.begin() + static_cast<std::ptrdiff_t>(c.emitter) * kMaxGameParameters,
+                kMaxGameParameters, std::numeric_limits<float>::quiet_NaN());
+}
+
+void Mixer::SetListener(const Command& c) {
+    listenerPosition = c.a;
+    const Vector3 right = glm::cross(c.c, c.b);
+    const float length = glm::length(right);
+    listenerRight = length > 1e-6f ? right / length : Vector3(1, 0, 0);
+}
+
+void Mixer::SetParameter(const Command& c) {
+    if (c.emitter < 0) globalParameters[static_cast<std::size_t>(c.index)] = c.value;
+    else emitterParameters[static_cast<std::size_t>(c.emitter) * kMaxGameParameters + static_cast<std::size_t>(c.index)] = c.value;
+}
+
+void Mixer::SetBus(const Command& c) {
+    Bus& b = buses[static_cast<std::size_t>(c.index)];
+    b.stateTargetDb = c.value;
+    b.lowPassTarget = c.value2 > 0 ? std::min(c.value2, kNoFilterHz) : kNoFilterHz;
+    b.transitionLeft = c.frames;
+    if (c.frames == 0) {
+        b.stateDb = b.stateTargetDb;
+        b.lowPass = b.lowPassTarget;
     }
-    case CommandType::AddBus: {
-        Bus& b = buses[static_cast<std::size_t>(c.index)];
-        b.parent = c.parent;
-        b.authoredDb = c.value;
-        b.applied = DbToGain(c.value);
-        busCount = std::max(busCount, c.index + 1);
-        break;
-    }
-    }
+}
+
+void Mixer::AddBus(const Command& c) {
+    Bus& b = buses[static_cast<std::size_t>(c.index)];
+    b.parent = c.parent;
+    b.authoredDb = c.value;
+    b.applied = DbToGain(c.value);
+    busCount = std::max(busCount, c.index + 1);
 }
 
 void Mixer::Targets(Voice& v) {

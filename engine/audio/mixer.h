@@ -54,6 +54,14 @@ private:
 
     void Apply(const Command& c);
     void StartVoice(const Command& c);
+    void StopPlaying(const Command& c);
+    void StopEvent(const Command& c);
+    void StopEmitter(const Command& c);
+    void ResetEmitter(const Command& c);
+    void SetListener(const Command& c);
+    void SetParameter(const Command& c);
+    void SetBus(const Command& c);
+    void AddBus(const Command& c);
     void BeginFade(Voice& v, std::uint32_t frames, FadeCurve curve);
     void Targets(Voice& v);
     void Play(Voice& v, bool audible, bool silenceAtEnd);
