@@ -41,6 +41,12 @@ public:
 
     // Banks ---------------------------------------------------------------
     void AddBank(std::shared_ptr<const SoundBank> bank);
+    void AddBankBuses(const SoundBank& bank, const std::string& where);
+    void AddBankParameters(const SoundBank& bank, const std::string& where);
+    void AddBankSounds(const SoundBank& bank, const std::string& where);
+    std::unique_ptr<MixSound> MixSoundOf(const SoundBank& bank, const Sound& s) const;
+    // Containers, events, state and switch groups, triggers: entered by id.
+    void AddBankLookups(const SoundBank& bank, const std::string& where);
 
     // Objects -------------------------------------------------------------
     struct EmitterInfo {
