@@ -67,46 +67,81 @@ void WindowSize(const std::string& text, AppOptions& o) {
     o.windowWidth = width;
     o.windowHeight = height;
 }
+
+/// The flags that stand alone and the option each one sets.
+struct Switch {
+    const char* flag;
+    bool AppOptions::*option;
+};
+constexpr Switch kSwitches[] = {
+    {"--help", &AppOptions::help},   {"-h", &AppOptions::help},      {"--headless", &AppOptions::headless},
+    {"--watch", &AppOptions::watch}, {"--dev", &AppOptions::developer},
+};
+
+/// The flags that take the next argument as their value, and what each does with it.
+struct ValueFlag {
+    const char* flag;
+    void (*read)(const std::string& value, AppOptions& o);
+};
+constexpr ValueFlag kValueFlags[] = {
+    {"--content", [](const std::string& v, AppOptions& o) { o.content = v; }},
+    {"--scene", [](const std::string& v, AppOptions& o) { o.scene = v; }},
+    {"--frames",
+     [](const std::string& v, AppOptions& o) {
+         o.frames = Number<std::int64_t>("--frames", v);
+         if (o.frames < 0) throw UsageError("--frames: expected 0 or more");
+     }},
+    {"--dt",
+     [](const std::string& v, AppOptions& o) {
+         o.dt = Number<float>("--dt", v);
+         if (!(*o.dt > 0)) throw UsageError("--dt: expected seconds above 0");
+     }},
+    {"--seed", [](const std::string& v, AppOptions& o) { o.seed = Seed(v); }},
+    {"--record", [](const std::string& v, AppOptions& o) { o.record = v; }},
+    {"--replay", [](const std::string& v, AppOptions& o) { o.replay = v; }},
+    {"--remote-config", [](const std::string& v, AppOptions& o) { o.remoteConfig = v; }},
+    {"--data-dir",
+     [](const std::string& v, AppOptions& o) {
+         o.dataDir = v;
+         if (o.dataDir.empty()) throw UsageError("--data-dir: expected a folder");
+     }},
+    {"--audio-out", [](const std::string& v, AppOptions& o) { o.audioOut = v; }},
+    {"--window", WindowSize},
+    {"--screenshot", [](const std::string& v, AppOptions& o) { o.screenshots.push_back(Screenshot(v)); }},
+};
+
+/// Reads the flag at argv[i] into `o`, and its value when it takes one (moving `i` past it).
+void ReadFlag(int argc, const char* const* argv, int& i, AppOptions& o) {
+    const std::string flag = argv[i];
+    for (const Switch& s : kSwitches)
+        if (flag == s.flag) {
+            o.*s.option = true;
+            return;
+        }
+    for (const ValueFlag& f : kValueFlags)
+        if (flag == f.flag) {
+            if (i + 1 >= argc) throw UsageError(flag + ": needs a value");
+            f.read(argv[++i], o);
+            return;
+        }
+    throw UsageError("unknown flag '" + flag + "' (try --help)");
+}
+
+/// What no single flag can tell: flags that contradict each other.
+void CheckTogether(const AppOptions& o) {
+    if (!o.record.empty() && o.record == o.replay) throw UsageError("--record and --replay name the same file");
+    if (o.frames < 0) return;
+    for (const ScreenshotRequest& s : o.screenshots)
+        if (s.frame > o.frames)
+            throw UsageError("--screenshot: frame " + std::to_string(s.frame) + " comes after the run ends (--frames " +
+                             std::to_string(o.frames) + ")");
+}
 }  // namespace
 
 AppOptions ParseOptions(int argc, const char* const* argv) {
     AppOptions o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw UsageError(flag + ": needs a value");
-            return argv[++i];
-        };
-        if (flag == "--help" || flag == "-h") o.help = true;
-        else if (flag == "--headless") o.headless = true;
-        else if (flag == "--watch") o.watch = true;
-        else if (flag == "--content") o.content = value();
-        else if (flag == "--scene") o.scene = value();
-        else if (flag == "--frames") {
-            o.frames = Number<std::int64_t>(flag, value());
-            if (o.frames < 0) throw UsageError("--frames: expected 0 or more");
-        } else if (flag == "--dt") {
-            o.dt = Number<float>(flag, value());
-            if (!(*o.dt > 0)) throw UsageError("--dt: expected seconds above 0");
-        } else if (flag == "--seed") o.seed = Seed(value());
-        else if (flag == "--record") o.record = value();
-        else if (flag == "--replay") o.replay = value();
-        else if (flag == "--remote-config") o.remoteConfig = value();
-        else if (flag == "--data-dir") {
-            o.dataDir = value();
-            if (o.dataDir.empty()) throw UsageError("--data-dir: expected a folder");
-        } else if (flag == "--audio-out") o.audioOut = value();
-        else if (flag == "--window") WindowSize(value(), o);
-        else if (flag == "--dev") o.developer = true;
-        else if (flag == "--screenshot") o.screenshots.push_back(Screenshot(value()));
-        else throw UsageError("unknown flag '" + flag + "' (try --help)");
-    }
-    if (!o.record.empty() && o.record == o.replay) throw UsageError("--record and --replay name the same file");
-    if (o.frames >= 0)
-        for (const ScreenshotRequest& s : o.screenshots)
-            if (s.frame > o.frames)
-                throw UsageError("--screenshot: frame " + std::to_string(s.frame) + " comes after the run ends (--frames " +
-                                 std::to_string(o.frames) + ")");
+    for (int i = 1; i < argc; ++i) ReadFlag(argc, argv, i, o);
+    CheckTogether(o);
     return o;
 }
 
