@@ -56,6 +56,42 @@ std::string_view OperatorText(BinaryOp op) {
     return texts[static_cast<int>(op)];
 }
 
+// An operand whose kind is unknown until run time passes every check it could pass.
+bool MaybeNumber(StaticType t) { return t == StaticType::Unknown || t == StaticType::Number; }
+bool Orderable(StaticType t) { return t != StaticType::Bool && t != StaticType::Null; }
+
+/// Whether `left op right` may run, as far as the kinds known before run time tell.
+bool OperandsFit(BinaryOp op, StaticType left, StaticType right) {
+    const bool known = left != StaticType::Unknown && right != StaticType::Unknown;
+    switch (op) {
+        case BinaryOp::Add:  // a text on either side joins; else two numbers
+            return left == StaticType::String || right == StaticType::String || (MaybeNumber(left) && MaybeNumber(right));
+        case BinaryOp::Subtract:
+        case BinaryOp::Multiply:
+        case BinaryOp::Divide:
+        case BinaryOp::Modulo: return MaybeNumber(left) && MaybeNumber(right);
+        case BinaryOp::Equal:
+        case BinaryOp::NotEqual:  // null compares with anything
+            return !known || left == right || left == StaticType::Null || right == StaticType::Null;
+        default:  // ordering: two numbers or two texts
+            return Orderable(left) && Orderable(right) && (!known || left == right);
+    }
+}
+
+/// The kind `left op right` yields, fitting or not, so checking goes on past a mismatch.
+StaticType ResultOf(BinaryOp op, StaticType left, StaticType right) {
+    switch (op) {
+        case BinaryOp::Add:
+            if (left == StaticType::String || right == StaticType::String) return StaticType::String;
+            return left != StaticType::Unknown && right != StaticType::Unknown ? StaticType::Number : StaticType::Unknown;
+        case BinaryOp::Subtract:
+        case BinaryOp::Multiply:
+        case BinaryOp::Divide:
+        case BinaryOp::Modulo: return StaticType::Number;
+        default: return StaticType::Bool;
+    }
+}
+
 class ExpressionCompiler {
 public:
     ExpressionCompiler(CompileContext& ctx, const std::vector<Token>& tokens, std::size_t& pos, int line,
@@ -189,36 +225,10 @@ private:
 
     /// The result kind of `left op right`, failing on a mismatch both kinds prove.
     StaticType Check(BinaryOp op, StaticType left, StaticType right, int column) {
-        auto mismatch = [&]() {
+        if (!OperandsFit(op, left, right))
             ctx.Fail(DiagnosticCode::TypeMismatch, line, column, "type mismatch: cannot apply '" + std::string(OperatorText(op)) + "' to " +
                                        std::string(TypeName(left)) + " and " + std::string(TypeName(right)));
-        };
-        const bool known = left != StaticType::Unknown && right != StaticType::Unknown;
-        switch (op) {
-            case BinaryOp::Add:
-                if (left == StaticType::String || right == StaticType::String) return StaticType::String;
-                if ((left != StaticType::Unknown && left != StaticType::Number) ||
-                    (right != StaticType::Unknown && right != StaticType::Number))
-                    mismatch();
-                return known ? StaticType::Number : StaticType::Unknown;
-            case BinaryOp::Subtract:
-            case BinaryOp::Multiply:
-            case BinaryOp::Divide:
-            case BinaryOp::Modulo:
-                if ((left != StaticType::Unknown && left != StaticType::Number) ||
-                    (right != StaticType::Unknown && right != StaticType::Number))
-                    mismatch();
-                return StaticType::Number;
-            case BinaryOp::Equal:
-            case BinaryOp::NotEqual:
-                if (known && left != right && left != StaticType::Null && right != StaticType::Null) mismatch();
-                return StaticType::Bool;
-            default:  // ordering: two numbers or two texts
-                if (left == StaticType::Bool || left == StaticType::Null || right == StaticType::Bool ||
-                    right == StaticType::Null || (known && left != right))
-                    mismatch();
-                return StaticType::Bool;
-        }
+        return ResultOf(op, left, right);
     }
 
     StaticType Primary(int depth) {
