@@ -139,6 +139,8 @@ void InputBackend::EndFrame(InputState& input) {
     }
 }
 
+// Kept whole: a mapping table of scancodes to keys, one case a line, reads best in
+// one place; its complexity is the count of its cases, not of its decisions.
 Key InputBackend::KeyFromScancode(int scancode) {
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
         return static_cast<Key>(static_cast<int>(Key::A) + (scancode - SDL_SCANCODE_A));
