@@ -6,6 +6,7 @@
 #include "devtools/console/console.h"
 #include "devtools/host/game.h"
 #include "engine/core/game_object.h"
+#include "engine/core/std_compat.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/reflect/describe.h"
@@ -39,7 +40,7 @@ std::string List(const std::vector<Engine::TimelinePlayer*>& players) {
 }
 
 bool ReadSeconds(const std::string& text, float& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, error] = Engine::FloatFromChars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
