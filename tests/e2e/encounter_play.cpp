@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "core/data/float_variable.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -87,5 +88,21 @@ std::string OtherLine(GameRun& run) {
     Engine::UI::Text* text = box ? box->FindComponentBelow<Engine::UI::Text>(true) : nullptr;
     return text ? text->text : std::string();
 }
+
+float Value(GameRun& run, const std::string& name) {
+    return run.world().assets().Load<Quillfen::Data::FloatVariable>("assets/game/" + name + ".asset")->Value;
+}
+
+Quillfen::Player::Inventory& Bag(GameRun& run) {
+    return *run.world().assets().Load<Quillfen::Player::Inventory>("assets/game/Bag.asset");
+}
+
+Raises::Raises(GameRun& run, const std::string& name)
+    : event(run.world().assets().Load<Quillfen::Events::GameEvent>("assets/game/" + name + ".asset")),
+      recorder(log, name) {
+    event->Listeners.push_back(&recorder);
+}
+
+Raises::~Raises() { event->Listeners.Remove(&recorder); }
 
 }  // namespace QuillfenTest

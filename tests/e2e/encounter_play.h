@@ -4,9 +4,14 @@
 // overlay, pressing option buttons and the final tap. Every step checks that
 // the game gets there and gives up (with a test failure) when it does not.
 #include <string>
+#include <vector>
 
+#include "core/events/game_event.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "inventory/inventory.h"
 #include "tests/e2e/game_run.h"
+#include "tests/inventory/bag_fixture.h"
 
 namespace QuillfenTest {
 
@@ -27,5 +32,20 @@ void Choose(GameRun& run, int number);
 bool FinishEncounter(GameRun& run);
 /// The text the other character's box shows now.
 std::string OtherLine(GameRun& run);
+
+/// The current value of the game's survival value or trait asset `name` ("PlayerStamina").
+float Value(GameRun& run, const std::string& name);
+/// The family's bag.
+Quillfen::Player::Inventory& Bag(GameRun& run);
+
+/// Counts the raises of one of the game's events while it lives.
+struct Raises {
+    Raises(GameRun& run, const std::string& name);
+    ~Raises();
+    int count() const { return static_cast<int>(log.size()); }
+    Engine::Ref<Quillfen::Events::GameEvent> event;
+    std::vector<std::string> log;
+    EventRecorder recorder;
+};
 
 }  // namespace QuillfenTest

@@ -23,28 +23,9 @@
 namespace {
 
 using QuillfenTest::GameRun;
-
-float Value(GameRun& run, const std::string& name) {
-    return run.world().assets().Load<Quillfen::Data::FloatVariable>("assets/game/" + name + ".asset")->Value;
-}
-
-Quillfen::Player::Inventory& Bag(GameRun& run) {
-    return *run.world().assets().Load<Quillfen::Player::Inventory>("assets/game/Bag.asset");
-}
-
-/// Counts the raises of one of the game's events.
-struct Raises {
-    Raises(GameRun& run, const std::string& name)
-        : event(run.world().assets().Load<Quillfen::Events::GameEvent>("assets/game/" + name + ".asset")),
-          recorder(log, name) {
-        event->Listeners.push_back(&recorder);
-    }
-    ~Raises() { event->Listeners.Remove(&recorder); }
-    int count() const { return static_cast<int>(log.size()); }
-    Engine::Ref<Quillfen::Events::GameEvent> event;
-    std::vector<std::string> log;
-    QuillfenTest::EventRecorder recorder;
-};
+using QuillfenTest::Bag;
+using QuillfenTest::Raises;
+using QuillfenTest::Value;
 
 /// A choice and what it must change: the value's change right after the press, within `slack`.
 struct Change {

@@ -18,30 +18,11 @@
 namespace {
 
 using QuillfenTest::GameRun;
-
-float Value(GameRun& run, const std::string& name) {
-    return run.world().assets().Load<Quillfen::Data::FloatVariable>("assets/game/" + name + ".asset")->Value;
-}
-
-Quillfen::Player::Inventory& Bag(GameRun& run) {
-    return *run.world().assets().Load<Quillfen::Player::Inventory>("assets/game/Bag.asset");
-}
+using QuillfenTest::Bag;
+using QuillfenTest::Raises;
+using QuillfenTest::Value;
 
 std::string Say(const char* key) { return Quillfen::Localization::LocalizationManager::GetTranslation(key) + "\n"; }
-
-/// Counts the raises of one of the game's events.
-struct Raises {
-    Raises(GameRun& run, const std::string& name)
-        : event(run.world().assets().Load<Quillfen::Events::GameEvent>("assets/game/" + name + ".asset")),
-          recorder(log, name) {
-        event->Listeners.push_back(&recorder);
-    }
-    ~Raises() { event->Listeners.Remove(&recorder); }
-    int count() const { return static_cast<int>(log.size()); }
-    Engine::Ref<Quillfen::Events::GameEvent> event;
-    std::vector<std::string> log;
-    QuillfenTest::EventRecorder recorder;
-};
 
 Engine::Vector3 Where(GameRun& run, const std::string& name) { return run.Object(name).placement().position(); }
 
